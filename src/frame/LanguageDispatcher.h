@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class QTranslator;
+
+namespace norda {
+
+// Interface language of the module: 1 Portuguese (the source texts), 2 Spanish, 3 English.
+class LanguageDispatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit LanguageDispatcher(QObject *parent = nullptr);
+    ~LanguageDispatcher() override;
+
+    int activeLanguage() const { return m_active; }
+    // Installs the translation of the language; any other number selects Portuguese.
+    void setActiveLanguage(int language);
+    // "LANGUAGE" parameter text to a language number: missing, empty or non-numeric gives 1.
+    static int languageFromParameter(const QString &value);
+
+private:
+    int m_active = 1;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+} // namespace norda

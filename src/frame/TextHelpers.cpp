@@ -1,0 +1,69 @@
+#include "TextHelpers.h"
+
+namespace norda {
+
+namespace {
+
+// Accented letters and their plain replacements, in the order they are applied.
+// The capital U letters deliberately become a small u.
+constexpr char16_t kAccented[] = u"áàãâäÁÀÃÂÄéèÉÈíìÍÌóòöõôÓÒÖÕÔúùüÚÙÜçÇñÑ";
+constexpr char16_t kPlain[] = u"aaaaaAAAAAeeEEiiIIoooooOOOOOuuuuuuccnN";
+
+// Characters removed on request. The full stop, hyphen, slash, apostrophe and blank stay.
+constexpr char16_t kSpecials[] = u"<>!@#$%¨&*()_+={}[]?;:,|*\"~^´`¨æÆø£Øƒªº¿®½¼ßµþýÝ";
+
+static_assert(sizeof(kAccented) == sizeof(kPlain));
+static_assert(sizeof(kAccented) / sizeof(char16_t) - 1 == 38);
+static_assert(sizeof(kSpecials) / sizeof(char16_t) - 1 == 48);
+
+} // namespace
+
+QString soNumeros(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            out += c;
+    return out;
+}
+
+QString removeAcentos(const QString &text, bool removeSpecials)
+{
+    QString out = text;
+    for (size_t i = 0; kAccented[i]; ++i)
+        out.replace(QChar(kAccented[i]), QChar(kPlain[i]));
+    if (removeSpecials)
+        for (size_t i = 0; kSpecials[i]; ++i)
+            out.remove(QChar(kSpecials[i]));
+    return out;
+}
+
+QString espacos(int count) { return count > 0 ? QString(count, u' ') : QString(); }
+
+QString trocaCaractere(const QString &text, QChar character, QChar replacement)
+{
+    QString out = text;
+    return out.replace(character, replacement);
+}
+
+QVariant nvlVariant(const QVariant &value, const QVariant &fallback)
+{
+    return value.isNull() ? fallback : value;
+}
+
+QString substituiTexto(const QString &text, const QString &searched, const QString &replacement)
+{
+    if (searched.isEmpty())
+        return text;
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(searched); at >= 0; at = text.indexOf(searched, from)) {
+        out += QStringView(text).mid(from, at - from);
+        out += replacement;
+        from = at + searched.size();
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
+} // namespace norda

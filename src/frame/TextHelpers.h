@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace norda {
+
+// Text helpers shared by every window; none touches the database.
+QString soNumeros(const QString &text);
+QString removeAcentos(const QString &text, bool removeSpecials);
+QString espacos(int count);
+QString trocaCaractere(const QString &text, QChar character, QChar replacement);
+QVariant nvlVariant(const QVariant &value, const QVariant &fallback);
+// Replaces every occurrence, left to right, without rescanning replaced text.
+QString substituiTexto(const QString &text, const QString &searched, const QString &replacement);
+
+} // namespace norda

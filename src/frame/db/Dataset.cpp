@@ -1,0 +1,109 @@
+#include "Dataset.h"
+
+#include "Statement.h"
+#include "frame/Errors.h"
+
+#include <QSqlRecord>
+
+namespace norda::db {
+
+Dataset::Dataset(const QString &name, QString sql, QObject *parent)
+    : QObject(parent), m_sql(std::move(sql))
+{
+    setObjectName(name);
+}
+
+void Dataset::setSql(QString sql) { m_sql = std::move(sql); }
+
+void Dataset::setParam(const QString &name, const QVariant &value) { m_params.insert(name.toUpper(), value); }
+
+void Dataset::open()
+{
+    close();
+    Statement statement(m_sql);
+    for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
+        statement.bind(it.key(), it.value());
+    QSqlQuery query = statement.exec();
+
+    const QSqlRecord record = query.record();
+    QStringList fields;
+    QHash<QString, int> index;
+    for (int c = 0; c < record.count(); ++c) {
+        fields << record.fieldName(c).toUpper();
+        index.insert(fields.last(), c);
+    }
+    QList<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(fields.size());
+        for (int c = 0; c < fields.size(); ++c)
+            row << query.value(c);
+        rows << std::move(row);
+    }
+
+    Q_EMIT aboutToReset();
+    m_fields = std::move(fields);
+    m_index = std::move(index);
+    m_rows = std::move(rows);
+    m_current = 0;
+    m_open = true;
+    Q_EMIT opened();
+}
+
+void Dataset::close()
+{
+    if (!m_open)
+        return;
+    Q_EMIT aboutToReset();
+    m_rows.clear();
+    m_current = 0;
+    m_open = false;
+    Q_EMIT closed();
+}
+
+int Dataset::fieldIndex(const QString &field) const { return m_index.value(field.toUpper(), -1); }
+
+int Dataset::requireField(const QString &field) const
+{
+    const int c = fieldIndex(field);
+    if (c < 0)
+        throw NordaError(QStringLiteral("%1: Field '%2' not found").arg(objectName(), field));
+    return c;
+}
+
+QVariant Dataset::value(int row, const QString &field) const { return m_rows.at(row).at(requireField(field)); }
+
+void Dataset::setValue(int row, const QString &field, const QVariant &value) { setValue(row, requireField(field), value); }
+
+void Dataset::setValue(int row, int column, const QVariant &value)
+{
+    m_rows[row][column] = value;
+    Q_EMIT valueChanged(row, column);
+}
+
+void Dataset::setRecNo(int row)
+{
+    m_current = qBound(0, row, rowCount());
+    Q_EMIT currentChanged(m_current);
+}
+
+QVariant Dataset::fieldByName(const QString &field) const
+{
+    const int c = requireField(field);
+    return eof() ? QVariant() : m_rows.at(m_current).at(c);
+}
+
+bool Dataset::locate(const QString &field, const QVariant &value)
+{
+    const int c = requireField(field);
+    for (int r = 0; r < rowCount(); ++r) {
+        const QVariant &v = m_rows.at(r).at(c);
+        if (v == value || (!v.isNull() && !value.isNull() && v.toString() == value.toString())) {
+            setRecNo(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace norda::db

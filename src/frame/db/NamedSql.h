@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace norda::db {
+
+// SQL written with named ":param" placeholders, rewritten to positional "?" markers.
+// Quoted texts, quoted names, comments, dollar-quoted bodies and "::" casts are left alone.
+struct NamedSql {
+    QString positional;  // the statement with every placeholder replaced by "?"
+    QStringList names;   // the placeholder names in order of appearance (upper case; repeats kept)
+};
+
+NamedSql parseNamedSql(const QString &sql);
+
+} // namespace norda::db

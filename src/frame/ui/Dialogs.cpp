@@ -1,0 +1,123 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace norda::ui {
+
+namespace {
+
+QString titleOr(const QString &title)
+{
+    return title.isEmpty() ? QApplication::applicationDisplayName() : title;
+}
+
+class QtDialogs : public Dialogs {
+public:
+    void information(const QString &text, const QString &title) override
+    {
+        QMessageBox::information(QApplication::activeWindow(), titleOr(title), text);
+    }
+    void warning(const QString &text, const QString &title) override
+    {
+        QMessageBox::warning(QApplication::activeWindow(), titleOr(title), text);
+    }
+    void error(const QString &text, const QString &title) override
+    {
+        QMessageBox::critical(QApplication::activeWindow(), titleOr(title), text);
+    }
+    bool question(const QString &text, const QString &title) override
+    {
+        return QMessageBox::question(QApplication::activeWindow(), titleOr(title), text,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    }
+    void message(const QString &text) override
+    {
+        QMessageBox::information(QApplication::activeWindow(), titleOr({}), text);
+    }
+    QString openFile(const QString &title, const QString &filter, const QString &directory) override
+    {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, directory, filter);
+    }
+    QString saveFile(const QString &title, const QString &filter, const QString &defaultSuffix,
+                     const QString &directory) override
+    {
+        QFileDialog dialog(QApplication::activeWindow(), title, directory, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The caller asks before replacing a file.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
+    }
+    int showModal(QDialog *window) override { return window->exec(); }
+};
+
+std::unique_ptr<Dialogs> &current()
+{
+    static std::unique_ptr<Dialogs> dialogs = std::make_unique<QtDialogs>();
+    return dialogs;
+}
+
+} // namespace
+
+Dialogs &Dialogs::instance() { return *current(); }
+
+std::unique_ptr<Dialogs> Dialogs::install(std::unique_ptr<Dialogs> dialogs)
+{
+    std::swap(current(), dialogs);
+    return dialogs;
+}
+
+void ScriptedDialogs::information(const QString &text, const QString &title) { calls << Call{Kind::Information, title, text}; }
+void ScriptedDialogs::warning(const QString &text, const QString &title) { calls << Call{Kind::Warning, title, text}; }
+void ScriptedDialogs::error(const QString &text, const QString &title) { calls << Call{Kind::Error, title, text}; }
+void ScriptedDialogs::message(const QString &text) { calls << Call{Kind::Message, {}, text}; }
+
+bool ScriptedDialogs::question(const QString &text, const QString &title)
+{
+    calls << Call{Kind::Question, title, text};
+    return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
+}
+
+QString ScriptedDialogs::openFile(const QString &title, const QString &filter, const QString &)
+{
+    calls << Call{Kind::OpenFile, title, filter};
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString ScriptedDialogs::saveFile(const QString &title, const QString &filter, const QString &, const QString &)
+{
+    calls << Call{Kind::SaveFile, title, filter};
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+int ScriptedDialogs::showModal(QDialog *window)
+{
+    calls << Call{Kind::Modal, window->windowTitle(), window->objectName()};
+    return onModal ? onModal(window) : int(QDialog::Rejected);
+}
+
+QStringList ScriptedDialogs::texts(Kind kind) const
+{
+    QStringList out;
+    for (const Call &call : calls)
+        if (call.kind == kind)
+            out << call.text;
+    return out;
+}
+
+ScopedScriptedDialogs::ScopedScriptedDialogs()
+{
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    m_dialogs = dialogs.get();
+    m_previous = Dialogs::install(std::move(dialogs));
+}
+
+ScopedScriptedDialogs::~ScopedScriptedDialogs() { Dialogs::install(std::move(m_previous)); }
+
+} // namespace norda::ui

@@ -1,0 +1,87 @@
+#include "Connection.h"
+
+#include "frame/Errors.h"
+
+#include <QHash>
+#include <QSqlError>
+
+namespace norda::host {
+
+namespace {
+
+QHash<QString, QString> parseConninfo(const QString &conninfo)
+{
+    QHash<QString, QString> pairs;
+    qsizetype i = 0;
+    const qsizetype n = conninfo.size();
+    auto skipBlanks = [&] { while (i < n && conninfo[i].isSpace()) ++i; };
+    while (true) {
+        skipBlanks();
+        if (i >= n)
+            break;
+        const qsizetype eq = conninfo.indexOf(u'=', i);
+        if (eq < 0)
+            throw NordaError(QStringLiteral("Parâmetro de conexão inválido: %1").arg(conninfo.mid(i)));
+        const QString key = conninfo.mid(i, eq - i).trimmed();
+        i = eq + 1;
+        skipBlanks();
+        QString value;
+        if (i < n && conninfo[i] == u'\'') {
+            ++i;
+            while (i < n && conninfo[i] != u'\'') {
+                if (conninfo[i] == u'\\' && i + 1 < n)
+                    ++i;
+                value += conninfo[i++];
+            }
+            ++i;
+        } else {
+            while (i < n && !conninfo[i].isSpace())
+                value += conninfo[i++];
+        }
+        pairs.insert(key, value);
+    }
+    return pairs;
+}
+
+QSqlDatabase openOrThrow(QSqlDatabase db)
+{
+    if (!db.open()) {
+        const QString text = db.lastError().databaseText().isEmpty() ? db.lastError().text() : db.lastError().databaseText();
+        throw DatabaseError(QStringLiteral("Não foi possível conectar ao banco de dados: ") + text.trimmed(), {});
+    }
+    return db;
+}
+
+} // namespace
+
+QSqlDatabase openConnection(const QString &connectionName, const QString &conninfo)
+{
+    QHash<QString, QString> pairs = parseConninfo(conninfo);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(pairs.take(QStringLiteral("host")));
+    db.setDatabaseName(pairs.take(QStringLiteral("dbname")));
+    db.setUserName(pairs.take(QStringLiteral("user")));
+    db.setPassword(pairs.take(QStringLiteral("password")));
+    if (pairs.contains(QStringLiteral("port")))
+        db.setPort(pairs.take(QStringLiteral("port")).toInt());
+    QStringList options;
+    for (auto it = pairs.cbegin(); it != pairs.cend(); ++it) {
+        if (it.value().contains(u';') || it.value().contains(u' '))
+            throw NordaError(QStringLiteral("Valor não suportado no parâmetro de conexão %1.").arg(it.key()));
+        options << it.key() + u'=' + it.value();
+    }
+    db.setConnectOptions(options.join(u';'));
+    return openOrThrow(db);
+}
+
+QSqlDatabase openSocketConnection(const QString &connectionName, const QString &socketDir,
+                                  const QString &user, const QString &database)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(socketDir);
+    db.setUserName(user);
+    db.setDatabaseName(database);
+    return openOrThrow(db);
+}
+
+} // namespace norda::host

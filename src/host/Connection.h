@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace norda::host {
+
+// Opens a named Qt connection from a libpq "key=value ..." conninfo (values may be single-quoted).
+// Passwords are best left to PGPASSWORD or ~/.pgpass, which libpq reads itself.
+QSqlDatabase openConnection(const QString &connectionName, const QString &conninfo);
+
+// Opens a named Qt connection to a database of a private cluster.
+QSqlDatabase openSocketConnection(const QString &connectionName, const QString &socketDir,
+                                  const QString &user, const QString &database);
+
+} // namespace norda::host

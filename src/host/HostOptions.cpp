@@ -1,0 +1,47 @@
+#include "HostOptions.h"
+
+#include "frame/Errors.h"
+
+#include <QCommandLineParser>
+
+namespace norda::host {
+
+HostOptions parseHostOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Host of the NORDA routing integration module."));
+    parser.addHelpOption();
+    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("libpq conninfo of an existing server."), QStringLiteral("conninfo"));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder of the private cluster."), QStringLiteral("dir"));
+    const QCommandLineOption module(QStringLiteral("module"), QStringLiteral("Path of the module library."), QStringLiteral("path"));
+    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Interface language: 1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Default company code."), QStringLiteral("code"), QStringLiteral("1"));
+    const QCommandLineOption nonModal(QStringLiteral("non-modal"), QStringLiteral("Open the window non-modally."));
+    const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Fill the database with demo data."));
+    const QCommandLineOption orders(QStringLiteral("orders"), QStringLiteral("Number of demo orders."), QStringLiteral("n"), QStringLiteral("2000"));
+    parser.addOptions({db, dataDir, module, language, company, nonModal, demo, orders});
+    if (!parser.parse(arguments))
+        throw NordaError(parser.errorText() + u'\n' + parser.helpText());
+    if (parser.isSet(QStringLiteral("help")))
+        throw NordaError(parser.helpText());
+
+    HostOptions options;
+    options.conninfo = parser.value(db);
+    options.dataDir = parser.value(dataDir);
+    options.modulePath = parser.value(module);
+    bool ok = false;
+    options.language = parser.value(language).toInt(&ok);
+    if (!ok || options.language < 1 || options.language > 3)
+        throw NordaError(QStringLiteral("--language must be 1, 2 or 3."));
+    options.company = parser.value(company).toInt(&ok);
+    if (!ok)
+        throw NordaError(QStringLiteral("--company must be a number."));
+    options.modal = !parser.isSet(nonModal);
+    options.demo = parser.isSet(demo);
+    options.demoOrders = parser.value(orders).toInt(&ok);
+    if (!ok || options.demoOrders < 0)
+        throw NordaError(QStringLiteral("--orders must be a number."));
+    return options;
+}
+
+} // namespace norda::host

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace norda::host {
+
+struct HostOptions {
+    QString conninfo;        // --db: an existing server; empty for the private cluster
+    QString dataDir;         // --data-dir: folder of the private cluster
+    QString modulePath;      // --module: the module library; default beside the executable
+    int language = 1;        // --language 1|2|3
+    int company = 1;         // --company
+    bool modal = true;       // --non-modal clears it
+    bool demo = false;       // --demo: load demo data
+    int demoOrders = 2000;   // --orders
+};
+
+// Parses the command line; throws NordaError with a usage text on bad options.
+HostOptions parseHostOptions(const QStringList &arguments);
+
+} // namespace norda::host

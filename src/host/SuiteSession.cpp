@@ -1,0 +1,44 @@
+#include "SuiteSession.h"
+
+#include "frame/Errors.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace norda::host {
+
+namespace {
+
+void exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        throw DatabaseError(query.lastError().databaseText(), sql);
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    if (!query.exec())
+        throw DatabaseError(query.lastError().databaseText(), sql);
+}
+
+} // namespace
+
+void prepareSuiteSession(QSqlDatabase db, int company)
+{
+    const QString role = qEnvironmentVariable("NORDA_DB_ROLE");
+    if (!role.isEmpty())
+        exec(db, QStringLiteral("SET ROLE ") + db.driver()->escapeIdentifier(role, QSqlDriver::FieldName));
+    exec(db, QStringLiteral("SELECT norda.set_nls_parameters()"));
+    exec(db, QStringLiteral("SELECT norda.pkg_norda_set_empresa(?)"), QVariantList{company});
+}
+
+void writeHandOver(QSqlDatabase db, const QList<QPair<QString, QString>> &parameters)
+{
+    exec(db, QStringLiteral("DELETE FROM norda.norda_session WHERE name LIKE '*BDE*%'"));
+    int order = 0;
+    for (const auto &[name, value] : parameters)
+        exec(db, QStringLiteral("INSERT INTO norda.norda_session (name, c_value, n_value) VALUES (?, ?, ?)"),
+             QVariantList{QString(QStringLiteral("*BDE*") + name), value, ++order});
+}
+
+} // namespace norda::host

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace norda::host {
+
+// What the suite's host does after it connects: the optional role (NORDA_DB_ROLE; PostgreSQL
+// grants roles by membership, so no role password is involved), the connection's formats and the
+// default company.
+void prepareSuiteSession(QSqlDatabase db, int company);
+
+// Writes the hand-over rows "*BDE*<name>" = value of norda.norda_session, in the given order.
+void writeHandOver(QSqlDatabase db, const QList<QPair<QString, QString>> &parameters);
+
+} // namespace norda::host

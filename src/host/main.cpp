@@ -1,0 +1,126 @@
+// norda-host: stands in for the suite's host application. Opens the suite database (an existing
+// server or the private cluster), writes the hand-over rows, loads the module and calls its entry
+// points in order: DBSync, Ex_F_IntegracaoPedidosRoteirizacao, LibExit.
+
+#include "Connection.h"
+#include "EmbeddedPostgres.h"
+#include "HostOptions.h"
+#include "SchemaLoader.h"
+#include "SuiteSession.h"
+#include "frame/Errors.h"
+
+#include <QApplication>
+#include <QLibrary>
+#include <QMessageBox>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+using namespace norda;
+using namespace norda::host;
+
+namespace {
+
+const QString kConnection = QStringLiteral("norda_host");
+
+using DBSyncFn = void (*)(std::intptr_t, std::intptr_t, std::intptr_t);
+using OpenFn = void (*)(std::intptr_t, bool);
+using LibExitFn = void (*)();
+
+void report(const QString &text)
+{
+    std::cerr << text.toStdString() << std::endl;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QMessageBox::critical(nullptr, QStringLiteral("NORDA"), text);
+}
+
+// The host's own database, "norda", in the private cluster; created on first use.
+QSqlDatabase openEmbedded(EmbeddedPostgres &cluster)
+{
+    cluster.start();
+    {
+        QSqlDatabase admin = openSocketConnection(QStringLiteral("norda_admin"), cluster.socketDir(),
+                                                  EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+        QSqlQuery exists(admin);
+        exists.exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = 'norda'"));
+        if (!exists.next())
+            runScript(admin, QStringLiteral("CREATE DATABASE norda"), QStringLiteral("CREATE DATABASE"));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("norda_admin"));
+    return openSocketConnection(kConnection, cluster.socketDir(), EmbeddedPostgres::superuser(), QStringLiteral("norda"));
+}
+
+template <typename Fn>
+Fn resolve(QLibrary &library, const char *name)
+{
+    auto fn = reinterpret_cast<Fn>(library.resolve(name));
+    if (!fn)
+        throw NordaError(QStringLiteral("Ponto de entrada %1 não encontrado no módulo.").arg(QString::fromLatin1(name)));
+    return fn;
+}
+
+int runHost(const HostOptions &options)
+{
+    std::optional<EmbeddedPostgres> cluster;
+    QSqlDatabase db;
+    if (options.conninfo.isEmpty()) {
+        cluster.emplace(options.dataDir.isEmpty() ? EmbeddedPostgres::defaultDataDir() : options.dataDir);
+        db = openEmbedded(*cluster);
+    } else {
+        db = openConnection(kConnection, options.conninfo);
+    }
+
+    applySchema(db);
+    if (options.demo) {
+        const QString exportRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/norda/export");
+        loadDemoData(db, options.demoOrders, exportRoot);
+    }
+    prepareSuiteSession(db, options.company);
+    writeHandOver(db, {{QStringLiteral("LANGUAGE"), QString::number(options.language)},
+                       {QStringLiteral("DEFAULT COMPANY"), QString::number(options.company)},
+                       {QStringLiteral("SQLPASSTHRU MODE"), QStringLiteral("SHARED AUTOCOMMIT")}});
+
+    QLibrary library(options.modulePath.isEmpty()
+                         ? QCoreApplication::applicationDirPath() + QStringLiteral("/libnorda_roteirizacao.so")
+                         : options.modulePath);
+    if (!library.load())
+        throw NordaError(QStringLiteral("Módulo não carregado: ") + library.errorString());
+    const auto dbSync = resolve<DBSyncFn>(library, "DBSync");
+    const auto open = resolve<OpenFn>(library, "Ex_F_IntegracaoPedidosRoteirizacao");
+    const auto libExit = resolve<LibExitFn>(library, "LibExit");
+
+    const QByteArray handle = kConnection.toUtf8();
+    try {
+        dbSync(0, reinterpret_cast<std::intptr_t>(handle.constData()), 0);
+    } catch (const std::exception &e) {
+        report(QStringLiteral("DBSync falhou: ") + errorMessage(e));
+        libExit();
+        return 2;
+    }
+    open(0, options.modal);
+    if (!options.modal)
+        QApplication::exec();
+    libExit();
+    db.close();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("norda-host"));
+    QApplication::setApplicationDisplayName(QStringLiteral("NORDA"));
+    try {
+        return runHost(parseHostOptions(QApplication::arguments()));
+    } catch (const std::exception &e) {
+        report(errorMessage(e));
+        return 1;
+    }
+}

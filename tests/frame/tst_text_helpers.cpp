@@ -1,0 +1,127 @@
+#include "frame/Cp1252.h"
+#include "frame/FormatSettings.h"
+#include "frame/TextHelpers.h"
+#include "frame/db/NamedSql.h"
+
+#include <QtTest>
+
+using namespace norda;
+
+class TextHelpersTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void substituiTexto_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("remove semicolons") << "a;b;c" << ";" << "" << "abc";
+        QTest::newRow("no overlap") << "aaa" << "aa" << "b" << "ba";
+        QTest::newRow("replacement not rescanned") << "ab" << "a" << "aa" << "aab";
+        QTest::newRow("empty searched") << "abc" << "" << "x" << "abc";
+        QTest::newRow("absent") << "abc" << "z" << "x" << "abc";
+    }
+    void substituiTexto()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, searched);
+        QFETCH(QString, replacement);
+        QFETCH(QString, expected);
+        QCOMPARE(norda::substituiTexto(text, searched, replacement), expected);
+    }
+
+    void removeAcentos_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("specials");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("example with specials") << "São João, 12-A (fundos)" << true << "Sao Joao 12-A fundos";
+        QTest::newRow("capital U becomes small u") << "ÚÙÜ" << false << "uuu";
+        QTest::newRow("letters outside the table stay") << "êÊîû" << false << "êÊîû";
+        QTest::newRow("specials kept without flag") << "a@b" << false << "a@b";
+        QTest::newRow("kept punctuation") << "R. 1/2 - d'Ávila" << true << "R. 1/2 - d'Avila";
+        QTest::newRow("all specials") << "<>!@#$%¨&*()_+={}[]?;:,|\"~^´`æÆø£Øƒªº¿®½¼ßµþýÝx" << true << "x";
+    }
+    void removeAcentos()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, specials);
+        QFETCH(QString, expected);
+        QCOMPARE(norda::removeAcentos(text, specials), expected);
+    }
+
+    void smallHelpers()
+    {
+        QCOMPARE(soNumeros("12.345-678/0001"), QString("123456780001"));
+        QCOMPARE(espacos(3), QString("   "));
+        QCOMPARE(espacos(-1), QString());
+        QCOMPARE(trocaCaractere("a.b.c", '.', ','), QString("a,b,c"));
+        QCOMPARE(nvlVariant(QVariant(), 5).toInt(), 5);
+        QCOMPARE(nvlVariant(0, 5).toInt(), 0);
+    }
+
+    void cp1252_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("ascii") << "ABC 123" << QByteArray("ABC 123");
+        QTest::newRow("latin-1 range") << "Ação" << QByteArray("A\xe7\xe3o");
+        QTest::newRow("euro and quotes") << "€“”" << QByteArray("\x80\x93\x94");
+        QTest::newRow("outside the code page") << "a☃b" << QByteArray("a?b");
+        QTest::newRow("astral character is one ?") << QString::fromUtf8("x\xF0\x9F\x98\x80y") << QByteArray("x?y");
+    }
+    void cp1252()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(toCp1252(text), expected);
+        if (!expected.contains('?'))
+            QCOMPARE(fromCp1252(expected), text);
+    }
+
+    void formatFloat_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("weight") << "##,##0.00" << 1234567.891 << "1.234.567,89";
+        QTest::newRow("small weight") << "##,##0.00" << 0.5 << "0,50";
+        QTest::newRow("volumes") << "##,##0" << 2.5 << "3";
+        QTest::newRow("required digits") << "000" << 3.0 << "003";
+        QTest::newRow("footer") << "Total:,0" << 12345.0 << "Total:12.345";
+        QTest::newRow("negative") << "0.00" << -1.006 << "-1,01";
+    }
+    void formatFloat()
+    {
+        QFETCH(QString, picture);
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(FormatSettings::current().formatFloat(picture, value), expected);
+    }
+
+    void namedSql_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("positional");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("plain") << "a = :x and b = :Y_1" << "a = ? and b = ?" << QStringList{"X", "Y_1"};
+        QTest::newRow("cast") << "d::date = :d" << "d::date = ?" << QStringList{"D"};
+        QTest::newRow("quoted") << "':x' || \":y\" || :z" << "':x' || \":y\" || ?" << QStringList{"Z"};
+        QTest::newRow("comments") << "-- :a\n/* :b */ :c" << "-- :a\n/* :b */ ?" << QStringList{"C"};
+        QTest::newRow("dollar body") << "$f$ :a $f$ :b" << "$f$ :a $f$ ?" << QStringList{"B"};
+        QTest::newRow("repeat and numeric") << ":1 + :1" << "? + ?" << QStringList{"1", "1"};
+    }
+    void namedSql()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, positional);
+        QFETCH(QStringList, names);
+        const db::NamedSql parsed = db::parseNamedSql(sql);
+        QCOMPARE(parsed.positional, positional);
+        QCOMPARE(parsed.names, names);
+    }
+};
+
+QTEST_GUILESS_MAIN(TextHelpersTest)
+#include "tst_text_helpers.moc"

@@ -1,0 +1,80 @@
+#include "TestDatabase.h"
+
+#include "frame/Errors.h"
+#include "frame/db/Database.h"
+#include "host/Connection.h"
+#include "host/EmbeddedPostgres.h"
+#include "host/SchemaLoader.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+namespace norda::test {
+
+namespace {
+
+QSqlDatabase admin()
+{
+    const QString name = QStringLiteral("test_admin");
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    return host::openSocketConnection(name, TestDatabase::socketDir(), host::EmbeddedPostgres::superuser(),
+                                      QStringLiteral("postgres"));
+}
+
+} // namespace
+
+QString TestDatabase::socketDir()
+{
+    const QString dir = qEnvironmentVariable("NORDA_TEST_PGDATA");
+    if (dir.isEmpty())
+        qFatal("NORDA_TEST_PGDATA is not set: run the tests through ctest");
+    return host::EmbeddedPostgres(dir).socketDir();
+}
+
+TestDatabase::TestDatabase()
+{
+    static int counter = 0;
+    m_database = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    m_connection = QStringLiteral("test_") + m_database;
+    host::runScript(admin(), QStringLiteral("CREATE DATABASE %1 TEMPLATE norda_template").arg(m_database),
+                    QStringLiteral("CREATE DATABASE"));
+    host::openSocketConnection(m_connection, socketDir(), host::EmbeddedPostgres::superuser(), m_database);
+    db::Database::attach(m_connection);
+}
+
+TestDatabase::~TestDatabase()
+{
+    db::Database::detach();
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        if (name == m_connection || name.startsWith(m_connection + u'.')) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+    try {
+        host::runScript(admin(), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_database),
+                        QStringLiteral("DROP DATABASE"));
+    } catch (const std::exception &) {
+        // A leftover test database goes with the cluster at the end of the run.
+    }
+}
+
+QSqlDatabase TestDatabase::db() const { return QSqlDatabase::database(m_connection); }
+
+void TestDatabase::exec(const QString &sql) const
+{
+    try {
+        host::runScript(db(), sql, QStringLiteral("fixture"));
+    } catch (const std::exception &e) {
+        qFatal("fixture failed: %s", qPrintable(errorMessage(e)));
+    }
+}
+
+QSqlDatabase TestDatabase::openSecondConnection(const QString &name) const
+{
+    return host::openSocketConnection(m_connection + u'.' + name, socketDir(), host::EmbeddedPostgres::superuser(),
+                                      m_database);
+}
+
+} // namespace norda::test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace norda::test {
+
+// A fresh database for one test case, copied from the run's schema template and attached as the
+// module's connection. Dropped again when the object goes.
+class TestDatabase {
+public:
+    TestDatabase();
+    ~TestDatabase();
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
+
+    QSqlDatabase db() const;
+    const QString &connectionName() const { return m_connection; }
+    const QString &databaseName() const { return m_database; }
+    // Runs a script of statements without parameters (fixtures); fails the test on error.
+    void exec(const QString &sql) const;
+    // A second connection to the same database (for instance to see committed data only).
+    QSqlDatabase openSecondConnection(const QString &name) const;
+
+    static QString socketDir();
+
+private:
+    QString m_database;
+    QString m_connection;
+};
+
+} // namespace norda::test
