@@ -27,6 +27,7 @@ NamedSql parseNamedSql(const QString &sql)
     qsizetype i = 0;
     auto copyUntil = [&](qsizetype end) {
         out.positional += QStringView(sql).mid(i, end - i);
+        out.numbered += QStringView(sql).mid(i, end - i);
         i = end;
     };
     while (i < n) {
@@ -60,9 +61,11 @@ NamedSql parseNamedSql(const QString &sql)
                 ++j;
             out.names << sql.mid(i + 1, j - i - 1).toUpper();
             out.positional += u'?';
+            out.numbered += u'$' + QString::number(out.names.size());
             i = j;
         } else {
             out.positional += c;
+            out.numbered += c;
             ++i;
         }
     }

@@ -9,6 +9,7 @@ namespace norda::db {
 // Quoted texts, quoted names, comments, dollar-quoted bodies and "::" casts are left alone.
 struct NamedSql {
     QString positional;  // the statement with every placeholder replaced by "?"
+    QString numbered;    // the same with "$1", "$2", ... as the server's PREPARE takes them
     QStringList names;   // the placeholder names in order of appearance (upper case; repeats kept)
 };
 
