@@ -1,0 +1,113 @@
+#include "RemessaFile.h"
+#include "RemessaTexts.h"
+#include "RemessaWriters.h"
+#include "WriterFrame.h"
+
+#include "frame/FormatSettings.h"
+#include "frame/TextHelpers.h"
+#include "frame/db/Dataset.h"
+
+#include <QFile>
+#include <QHash>
+#include <QList>
+
+namespace norda::routing::writers {
+
+namespace {
+
+qlonglong numeroPedido(const Registro &r) { return r.valor("SEQUENCIAL_PEDIDO").toLongLong(); }
+
+// The item rows of each order, in query order, from one read of all orders' items.
+QHash<qlonglong, QList<int>> itensPorPedido(const db::Dataset &itens)
+{
+    QHash<qlonglong, QList<int>> rows;
+    for (int row = 0; row < itens.rowCount(); ++row)
+        rows[numeroPedido({itens, row})].append(row);
+    return rows;
+}
+
+QString parteDoPedido(const Registro &p)
+{
+    return formataCampo({}, Campo::A, 15) + formataCampo({}, Campo::A, 1) + formataCampo({}, Campo::A, 3)
+        + p.campo("CODIGO_CLIENTE", Campo::A, 15) + p.campo("TIPO_ENTREGA", Campo::A, 1) + p.campo("ANO", Campo::N, 4)
+        + p.campo("MES", Campo::N, 2) + p.campo("DIA", Campo::N, 2) + p.campo("SEQUENCIAL_PEDIDO", Campo::N, 15)
+        + formataCampo({}, Campo::A, 3) + p.campo("CODIGO_REPRESENTANTE", Campo::N, 8)
+        + p.campo("NOME_REPRESENTANTE", Campo::A, 40) + p.campo("VALOR_TOTAL", Campo::N, 9);
+}
+
+QString parteDoItem(const Registro &i)
+{
+    return i.campo("CODIGO_PRODUTO", Campo::A, 15) + i.campo("PESO_BRUTO", Campo::N, 15)
+        + i.campo("VOLUME", Campo::N, 15) + formataCampo({}, Campo::N, 16) + i.campo("QUANTIDADE_CAIXA", Campo::N, 7);
+}
+
+QString comVirgula(const QString &number) { return trocaCaractere(number, u'.', u','); }
+
+// The weight of "CCO" products with thousands grouping and three decimals, in the process's format.
+QString pesoCco(const Registro &r)
+{
+    return FormatSettings::current().formatFloat(QStringLiteral(",0.000"), r.valor("PESO_CCO").toDouble());
+}
+
+QString linhaPedidoRoadnet(const Registro &p)
+{
+    return QStringList{p("SEQUENCIAL_PEDIDO"), p("CODIGO_CLIENTE"), p("CODIGO_REPRESENTANTE"), p("NOME_REPRESENTANTE"),
+                       comVirgula(p("TOTAL_PESO")), pesoCco(p), comVirgula(p("TOTAL_QTDE"))}
+        .join(u';');
+}
+
+QString linhaProdutoRoadnet(const Registro &i, int numero)
+{
+    return QStringList{i("SEQUENCIAL_PEDIDO"), i("CODIGO_PRODUTO"), comVirgula(i("PESO_BRUTO")), pesoCco(i),
+                       comVirgula(i("QUANTIDADE_CAIXA")), QString::number(numero)}
+        .join(u';');
+}
+
+} // namespace
+
+QString geraRemessaPedido(const QString &pasta, int codigoEmpresa, db::Dataset &qryPedido, db::Dataset &qryItens,
+                          ExportProgress &progress)
+{
+    return executaGerador({RemessaTexts::falhaPedidos(), RemessaTexts::arquivosGerados()}, progress, [&] {
+        QueryAberta pedidos(qryPedido, codigoEmpresa);
+        QueryAberta itens(qryItens, codigoEmpresa);
+        const auto itensDe = itensPorPedido(*itens);
+        return gravaLinhas(pasta, QStringLiteral("REMESSA_PEDIDO"), *pedidos, progress, [&](const Registro &pedido) {
+            QString linha = parteDoPedido(pedido);
+            for (int item : itensDe.value(numeroPedido(pedido)))
+                linha += parteDoItem({*itens, item});
+            return linha;
+        });
+    });
+}
+
+QString geraPedidoProdutoRoadnet(const QString &pasta, int codigoEmpresa, db::Dataset &qryPedido,
+                                 db::Dataset &qryItens, ExportProgress &progress)
+{
+    return executaGerador({RemessaTexts::falhaPedidos(), RemessaTexts::arquivosGerados()}, progress, [&] {
+        QueryAberta pedidos(qryPedido, codigoEmpresa);
+        QueryAberta itens(qryItens, codigoEmpresa);
+        const auto itensDe = itensPorPedido(*itens);
+        RemessaFile arquivoPedido(caminhoNovoArquivo(pasta, QStringLiteral("Pedido")));
+        RemessaFile arquivoProduto(caminhoNovoArquivo(pasta, QStringLiteral("Produto")));
+        anunciaArquivo(progress, arquivoPedido.path(), pedidos->rowCount());
+        int numero = 0;
+        for (int row = 0; row < pedidos->rowCount(); ++row) {
+            progress.step(row);
+            const Registro pedido{*pedidos, row};
+            arquivoPedido.writeLine(linhaPedidoRoadnet(pedido));
+            for (int item : itensDe.value(numeroPedido(pedido)))
+                arquivoProduto.writeLine(linhaProdutoRoadnet({*itens, item}, ++numero));
+        }
+        arquivoProduto.commit();
+        try {
+            arquivoPedido.commit();
+        } catch (...) {
+            QFile::remove(arquivoProduto.path());
+            throw;
+        }
+        return arquivoPedido.path();
+    });
+}
+
+} // namespace norda::routing::writers
