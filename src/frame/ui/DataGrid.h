@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class QModelIndex;
 class QTableView;
 
 namespace norda::db {
@@ -24,11 +25,12 @@ public:
         QString field;          // dataset field (upper case)
         QString caption;
         int width = 0;          // pixels; 0 = default
-        QString displayFormat;  // number picture such as "##,##0.00"; dates use the short date format
+        QString displayFormat = {};  // number picture such as "##,##0.00"; dates use the short date format
         bool checkBox = false;  // the selection mark column (SELECIONADO)
     };
 
     explicit DataGrid(QWidget *parent = nullptr);
+    ~DataGrid() override;
 
     void setDataset(db::Dataset *dataset);
     db::Dataset *dataset() const;
@@ -45,6 +47,10 @@ public:
 
     // Dataset rows that pass the filter, in display order: every "walk the grid" uses this.
     QList<int> rowsInDisplayOrder() const;
+    // Number of rows shown (after the filter).
+    int displayedRowCount() const;
+    // Dataset row of an index of view(), or -1.
+    int datasetRow(const QModelIndex &viewIndex) const;
 
     // Writes every row (not only the filtered ones) with the visible columns to an .xlsx file.
     void exportXlsx(const QString &path) const;
@@ -53,6 +59,8 @@ public:
 
 Q_SIGNALS:
     void markChanged(int datasetRow);
+    // The set of shown rows changed (new rows, filter).
+    void displayedRowsChanged();
 
 private:
     class Private;

@@ -1,9 +1,13 @@
 #include "Dialogs.h"
 
+#include "Guard.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace norda::ui {
 
@@ -55,6 +59,16 @@ public:
         return dialog.selectedFiles().constFirst();
     }
     int showModal(QDialog *window) override { return window->exec(); }
+    void printPreview(QPrinter *printer, const PaintDocument &paint, const QString &title) override
+    {
+        QPrintPreviewDialog preview(printer, QApplication::activeWindow());
+        if (!title.isEmpty())
+            preview.setWindowTitle(title);
+        // Drawing happens inside the dialog's event loop: nothing may escape into Qt.
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&paint](QPrinter *target) { guarded([&] { paint(target); }); });
+        preview.exec();
+    }
 };
 
 std::unique_ptr<Dialogs> &current()
@@ -100,6 +114,13 @@ int ScriptedDialogs::showModal(QDialog *window)
 {
     calls << Call{Kind::Modal, window->windowTitle(), window->objectName()};
     return onModal ? onModal(window) : int(QDialog::Rejected);
+}
+
+void ScriptedDialogs::printPreview(QPrinter *printer, const PaintDocument &paint, const QString &title)
+{
+    calls << Call{Kind::PrintPreview, title, {}};
+    if (onPrintPreview)
+        onPrintPreview(printer, paint);
 }
 
 QStringList ScriptedDialogs::texts(Kind kind) const

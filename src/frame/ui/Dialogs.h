@@ -7,6 +7,7 @@
 #include <memory>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace norda::ui {
@@ -15,7 +16,9 @@ namespace norda::ui {
 // Qt dialogs; tests install ScriptedDialogs, which answers from a script and records every call.
 class Dialogs {
 public:
-    enum class Kind { Information, Warning, Error, Question, Message, OpenFile, SaveFile, Modal };
+    enum class Kind { Information, Warning, Error, Question, Message, OpenFile, SaveFile, Modal, PrintPreview };
+    // Draws a document on a printer (every page).
+    using PaintDocument = std::function<void(QPrinter *)>;
 
     virtual ~Dialogs() = default;
 
@@ -32,6 +35,9 @@ public:
                              const QString &directory = {}) = 0;
     // Shows a window modally and returns its result code.
     virtual int showModal(QDialog *window) = 0;
+    // Print preview of a document on a prepared printer (page size and margins set by the caller);
+    // the user prints from it.
+    virtual void printPreview(QPrinter *printer, const PaintDocument &paint, const QString &title = {}) = 0;
 
     static Dialogs &instance();
     // Replaces the service (tests); returns the previous one.
@@ -52,6 +58,8 @@ public:
     QStringList fileAnswers;       // consumed in order; cancelled when empty
     // Called for each modal window instead of exec(); returns its result. Rejected when unset.
     std::function<int(QDialog *)> onModal;
+    // Called for each print preview instead of showing it. Nothing is drawn when unset.
+    std::function<void(QPrinter *, const PaintDocument &)> onPrintPreview;
 
     void information(const QString &text, const QString &title = {}) override;
     void warning(const QString &text, const QString &title = {}) override;
@@ -62,6 +70,7 @@ public:
     QString saveFile(const QString &title, const QString &filter, const QString &defaultSuffix,
                      const QString &directory = {}) override;
     int showModal(QDialog *window) override;
+    void printPreview(QPrinter *printer, const PaintDocument &paint, const QString &title = {}) override;
 
     // Texts of the recorded calls of one kind, in order.
     QStringList texts(Kind kind) const;

@@ -1,0 +1,89 @@
+#include "CellText.h"
+
+#include "frame/FormatSettings.h"
+
+#include <QCollator>
+#include <QDate>
+#include <QDateTime>
+
+namespace norda::ui {
+
+bool isNumericValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString cellText(const QVariant &value, const QString &displayFormat)
+{
+    if (value.isNull())
+        return {};
+    const FormatSettings &formats = FormatSettings::current();
+    if (isNumericValue(value))
+        return displayFormat.isEmpty() ? formats.formatNumber(value.toDouble())
+                                       : formats.formatFloat(displayFormat, value.toDouble());
+    if (value.typeId() == QMetaType::QDate)
+        return formats.formatDate(value.toDate());
+    if (value.typeId() == QMetaType::QDateTime)
+        return formats.formatDateTime(value.toDateTime());
+    return value.toString();
+}
+
+namespace {
+
+// Rank of a value's kind, so that values of different kinds still order consistently.
+int kindRank(const QVariant &value)
+{
+    if (value.isNull())
+        return 0;
+    if (isNumericValue(value))
+        return 1;
+    if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+        return 2;
+    return 3;
+}
+
+QDateTime asDateTime(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
+}
+
+} // namespace
+
+bool cellLessThan(const QVariant &left, const QVariant &right)
+{
+    const int leftRank = kindRank(left);
+    const int rightRank = kindRank(right);
+    if (leftRank != rightRank)
+        return leftRank < rightRank;
+    switch (leftRank) {
+    case 0:
+        return false;
+    case 1:
+        return left.toDouble() < right.toDouble();
+    case 2:
+        return asDateTime(left) < asDateTime(right);
+    default: {
+        static const QCollator collator = [] {
+            QCollator c;
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            c.setNumericMode(true);
+            return c;
+        }();
+        return collator.compare(left.toString(), right.toString()) < 0;
+    }
+    }
+}
+
+} // namespace norda::ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace norda::ui {
+
+// True for the numeric value types a query returns (integers and floating numbers).
+bool isNumericValue(const QVariant &value);
+
+// The text a cell shows: numbers by the display format (plain when none), dates in the short
+// date format (with the time when it is not midnight), anything else as text; null is empty.
+QString cellText(const QVariant &value, const QString &displayFormat = {});
+
+// Order of cell values for sorting: nulls first, then numbers, dates and texts by their own kind
+// (texts by the user's collation, ignoring case).
+bool cellLessThan(const QVariant &left, const QVariant &right);
+
+} // namespace norda::ui

@@ -1,0 +1,172 @@
+#include "XlsxWriter.h"
+
+#include "CellText.h"
+#include "frame/Errors.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace norda::ui {
+
+namespace {
+
+// Longest text a cell holds.
+constexpr qsizetype maxCellText = 32767;
+
+QString failureText(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("XlsxWriter", "Não foi possível gravar a planilha \"%1\": %2")
+        .arg(path, reason);
+}
+
+class Workbook {
+public:
+    Workbook(const QString &tempPath, const QString &targetPath) : m_target(targetPath)
+    {
+        m_workbook = workbook_new(QFile::encodeName(tempPath).constData());
+        if (!m_workbook)
+            throw NordaError(failureText(m_target, QStringLiteral("workbook_new")));
+    }
+    ~Workbook()
+    {
+        if (m_workbook)
+            workbook_close(m_workbook);  // releases the memory; the temporary file is discarded
+    }
+    Workbook(const Workbook &) = delete;
+    Workbook &operator=(const Workbook &) = delete;
+
+    lxw_workbook *get() const { return m_workbook; }
+
+    void check(lxw_error error) const
+    {
+        if (error != LXW_NO_ERROR)
+            throw NordaError(failureText(m_target, QString::fromUtf8(lxw_strerror(error))));
+    }
+
+    template <typename T>
+    T *require(T *object, const char *what) const
+    {
+        if (!object)
+            throw NordaError(failureText(m_target, QString::fromLatin1(what)));
+        return object;
+    }
+
+    void close()
+    {
+        lxw_workbook *workbook = std::exchange(m_workbook, nullptr);
+        check(workbook_close(workbook));
+    }
+
+private:
+    QString m_target;
+    lxw_workbook *m_workbook = nullptr;
+};
+
+lxw_datetime toLxw(const QDateTime &value)
+{
+    const QDate date = value.date();
+    const QTime time = value.time();
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
+}
+
+lxw_format *numberFormat(const Workbook &workbook, const char *picture)
+{
+    lxw_format *format = workbook.require(workbook_add_format(workbook.get()), "workbook_add_format");
+    format_set_num_format(format, picture);
+    return format;
+}
+
+struct Formats {
+    lxw_format *header;
+    lxw_format *date;
+    lxw_format *dateTime;
+    QList<lxw_format *> numbers;  // per column; null = general
+};
+
+void writeCell(const Workbook &workbook, lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column,
+               const QVariant &value, const Formats &formats)
+{
+    if (value.isNull())
+        return;
+    if (isNumericValue(value) || value.typeId() == QMetaType::Bool) {
+        workbook.check(worksheet_write_number(sheet, row, column, value.toDouble(), formats.numbers.at(column)));
+        return;
+    }
+    if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime) {
+        const QDateTime moment = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
+        // Spreadsheet dates start in 1900; anything outside their range is written as text.
+        if (moment.date().year() >= 1900 && moment.date().year() <= 9999) {
+            lxw_datetime datetime = toLxw(moment);
+            lxw_format *format = moment.time() == QTime(0, 0) ? formats.date : formats.dateTime;
+            workbook.check(worksheet_write_datetime(sheet, row, column, &datetime, format));
+            return;
+        }
+    }
+    const QByteArray text = cellText(value).left(maxCellText).toUtf8();
+    workbook.check(worksheet_write_string(sheet, row, column, text.constData(), nullptr));
+}
+
+void replaceTarget(const QString &tempPath, const QString &path)
+{
+    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) != 0)
+        throw NordaError(failureText(path, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+} // namespace
+
+void writeXlsx(const QString &path, const QList<XlsxColumn> &columns, int rowCount,
+               const std::function<QVariant(int row, int column)> &value)
+{
+    if (rowCount + 1 > LXW_ROW_MAX)
+        throw NordaError(
+            failureText(path, QCoreApplication::translate("XlsxWriter", "linhas demais para uma planilha")));
+
+    const QFileInfo target(path);
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!temp.open())
+        throw NordaError(failureText(path, temp.errorString()));
+    temp.setPermissions(target.exists() ? target.permissions()
+                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ReadOther);
+    temp.close();
+
+    Workbook workbook(temp.fileName(), path);
+    lxw_worksheet *sheet = workbook.require(workbook_add_worksheet(workbook.get(), nullptr), "workbook_add_worksheet");
+
+    Formats formats;
+    formats.header = workbook.require(workbook_add_format(workbook.get()), "workbook_add_format");
+    format_set_bold(formats.header);
+    formats.date = numberFormat(workbook, "dd/mm/yyyy");
+    formats.dateTime = numberFormat(workbook, "dd/mm/yyyy hh:mm:ss");
+    for (const XlsxColumn &column : columns)
+        formats.numbers << (column.numberFormat.isEmpty()
+                                ? nullptr
+                                : numberFormat(workbook, column.numberFormat.toUtf8().constData()));
+
+    for (lxw_col_t c = 0; c < lxw_col_t(columns.size()); ++c) {
+        const XlsxColumn &column = columns.at(c);
+        if (column.width > 0)
+            workbook.check(worksheet_set_column_pixels(sheet, c, c, uint32_t(column.width), nullptr));
+        const QByteArray caption = column.caption.toUtf8();
+        workbook.check(worksheet_write_string(sheet, 0, c, caption.constData(), formats.header));
+    }
+    for (int r = 0; r < rowCount; ++r)
+        for (lxw_col_t c = 0; c < lxw_col_t(columns.size()); ++c)
+            writeCell(workbook, sheet, lxw_row_t(r + 1), c, value(r, int(c)), formats);
+
+    workbook.close();
+    replaceTarget(temp.fileName(), path);
+    temp.setAutoRemove(false);
+}
+
+} // namespace norda::ui
