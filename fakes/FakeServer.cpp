@@ -1,0 +1,111 @@
+#include "FakeServer.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QMetaEnum>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+#include <stdexcept>
+
+namespace norda::fakes {
+
+QByteArray ReceivedRequest::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+FakeServer::FakeServer(QObject *parent) : QAbstractHttpServer(parent) {}
+
+void FakeServer::useTls(const QString &certificateFile, const QString &keyFile)
+{
+    QFile certFile(certificateFile);
+    QFile key(keyFile);
+    if (!certFile.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+        throw std::runtime_error("fake server: cannot read the TLS certificate or key");
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(certFile.readAll(), QSsl::Pem);
+    const QSslKey privateKey(key.readAll(), QSsl::Rsa, QSsl::Pem);
+    if (chain.isEmpty() || privateKey.isNull())
+        throw std::runtime_error("fake server: invalid TLS certificate or key");
+    sslSetup(chain.first(), privateKey);
+    m_tls = true;
+}
+
+quint16 FakeServer::listenLocal(quint16 port)
+{
+    m_port = listen(QHostAddress::LocalHost, port);
+    if (m_port == 0)
+        throw std::runtime_error("fake server: cannot listen on 127.0.0.1");
+    return m_port;
+}
+
+QUrl FakeServer::url(const QString &path) const
+{
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(m_tls ? "https" : "http").arg(m_port).arg(path));
+}
+
+void FakeServer::answer(const QString &path, const FakeReply &reply)
+{
+    m_handlers.insert(path, [reply](const ReceivedRequest &) { return reply; });
+}
+
+void FakeServer::answer(const QString &path, Handler handler)
+{
+    m_handlers.insert(path, std::move(handler));
+}
+
+QList<ReceivedRequest> FakeServer::receivedOn(const QString &path) const
+{
+    QList<ReceivedRequest> out;
+    for (const ReceivedRequest &r : m_received)
+        if (r.path == path)
+            out << r;
+    return out;
+}
+
+static void writeReply(QHttpServerResponder &responder, const FakeReply &reply)
+{
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
+    for (const auto &[key, value] : reply.headers)
+        responder.writeHeader(key, value);
+    responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+    responder.writeBody(reply.body);
+}
+
+bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    ReceivedRequest received;
+    received.method = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method())))
+                          .toUpper();
+    received.path = request.url().path();
+    received.query = request.query();
+    received.headers = request.headers();
+    received.body = request.body();
+    m_received << received;
+
+    const auto handler = m_handlers.constFind(received.path);
+    const FakeReply reply = handler == m_handlers.constEnd() ? FakeReply{404, "not found", {}, 0} : (*handler)(received);
+
+    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    if (reply.delayMs <= 0) {
+        writeReply(*responder, reply);
+        return true;
+    }
+    // The socket may be gone (the client gave up) by the time the answer is due.
+    QTimer::singleShot(reply.delayMs, this, [responder, reply, alive = QPointer<QTcpSocket>(socket)] {
+        if (alive && alive->state() == QAbstractSocket::ConnectedState)
+            writeReply(*responder, reply);
+    });
+    return true;
+}
+
+void FakeServer::missingHandler(const QHttpServerRequest &, QTcpSocket *) {}
+
+} // namespace norda::fakes

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+#include <functional>
+
+namespace norda::fakes {
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+// What the server answers on one path.
+struct FakeReply {
+    int status = 200;
+    QByteArray body;
+    HeaderList headers;  // Content-Length is added; Content-Type only when given here
+    int delayMs = 0;     // the answer leaves after this delay, without blocking the event loop
+};
+
+// What the server received.
+struct ReceivedRequest {
+    QByteArray method;
+    QString path;
+    QUrlQuery query;
+    HeaderList headers;
+    QByteArray body;
+
+    // Value of a header, case-insensitive; empty when absent.
+    QByteArray header(const QByteArray &name) const;
+};
+
+// A loopback HTTP(S) stand-in for an outside service. Each path gets a handler (or a fixed reply);
+// a path without one answers 404. Every request is recorded in arrival order.
+class FakeServer : public QAbstractHttpServer {
+    Q_OBJECT
+public:
+    using Handler = std::function<FakeReply(const ReceivedRequest &)>;
+
+    explicit FakeServer(QObject *parent = nullptr);
+
+    // Serves HTTPS with this certificate chain and key (PEM files); call before listen().
+    void useTls(const QString &certificateFile, const QString &keyFile);
+    // Listens on 127.0.0.1; port 0 picks a free one. Returns the port; throws when it cannot listen.
+    quint16 listenLocal(quint16 port = 0);
+    quint16 port() const { return m_port; }
+    // "http(s)://127.0.0.1:<port>" followed by the path.
+    QUrl url(const QString &path = {}) const;
+
+    void answer(const QString &path, const FakeReply &reply);
+    void answer(const QString &path, Handler handler);
+    void clearAnswers() { m_handlers.clear(); }
+
+    const QList<ReceivedRequest> &received() const { return m_received; }
+    QList<ReceivedRequest> receivedOn(const QString &path) const;
+    void clearReceived() { m_received.clear(); }
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    QHash<QString, Handler> m_handlers;
+    QList<ReceivedRequest> m_received;
+    quint16 m_port = 0;
+    bool m_tls = false;
+};
+
+} // namespace norda::fakes

@@ -1,0 +1,40 @@
+// norda-fakes: the outside services' stand-ins on 127.0.0.1, for the demo.
+//   norda-fakes <port> [--tls <certificate.pem> <key.pem>]
+// The document manager's user and password and the postal-code access key come from the
+// environment (NORDA_FAKE_EDOC_USER, NORDA_FAKE_EDOC_PASSWORD, NORDA_FAKE_CEP_KEY).
+#include "CepServiceFake.h"
+#include "EdocManagerFake.h"
+#include "FakeServer.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <exception>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QTextStream err(stderr);
+    bool portOk = false;
+    const int port = args.value(0).toInt(&portOk);
+    const bool tls = args.value(1) == u"--tls";
+    if (!portOk || port <= 0 || port > 65535 || (args.size() != 1 && !(tls && args.size() == 4))) {
+        err << "usage: norda-fakes <port> [--tls <certificate.pem> <key.pem>]\n";
+        return 2;
+    }
+    try {
+        norda::fakes::FakeServer server;
+        if (tls)
+            server.useTls(args.at(2), args.at(3));
+        norda::fakes::EdocManagerFake(qEnvironmentVariable("NORDA_FAKE_EDOC_USER", "edoc"),
+                                      qEnvironmentVariable("NORDA_FAKE_EDOC_PASSWORD", "edoc"))
+            .install(server);
+        norda::fakes::CepServiceFake(qEnvironmentVariable("NORDA_FAKE_CEP_KEY", "demo")).install(server);
+        server.listenLocal(quint16(port));
+        QTextStream(stdout) << "norda-fakes listening on " << server.url().toString() << Qt::endl;
+        return app.exec();
+    } catch (const std::exception &e) {
+        err << "norda-fakes: " << e.what() << '\n';
+        return 1;
+    }
+}

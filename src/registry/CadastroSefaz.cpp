@@ -1,0 +1,259 @@
+#include "CadastroSefaz.h"
+
+#include "HttpExchange.h"
+#include "ReplyText.h"
+#include "frame/Errors.h"
+#include "frame/db/Statement.h"
+#include "frame/db/Transaction.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace norda::registry {
+namespace {
+
+QString sql(const char *name) { return db::sqlResource(QStringLiteral("registry/") + QLatin1String(name)); }
+
+QString soDigitos(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            out += c;
+    return out;
+}
+
+// "01310100" -> "01310-100"
+QString comHifen(const QString &cep)
+{
+    return cep.isEmpty() ? cep : cep.left(5) + u'-' + cep.mid(5);
+}
+
+QString nomeCidade(const QString &cMun, const QString &uf)
+{
+    bool numeric = false;
+    const qlonglong code = cMun.trimmed().toLongLong(&numeric);
+    if (!numeric)
+        return {};
+    return db::Statement(sql("CidadeIbge")).bind(QStringLiteral("cMun"), code).bind(QStringLiteral("uf"), uf).scalar().toString();
+}
+
+// Street (with complement), number, district, town and postal code (digits only) of a registration.
+void leEndereco(const QString &registration, TXMLCadastro &reply)
+{
+    const QString complemento = decodificaHtml(GetValueTag(QStringLiteral("xCpl"), registration));
+    reply.Endereco = decodificaHtml(GetValueTag(QStringLiteral("xLgr"), registration));
+    if (!complemento.isEmpty())
+        reply.Endereco += QStringLiteral(", ") + complemento;
+    reply.Numero = GetValueTag(QStringLiteral("nro"), registration);
+    reply.Bairro = decodificaHtml(GetValueTag(QStringLiteral("xBairro"), registration));
+    reply.Cidade = FindString(QStringLiteral("<xMun>"), registration)
+                       ? decodificaHtml(GetValueTag(QStringLiteral("xMun"), registration))
+                       : QString();
+    if ((reply.Cidade.isEmpty() || reply.Cidade == u"-") && FindString(QStringLiteral("<cMun>"), registration))
+        reply.Cidade = nomeCidade(GetValueTag(QStringLiteral("cMun"), registration), reply.UF);
+    reply.CEP = soDigitos(GetValueTag(QStringLiteral("CEP"), registration));
+}
+
+// Status, name, numbers and regime of a registration block.
+void leCadastro(const QString &registration, TXMLCadastro &reply)
+{
+    reply.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), registration);
+    reply.Nome = decodificaHtml(GetValueTag(QStringLiteral("xNome"), registration));
+    reply.Fantasia = decodificaHtml(GetValueTag(QStringLiteral("xFant"), registration));
+    reply.CNPJ = GetValueTag(QStringLiteral("CNPJ"), registration);
+    reply.IE = GetValueTag(QStringLiteral("IE"), registration);
+    reply.UF = GetValueTag(QStringLiteral("UF"), registration);
+    reply.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), registration);
+    reply.CNAE = GetValueTag(QStringLiteral("CNAE"), registration);
+}
+
+struct EdocConfiguracao {
+    QString cnpj, host, grupo, usuario, senha, caArquivo;
+    int porta = 0;
+};
+
+bool leConfiguracao(EdocConfiguracao &config)
+{
+    QSqlQuery query = db::Statement(sql("EdocConfiguracao")).exec();
+    if (!query.next())
+        return false;
+    config.cnpj = query.value(0).toString();
+    config.host = query.value(1).toString();
+    config.porta = query.value(2).toInt();
+    config.grupo = query.value(3).toString();
+    config.usuario = query.value(4).toString();
+    config.senha = query.value(5).toString();
+    config.caArquivo = query.value(6).toString();
+    return true;
+}
+
+QString enderecoBase(const EdocConfiguracao &config)
+{
+    const QString host = config.host.trimmed();
+    const QString base = host.left(4) == u"http" ? host : QStringLiteral("http://") + host;
+    return base + u':' + QString::number(config.porta);
+}
+
+QString encoded(const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+
+QString pedeCadastro(const EdocConfiguracao &config, const QString &documento, const QString &uf)
+{
+    QUrl url(enderecoBase(config) + QStringLiteral("/ManagerAPIWeb/nfe/conscad"));
+    url.setQuery(QStringLiteral("grupo=") + encoded(config.grupo) + QStringLiteral("&cnpj=") + encoded(config.cnpj) +
+                     QStringLiteral("&CNPJConsCad=") + encoded(documento) + QStringLiteral("&UF=") + encoded(uf),
+                 QUrl::StrictMode);
+    if (!url.isValid())
+        throw NordaError(QStringLiteral("Endereço do Manager eDoc inválido."));
+    QNetworkRequest request(url);
+    request.setRawHeader("encode", "true");
+    request.setRawHeader("cnpj", config.cnpj.toUtf8());
+    request.setRawHeader("grupo", config.grupo.toUtf8());
+    request.setRawHeader("Authorization", "Basic " + (config.usuario + u':' + config.senha).toUtf8().toBase64());
+    const HttpResponse response = httpExchange(request, "GET", {}, CadastroSefaz::readTimeoutMs, config.caArquivo);
+    if (!response.answered())
+        throw NordaError(response.error);
+    if (response.status < 200 || response.status >= 300)
+        throw NordaError(QStringLiteral("HTTP %1").arg(response.status));
+    return QString::fromUtf8(response.body);
+}
+
+// Purge old entries, replace the entry of the document and state: all or nothing.
+void gravaCache(const QString &documento, const QString &uf, const QString &xml)
+{
+    db::Transaction transaction;
+    db::Statement(sql("CacheExpurga")).exec();
+    db::Statement(sql("CacheRemove")).bind(QStringLiteral("pCNPJ"), documento).bind(QStringLiteral("pUF"), uf).exec();
+    db::Statement(sql("CacheInsere"))
+        .bind(QStringLiteral("pCNPJ"), documento)
+        .bind(QStringLiteral("pUF"), uf)
+        .bind(QStringLiteral("pXML"), xml)
+        .exec();
+    transaction.commit();
+}
+
+// A registration's status decides only when the reply carries one.
+int veredito(const QString &cSit)
+{
+    if (cSit.isEmpty())
+        return CadastroSefaz::NaoConsultado;
+    return cSit == u"1" ? CadastroSefaz::Habilitado : CadastroSefaz::Bloqueado;
+}
+
+} // namespace
+
+void CadastroSefaz::progress(const QString &text) const
+{
+    if (onProgress)
+        onProgress(text);
+}
+
+void CadastroSefaz::Inicializa() { XMLCadastro = TXMLCadastro{}; }
+
+void CadastroSefaz::ConsultaCadastro(const QString &documento, const QString &uf, TXMLCadastro &reply)
+{
+    EdocConfiguracao config;
+    if (!leConfiguracao(config)) {
+        reply.SituacaoCadastro.clear();
+        reply.SituacaoRetorno.clear();
+        reply.MotivoRetorno = QStringLiteral("Parametros NFE não configurado para a empresa");
+        return;
+    }
+    QString cached = db::Statement(sql("CacheCadastro"))
+                         .bind(QStringLiteral("pCNPJ"), documento)
+                         .bind(QStringLiteral("pUF"), uf)
+                         .scalar()
+                         .toString();
+    if (GetValueTag(QStringLiteral("cStat"), cached).isEmpty())
+        cached.clear();
+
+    try {
+        if (!cached.isEmpty()) {
+            reply.XML = cached;
+        } else {
+            reply.XML = pedeCadastro(config, documento, uf);
+            if (reply.XML.size() <= maxCachedLength && !GetValueTag(QStringLiteral("cStat"), reply.XML).isEmpty())
+                gravaCache(documento, uf, reply.XML);
+        }
+        if (FindString(QStringLiteral("EXCEPTION"), reply.XML) || FindString(QStringLiteral("EspdManNFeException"), reply.XML)) {
+            reply.SituacaoCadastro.clear();
+            reply.SituacaoRetorno.clear();
+            QString motivo = reply.XML;
+            for (const char *word : {"EspdManNFeException", "EXCEPTION", "|", ";"})
+                motivo.remove(QLatin1String(word), Qt::CaseInsensitive);
+            reply.MotivoRetorno = motivo;
+            return;
+        }
+        reply.SituacaoRetorno = GetValueTag(QStringLiteral("cStat"), reply.XML);
+        reply.MotivoRetorno = GetValueTag(QStringLiteral("xMotivo"), reply.XML);
+        const QString registration = GetValueTag(QStringLiteral("infCad"), reply.XML);
+        leCadastro(registration, reply);
+        leEndereco(registration, reply);
+    } catch (const NordaError &e) {
+        reply.SituacaoCadastro.clear();
+        reply.SituacaoRetorno.clear();
+        reply.MotivoRetorno = e.message();
+    }
+}
+
+int CadastroSefaz::ConsultaCNPJ(double, const QString &cnpj, const QString &uf)
+{
+    progress(QStringLiteral("Incializando variáveis de ambiente"));
+    Inicializa();
+    progress(QStringLiteral("Manager eDoc Consultando Sefaz"));
+    TXMLCadastro reply;
+    try {
+        ConsultaCadastro(cnpj, uf, reply);
+        XMLCadastro.XML = reply.XML;
+        progress(QStringLiteral("Analisando retorno"));
+        XMLCadastro.SituacaoRetorno = reply.SituacaoRetorno;
+        XMLCadastro.MotivoRetorno = reply.MotivoRetorno;
+        progress(QStringLiteral("Retorno: ") + reply.SituacaoRetorno + QStringLiteral(" - ") + reply.MotivoRetorno);
+    } catch (const std::exception &) {
+        XMLCadastro.SituacaoRetorno.clear();
+        progress(QStringLiteral("Conexão com eDoc falhou"));
+    }
+
+    if (XMLCadastro.SituacaoRetorno == u"111") {
+        XMLCadastro = reply;
+        XMLCadastro.CEP = comHifen(XMLCadastro.CEP);
+        return veredito(XMLCadastro.SituacaoCadastro);
+    }
+    if (XMLCadastro.SituacaoRetorno == u"112")
+        return registrationsOutcome(cnpj);
+    return XMLCadastro.SituacaoRetorno.isEmpty() ? NaoConsultado : Isento;
+}
+
+// Several registrations: the first one that is the client's own or is enabled decides, else the last.
+int CadastroSefaz::registrationsOutcome(const QString &cnpj)
+{
+    const QString inscricaoCliente =
+        db::Statement(sql("InscricaoCliente")).bind(QStringLiteral("CNPJ"), cnpj).scalar().toString();
+    int result = NaoConsultado;  // no registration block: nothing to judge by
+    QString remaining = XMLCadastro.XML;
+    const QString open = QStringLiteral("<infCad>"), close = QStringLiteral("</infCad>");
+    while (!remaining.isEmpty()) {
+        const qsizetype start = remaining.indexOf(open);
+        const qsizetype end = remaining.indexOf(close);
+        const QString block = start < 0 ? QString() : end >= start ? remaining.mid(start, end + close.size() - start)
+                                                                    : remaining.mid(start);
+        if (block.contains(open)) {
+            leCadastro(block, XMLCadastro);
+            if (block.contains(QStringLiteral("<ender>"))) {
+                leEndereco(block, XMLCadastro);
+                XMLCadastro.CEP = comHifen(XMLCadastro.CEP);
+            }
+            result = veredito(XMLCadastro.SituacaoCadastro);
+            if ((!inscricaoCliente.isEmpty() && soDigitos(XMLCadastro.IE) == inscricaoCliente) ||
+                XMLCadastro.SituacaoCadastro == u"1")
+                break;
+        }
+        if (end < 0)
+            break;
+        remaining = remaining.mid(end + close.size());
+    }
+    return result;
+}
+
+} // namespace norda::registry

@@ -1,0 +1,150 @@
+#include "ConsultaClienteSefaz.h"
+
+#include "CadastroSefaz.h"
+#include "frame/db/Dataset.h"
+#include "frame/db/Statement.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace norda::registry {
+namespace {
+
+QString sql(const char *name) { return db::sqlResource(QStringLiteral("registry/") + QLatin1String(name)); }
+
+const QString consultaAutomatica = QStringLiteral("Consulta Automática Sefaz");
+const QString semConexao = QStringLiteral("Não foi possível efetuar a consulta na Sefaz no momento da Expedição por "
+                                          "problemas com conexão na Internet.");
+const QString nao = QStringLiteral("NÃO");
+
+bool pedeConsulta(const db::Dataset &pendentes, int row)
+{
+    return pendentes.value(row, QStringLiteral("CONSULTA_SEFAZ")).toDouble() > 0 &&
+           pendentes.value(row, QStringLiteral("SELECIONADO")).toInt() == 1;
+}
+
+// What each outcome of the single query means for the order.
+struct Desfecho {
+    QString historico;
+    bool bloqueia;
+    QString situacaoSintegra;
+    QString situacao;
+    QString cor;
+};
+
+Desfecho desfecho(int resultado)
+{
+    switch (resultado) {
+    case CadastroSefaz::Isento:
+        return {consultaAutomatica, false, QStringLiteral("H"), QStringLiteral("ISENTO"), QStringLiteral("Green")};
+    case CadastroSefaz::Habilitado:
+        return {consultaAutomatica, false, QStringLiteral("H"), QStringLiteral("HABILITADO"), QStringLiteral("Green")};
+    case CadastroSefaz::Bloqueado:
+        return {consultaAutomatica, true, QStringLiteral("B"), QStringLiteral("BLOQUEADO"), QStringLiteral("Red")};
+    case CadastroSefaz::UFSemWebservice:
+        return {consultaAutomatica, false, QStringLiteral("H"), QStringLiteral("UF sem Webservice"), QStringLiteral("Green")};
+    default:
+        return {semConexao, false, QStringLiteral("N"), QStringLiteral("NAO CONSULTADO"), QStringLiteral("clBlack")};
+    }
+}
+
+} // namespace
+
+bool ConsultaClienteSefaz::possuiPedidoParaConsultar(const db::Dataset &pendentes)
+{
+    for (int row = 0; row < pendentes.rowCount(); ++row)
+        if (pedeConsulta(pendentes, row))
+            return true;
+    return false;
+}
+
+void ConsultaClienteSefaz::resultado(double pedido, const QString &cliente, const QString &situacao,
+                                     const QString &bloqueadoTexto, const QString &cor)
+{
+    if (adicionarResultado)
+        adicionarResultado(ResultadoConsulta{pedido, cliente, situacao, bloqueadoTexto, cor});
+}
+
+void ConsultaClienteSefaz::consultarDadosSefaz(db::Dataset &pendentes)
+{
+    if (pendentes.isEmpty())
+        return;
+    if (onInicio)
+        onInicio(pendentes.rowCount());
+    for (pendentes.first(); !pendentes.eof(); pendentes.next()) {
+        const int row = pendentes.recNo();
+        bloqueado = false;
+        if (onPasso)
+            onPasso();
+        if (!pedeConsulta(pendentes, row))
+            continue;
+        const double pedido = pendentes.value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
+        if (onPedido)
+            onPedido(QStringLiteral("Consultando o Pedido... ") + QString::number(pedido, 'f', 0));
+        const QString cliente = pendentes.value(row, QStringLiteral("CODIGO_CLIENTE")).toString().rightJustified(8, u' ') +
+                                u'-' + pendentes.value(row, QStringLiteral("REPRESENTANTE")).toString();
+        if (pendentes.value(row, QStringLiteral("TIPO_PESSOA")).toString() != u"J") {
+            atualizarSituacaoSintegra(QStringLiteral("H"), pedido);
+            resultado(pedido, cliente, QStringLiteral("HABILITADO"), nao, QStringLiteral("Green"));
+            continue;
+        }
+        try {
+            consultaPessoaJuridica(pendentes, row, pedido, cliente);
+        } catch (const std::exception &) {
+            resultado(pedido, cliente, QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"), nao, QStringLiteral("Red"));
+        }
+    }
+    pendentes.setRecNo(pendentes.rowCount() - 1);
+}
+
+void ConsultaClienteSefaz::consultaPessoaJuridica(db::Dataset &pendentes, int row, double pedido, const QString &cliente)
+{
+    const QString cgc = pendentes.value(row, QStringLiteral("CGC")).toString();
+    const int r = m_sefaz.ConsultaCNPJ(pendentes.value(row, QStringLiteral("CODIGO_EMPRESA")).toDouble(), cgc,
+                                       pendentes.value(row, QStringLiteral("UF")).toString());
+    const QStringList retorno = m_sefaz.XMLCadastro.XML.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    const Desfecho d = desfecho(r);
+    const double codigoCliente = pendentes.value(row, QStringLiteral("CODIGO_CLIENTE")).toDouble();
+    gravarOcorrenciaCliente(cgc, d.historico, QStringLiteral("Z"), m_sefaz.XMLCadastro.XML.isEmpty() ? QStringList() : retorno,
+                            codigoCliente);
+    if (d.bloqueia)
+        gravarHistoricoBloqueio(codigoCliente);
+    atualizarSituacaoSintegra(d.situacaoSintegra, pedido);
+    resultado(pedido, cliente, d.situacao, d.bloqueia ? QStringLiteral("SIM") : nao, d.cor);
+    bloqueado = d.bloqueia;
+    if (bloqueado)
+        pendentes.setValue(row, QStringLiteral("SELECIONADO"), 0);
+}
+
+void ConsultaClienteSefaz::gravarOcorrenciaCliente(const QString &cnpj, const QString &historico,
+                                                   const QString &tipoConsulta, const QStringList &retorno,
+                                                   double codigoCliente)
+{
+    QString arquivo;
+    for (const QString &line : retorno)
+        arquivo += line + QStringLiteral("\r\n");
+    const bool vazio = retorno.isEmpty();
+    db::Statement(sql("GravaOcorrenciaCliente"))
+        .bind(QStringLiteral("CODIGO_CLIENTE"), qlonglong(codigoCliente))
+        .bind(QStringLiteral("TIPO_CONSULTA"), tipoConsulta)
+        .bind(QStringLiteral("HISTORICO"), historico)
+        .bind(QStringLiteral("NOME_ARQUIVO"),
+              vazio ? QVariant() : QVariant(cnpj + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml")))
+        .bind(QStringLiteral("ARQUIVO"), vazio ? QVariant() : QVariant(arquivo))
+        .exec();
+}
+
+void ConsultaClienteSefaz::gravarHistoricoBloqueio(double codigoCliente)
+{
+    db::Statement(sql("GravaHistoricoBloqueio")).bind(QStringLiteral("CODIGO_CLIENTE"), qlonglong(codigoCliente)).exec();
+}
+
+void ConsultaClienteSefaz::atualizarSituacaoSintegra(const QString &situacao, double pedido)
+{
+    db::Statement(sql("AtualizaSituacaoSintegra"))
+        .bind(QStringLiteral("SITUACAO"), situacao)
+        .bind(QStringLiteral("PEDIDO"), qlonglong(pedido))
+        .exec();
+}
+
+} // namespace norda::registry

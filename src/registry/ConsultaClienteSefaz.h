@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace norda::db {
+class Dataset;
+}
+
+namespace norda::registry {
+
+class CadastroSefaz;
+
+// One row of the results list.
+struct ResultadoConsulta {
+    double PEDIDO = 0;
+    QString CLIENTE;
+    QString SITUACAO;
+    QString BLOQUEADO;  // "SIM" or "NÃO"
+    QString COR;        // "Green", "Red" or "clBlack"
+};
+
+// The registration check of the clients behind the selected pending orders (no widgets).
+// The pending list is the routing window's Dataset with the fields SEQUENCIAL_PEDIDO, SELECIONADO,
+// CONSULTA_SEFAZ, CODIGO_EMPRESA, CODIGO_CLIENTE, CGC, UF, TIPO_PESSOA and REPRESENTANTE; only
+// SELECIONADO is changed, in memory.
+class ConsultaClienteSefaz {
+public:
+    explicit ConsultaClienteSefaz(CadastroSefaz &sefaz) : m_sefaz(sefaz) {}
+
+    // True when a selected order's category asks for the check.
+    static bool possuiPedidoParaConsultar(const db::Dataset &pendentes);
+
+    // Checks every selected order that asks for it, in the list's order; the outcome of each goes to
+    // adicionarResultado. Orders of blocked clients are unselected.
+    void consultarDadosSefaz(db::Dataset &pendentes);
+
+    std::function<void(int rows)> onInicio;               // before the first row
+    std::function<void()> onPasso;                         // once per row
+    std::function<void(const QString &text)> onPedido;     // "Consultando o Pedido... <n>"
+    std::function<void(const ResultadoConsulta &)> adicionarResultado;
+
+    bool bloqueado = false;  // the order under verification was found blocked
+
+    static void gravarOcorrenciaCliente(const QString &cnpj, const QString &historico, const QString &tipoConsulta,
+                                        const QStringList &retorno, double codigoCliente);
+    static void gravarHistoricoBloqueio(double codigoCliente);
+    static void atualizarSituacaoSintegra(const QString &situacao, double pedido);
+
+private:
+    void resultado(double pedido, const QString &cliente, const QString &situacao, const QString &bloqueadoTexto,
+                   const QString &cor);
+    void consultaPessoaJuridica(db::Dataset &pendentes, int row, double pedido, const QString &cliente);
+
+    CadastroSefaz &m_sefaz;
+};
+
+} // namespace norda::registry

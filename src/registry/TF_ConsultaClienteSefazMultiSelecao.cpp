@@ -1,0 +1,157 @@
+#include "TF_ConsultaClienteSefazMultiSelecao.h"
+
+#include "TF_SEFAZ.h"
+#include "frame/Errors.h"
+#include "frame/db/Statement.h"
+#include "frame/ui/Dialogs.h"
+#include "utility/TF_ExpedicaoLogin.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace norda::registry {
+namespace {
+
+enum Column { PEDIDO, CLIENTE, SITUACAO, BLOQUEADO, COR };
+
+} // namespace
+
+TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget *parent)
+    : TF_Single_Form5(parent), m_sefaz(new TF_SEFAZ(this)), m_consulta(m_sefaz->cadastro())
+{
+    setObjectName(QStringLiteral("F_ConsultaClienteSefazMultiSelecao"));
+    setWindowTitle(tr("Consulta Cliente Sefaz"));
+    resize(637, 351);
+
+    lblConsultandoPedido = new QLabel(tr("Consultando Pedido..."), this);
+    lblConsultandoPedido->setObjectName(QStringLiteral("lblConsultandoPedido"));
+    lblConsultandoPedido->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    barraProgressoConsulta = new QProgressBar(this);
+    barraProgressoConsulta->setObjectName(QStringLiteral("barraProgressoConsulta"));
+
+    m_memPedidos = new QStandardItemModel(0, 5, this);
+    m_memPedidos->setObjectName(QStringLiteral("memPedidos"));
+    m_memPedidos->setHorizontalHeaderLabels({tr("Pedido"), tr("Cliente"), tr("Situação Sefaz"), tr("Bloqueado"), QStringLiteral("COR")});
+    cxGridConsulta = new QTableView(this);
+    cxGridConsulta->setObjectName(QStringLiteral("cxGridConsulta"));
+    cxGridConsulta->setModel(m_memPedidos);
+    cxGridConsulta->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGridConsulta->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGridConsulta->setColumnHidden(COR, true);
+    cxGridConsulta->horizontalHeader()->setStretchLastSection(true);
+
+    workLayout()->addWidget(lblConsultandoPedido);
+    workLayout()->addWidget(barraProgressoConsulta);
+    workLayout()->addWidget(cxGridConsulta, 1);
+
+    m_consulta.onInicio = [this](int rows) {
+        barraProgressoConsulta->setMaximum(rows);
+        barraProgressoConsulta->setValue(0);
+    };
+    m_consulta.onPasso = [this] {
+        barraProgressoConsulta->setValue(barraProgressoConsulta->value() + 1);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    m_consulta.onPedido = [this](const QString &text) { lblConsultandoPedido->setText(text); };
+    m_consulta.adicionarResultado = [this](const ResultadoConsulta &r) {
+        adicionarResultado(r.PEDIDO, r.CLIENTE, r.SITUACAO, r.BLOQUEADO, r.COR);
+    };
+}
+
+TF_ConsultaClienteSefazMultiSelecao::~TF_ConsultaClienteSefazMultiSelecao() = default;
+
+QColor TF_ConsultaClienteSefazMultiSelecao::corDoTexto(const QVariant &cor)
+{
+    const QString nome = cor.toString().trimmed();
+    if (nome == u"Green")
+        return Qt::darkGreen;
+    if (nome == u"Red")
+        return Qt::red;
+    return Qt::black;
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::Dataset &pendentes)
+{
+    m_pendentes = &pendentes;
+    if (!possuiPedidoParaConsultar()) {
+        m_consulta.bloqueado = false;
+        m_pendentes = nullptr;
+        return;
+    }
+    struct Reset {
+        db::Dataset *&p;
+        ~Reset() { p = nullptr; }
+    } reset{m_pendentes};
+    ui::Dialogs::instance().showModal(this);
+    // An error that stopped the checks ends the caller's operation too.
+    if (m_falha)
+        std::rethrow_exception(std::exchange(m_falha, nullptr));
+}
+
+bool TF_ConsultaClienteSefazMultiSelecao::possuiPedidoParaConsultar() const
+{
+    return m_pendentes && ConsultaClienteSefaz::possuiPedidoParaConsultar(*m_pendentes);
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::showEvent(QShowEvent *event)
+{
+    TF_Single_Form5::showEvent(event);
+    try {
+        FormShow();
+    } catch (...) {
+        m_falha = std::current_exception();
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::FormShow()
+{
+    limparConsulta();
+    consultarDadosSefaz();
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::limparConsulta()
+{
+    m_memPedidos->removeRows(0, m_memPedidos->rowCount());
+    barraProgressoConsulta->setValue(0);
+    lblConsultandoPedido->clear();
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
+{
+    if (m_pendentes)
+        m_consulta.consultarDadosSefaz(*m_pendentes);
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::adicionarResultado(double pedido, const QString &cliente,
+                                                             const QString &situacao, const QString &bloqueado,
+                                                             const QString &cor)
+{
+    QList<QStandardItem *> row{new QStandardItem, new QStandardItem(cliente), new QStandardItem(situacao),
+                               new QStandardItem(bloqueado), new QStandardItem(cor)};
+    row[PEDIDO]->setData(pedido, Qt::DisplayRole);
+    for (QStandardItem *item : row)
+        item->setForeground(corDoTexto(cor));
+    m_memPedidos->appendRow(row);
+}
+
+bool TF_ConsultaClienteSefazMultiSelecao::validarPedidosSemConsulta()
+{
+    QSqlQuery funcionario = db::Statement(db::sqlResource(QStringLiteral("registry/FuncionarioLiberaPedido"))).exec();
+    if (!funcionario.next() || funcionario.value(0).toInt() != 1) {
+        ui::Dialogs::instance().warning(tr("Usuário sem permissão para Liberar Romaneio"));
+        throw SilentAbort();
+    }
+    TF_ExpedicaoLogin login(this);
+    ui::Dialogs::instance().showModal(&login);
+    return login.Conectou;
+}
+
+} // namespace norda::registry

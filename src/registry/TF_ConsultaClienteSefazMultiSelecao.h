@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ConsultaClienteSefaz.h"
+#include "frame/TF_Single_Form5.h"
+
+#include <QColor>
+#include <exception>
+
+class QLabel;
+class QProgressBar;
+class QStandardItemModel;
+class QTableView;
+
+namespace norda::db {
+class Dataset;
+}
+
+namespace norda::registry {
+
+class TF_SEFAZ;
+
+// Results window of the registration check run before an export: one row per checked order.
+class TF_ConsultaClienteSefazMultiSelecao : public TF_Single_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_ConsultaClienteSefazMultiSelecao(QWidget *parent = nullptr);
+    ~TF_ConsultaClienteSefazMultiSelecao() override;
+
+    // Entry point before an export: when a selected order of the pending list needs the check,
+    // shows the window modally and the checks run as it opens; otherwise does nothing.
+    void gerenciaConsultaClienteSefaz(db::Dataset &pendentes);
+    void consultarDadosSefaz();
+    void limparConsulta();
+    bool possuiPedidoParaConsultar() const;
+    void adicionarResultado(double pedido, const QString &cliente, const QString &situacao, const QString &bloqueado,
+                            const QString &cor);
+    // Whether the user may release orders without a check, confirmed by the user's password.
+    bool validarPedidosSemConsulta();
+
+    // Text colour of a results row for its COR value.
+    static QColor corDoTexto(const QVariant &cor);
+
+    bool bloqueado() const { return m_consulta.bloqueado; }
+    QStandardItemModel *memPedidos() const { return m_memPedidos; }
+    TF_SEFAZ *F_SEFAZ() const { return m_sefaz; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+
+    TF_SEFAZ *m_sefaz;
+    ConsultaClienteSefaz m_consulta;
+    db::Dataset *m_pendentes = nullptr;
+    std::exception_ptr m_falha;  // what stopped the checks, handed on to the caller
+
+    QLabel *lblConsultandoPedido;
+    QProgressBar *barraProgressoConsulta;
+    QTableView *cxGridConsulta;
+    QStandardItemModel *m_memPedidos;
+};
+
+} // namespace norda::registry

@@ -1,0 +1,1 @@
+update norda_ven.pedido set situacao_sintegra = :SITUACAO where sequencial_pedido = :PEDIDO

@@ -1,0 +1,1 @@
+insert into norda.cache_cadastro (cnpj, uf, xml) values (:pCNPJ, :pUF, :pXML)

@@ -1,0 +1,1 @@
+delete from norda.cache_cadastro where cnpj = :pCNPJ and uf = :pUF

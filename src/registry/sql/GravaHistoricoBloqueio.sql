@@ -1,0 +1,5 @@
+INSERT /*PRG #9001*/ INTO NORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (
+    ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)
+VALUES (
+    nextval('norda_fin.sq_historico_bloqueio_cliente'), localtimestamp(0), 'NEGATIVADO - INATIVO NA SEFAZ', 'B',
+    :CODIGO_CLIENTE, current_user, 7)

@@ -1,0 +1,2 @@
+select cep from norda_fin.cep
+where cep = :cep

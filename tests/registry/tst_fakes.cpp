@@ -1,0 +1,137 @@
+#include "FakeServer.h"
+#include "TestAuthority.h"
+#include "registry/HttpExchange.h"
+#include "registry/IKTXCep.h"
+
+#include <QProcess>
+#include <QTcpServer>
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+using namespace norda;
+using fakes::FakeReply;
+using fakes::FakeServer;
+
+class FakesTest : public QObject {
+    Q_OBJECT
+
+    static registry::HttpResponse get(const QUrl &url, int timeoutMs = 5000, const QString &caFile = {})
+    {
+        return registry::httpExchange(QNetworkRequest(url), "GET", {}, timeoutMs, caFile);
+    }
+
+private Q_SLOTS:
+    void answersAsToldAndRecordsWhatItReceived()
+    {
+        FakeServer server;
+        QVERIFY(server.listenLocal() > 0);
+        server.answer(QStringLiteral("/a"), FakeReply{201, "created", {{"Content-Type", "text/plain"}, {"X-Id", "7"}}, 0});
+
+        QNetworkRequest request(server.url(QStringLiteral("/a?x=1%262&y=%C3%A7")));
+        request.setRawHeader("grupo", "G1");
+        const registry::HttpResponse answer = registry::httpExchange(request, "POST", "payload", 5000);
+        QVERIFY2(answer.answered(), qPrintable(answer.error));
+        QCOMPARE(answer.status, 201);
+        QCOMPARE(answer.body, QByteArray("created"));
+
+        const registry::HttpResponse missing = get(server.url(QStringLiteral("/nothing")));
+        QCOMPARE(missing.status, 404);
+
+        QCOMPARE(server.received().size(), 2);
+        const fakes::ReceivedRequest &first = server.receivedOn(QStringLiteral("/a")).at(0);
+        QCOMPARE(first.method, QByteArray("POST"));
+        QCOMPARE(first.query.queryItemValue(QStringLiteral("x"), QUrl::FullyDecoded), QStringLiteral("1&2"));
+        QCOMPARE(first.query.queryItemValue(QStringLiteral("y"), QUrl::FullyDecoded), QStringLiteral("ç"));
+        QCOMPARE(first.header("GRUPO"), QByteArray("G1"));
+        QCOMPARE(first.body, QByteArray("payload"));
+    }
+
+    void delayedAnswerKeepsTheEventLoopRunning()
+    {
+        FakeServer server;
+        server.listenLocal();
+        server.answer(QStringLiteral("/slow"), FakeReply{200, "late", {}, 400});
+        bool tickedMeanwhile = false;
+        QTimer::singleShot(100, [&] { tickedMeanwhile = true; });
+        QElapsedTimer clock;
+        clock.start();
+        const registry::HttpResponse answer = get(server.url(QStringLiteral("/slow")));
+        QCOMPARE(answer.body, QByteArray("late"));
+        QVERIFY(clock.elapsed() >= 400);
+        QVERIFY(tickedMeanwhile);
+    }
+
+    void clientThatGivesUpLeavesTheServerWorking()
+    {
+        FakeServer server;
+        server.listenLocal();
+        server.answer(QStringLiteral("/slow"), FakeReply{200, "late", {}, 600});
+        server.answer(QStringLiteral("/fast"), FakeReply{200, "ok", {}, 0});
+        const registry::HttpResponse timedOut = get(server.url(QStringLiteral("/slow")), 150);
+        QVERIFY(!timedOut.answered());
+        QVERIFY2(timedOut.error.contains(QStringLiteral("Tempo de leitura esgotado")), qPrintable(timedOut.error));
+        QTest::qWait(700);  // the late answer falls due after the client is gone
+        QCOMPARE(get(server.url(QStringLiteral("/fast"))).body, QByteArray("ok"));
+    }
+
+    void httpsIsVerifiedAgainstTheNamedAuthority()
+    {
+        const fakes::TestAuthority authority;
+        FakeServer server;
+        server.useTls(authority.serverCertificateFile(), authority.serverKeyFile());
+        server.listenLocal();
+        server.answer(QStringLiteral("/tls"), FakeReply{200, "secure", {}, 0});
+        QCOMPARE(server.url().scheme(), QStringLiteral("https"));
+
+        const registry::HttpResponse trusted = get(server.url(QStringLiteral("/tls")), 5000, authority.caFile());
+        QVERIFY2(trusted.answered(), qPrintable(trusted.error));
+        QCOMPARE(trusted.body, QByteArray("secure"));
+
+        for (const QString &ca : {QString(), authority.unrelatedCaFile()}) {
+            const registry::HttpResponse refused = get(server.url(QStringLiteral("/tls")), 5000, ca);
+            QVERIFY(!refused.answered());
+            QVERIFY2(refused.error.startsWith(QStringLiteral("Certificado do servidor recusado")), qPrintable(refused.error));
+        }
+        QCOMPARE(server.receivedOn(QStringLiteral("/tls")).size(), 1);
+    }
+
+    void executableServesTheStandIns()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+
+        QProcess fakes;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("NORDA_FAKE_CEP_KEY"), QStringLiteral("k"));
+        env.insert(QStringLiteral("NORDA_FAKE_EDOC_USER"), QStringLiteral("u"));
+        env.insert(QStringLiteral("NORDA_FAKE_EDOC_PASSWORD"), QStringLiteral("p"));
+        fakes.setProcessEnvironment(env);
+        fakes.start(qEnvironmentVariable("NORDA_BIN_DIR") + QStringLiteral("/norda-fakes"), {QString::number(port)});
+        QVERIFY(fakes.waitForStarted());
+        QByteArray output;
+        while (!output.contains('\n') && fakes.waitForReadyRead(5000))
+            output += fakes.readAllStandardOutput();
+        QVERIFY2(output.contains("listening"), QByteArray(output + fakes.readAllStandardError()).constData());
+
+        const QString base = QStringLiteral("127.0.0.1:%1").arg(port);
+        const registry::CepStructArray ceps = registry::IKTXCep(base).ConsultaCep(QStringLiteral("k"), QStringLiteral("01310100"), {});
+        QCOMPARE(ceps.size(), 1);
+        QCOMPARE(ceps.first().nome_munic, QStringLiteral("SAO PAULO"));
+
+        QNetworkRequest request(QUrl(QStringLiteral("http://%1/ManagerAPIWeb/nfe/conscad?CNPJConsCad=11222333000181&UF=SP").arg(base)));
+        request.setRawHeader("Authorization", "Basic " + QByteArray("u:p").toBase64());
+        const registry::HttpResponse answer = registry::httpExchange(request, "GET", {}, 5000);
+        QCOMPARE(answer.status, 200);
+        QVERIFY(answer.body.contains("<cStat>111</cStat>"));
+
+        fakes.kill();
+        fakes.waitForFinished();
+    }
+};
+
+QTEST_MAIN(FakesTest)
+#include "tst_fakes.moc"

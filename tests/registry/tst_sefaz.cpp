@@ -1,0 +1,514 @@
+#include "CepServiceFake.h"
+#include "EdocManagerFake.h"
+#include "FakeServer.h"
+#include "TestAuthority.h"
+#include "TestDatabase.h"
+#include "frame/Errors.h"
+#include "frame/db/Dataset.h"
+#include "frame/db/Statement.h"
+#include "frame/ui/Dialogs.h"
+#include "registry/CadastroSefaz.h"
+#include "registry/ReplyText.h"
+#include "registry/TF_ConsultaClienteSefazMultiSelecao.h"
+#include "registry/TF_SEFAZ.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <QStandardItemModel>
+#include <QtTest>
+
+using namespace norda;
+using registry::CadastroSefaz;
+
+namespace {
+
+const QString senha = QStringLiteral("s3nh@-secreta");
+const QString grupo = QStringLiteral("G&1#x");
+const QString cnpjEmpresa = QStringLiteral("01.234.567/0001-89");
+
+// Clients by the document manager's fake replies.
+const QString habilitado = QStringLiteral("11.222.333/0001-81");
+const QString inativo = QStringLiteral("22333444000192");
+const QString variosSegundoHabilitado = QStringLiteral("33444555000103");
+const QString variosNenhumHabilitado = QStringLiteral("44555666000114");
+const QString excecao = QStringLiteral("55666777000125");
+const QString longo = QStringLiteral("66777888000136");
+const QString lento = QStringLiteral("77888999000147");
+const QString erroHttp = QStringLiteral("88999000000158");
+const QString lixo = QStringLiteral("99000111000169");
+const QString naoContribuinte = QStringLiteral("10101010000110");
+
+} // namespace
+
+class SefazTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> database;
+    std::unique_ptr<fakes::FakeServer> server;
+
+    static qlonglong count(const QString &sql) { return db::Statement(sql).scalar().toLongLong(); }
+
+    void configure(const QString &host) const
+    {
+        database->exec(QStringLiteral("UPDATE norda_nfe.parametros SET edoc_host = '%1', edoc_porta = %2")
+                           .arg(host).arg(server->port()));
+    }
+    void startServer(fakes::FakeServer &s, int slowDelayMs = 15000)
+    {
+        fakes::EdocManagerFake(QStringLiteral("edoc-user"), senha, slowDelayMs).install(s);
+        s.listenLocal();
+    }
+    qsizetype requests() const { return server->receivedOn(QString::fromLatin1(fakes::EdocManagerFake::path)).size(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        database = std::make_unique<test::TestDatabase>();
+        server = std::make_unique<fakes::FakeServer>();
+        startServer(*server);
+        database->exec(QStringLiteral(
+            "INSERT INTO norda_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (1, 'Empresa', '%1');"
+            "SELECT norda.pkg_norda_set_empresa(1);"
+            "INSERT INTO norda_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha) "
+            "VALUES (1, '127.0.0.1', %2, '%3', 'edoc-user', '%4');")
+                           .arg(cnpjEmpresa).arg(server->port()).arg(grupo, senha));
+    }
+    void cleanup()
+    {
+        server.reset();
+        database.reset();
+    }
+
+    void replyText_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("element") << "cStat" << "<a><cStat>111</cStat></a>" << "111";
+        QTest::newRow("first of several") << "IE" << "<IE>1</IE><IE>2</IE>" << "1";
+        QTest::newRow("self-closing") << "IE" << "<infCad><IE/><CNPJ>1</CNPJ></infCad>" << "";
+        QTest::newRow("with attributes") << "cStat" << "<cStat a=\"1\">111</cStat>" << "";
+        QTest::newRow("namespace prefix") << "cStat" << "<n:cStat>111</n:cStat>" << "";
+        QTest::newRow("no closing tag") << "cStat" << "<cStat>111" << "";
+        QTest::newRow("closing before opening") << "x" << "</x><x>" << "";
+    }
+    void replyText()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, xml);
+        QFETCH(QString, value);
+        QCOMPARE(registry::GetValueTag(tag, xml), value);
+    }
+
+    void htmlDecoding()
+    {
+        QCOMPARE(registry::decodificaHtml(QStringLiteral("FRIGOR&#205;FICO &amp; CIA &Ccedil;&atilde;o &#xE9; &lt;x&gt;")),
+                 QStringLiteral("FRIGORÍFICO & CIA Ção é <x>"));
+        QCOMPARE(registry::decodificaHtml(QStringLiteral("A & B &nada; &#99999999; &")),
+                 QStringLiteral("A & B &nada; &#99999999; &"));
+        QVERIFY(registry::FindString(QStringLiteral("EXCEPTION"), QStringLiteral("an EXCEPTION")));
+        QVERIFY(!registry::FindString(QStringLiteral("EXCEPTION"), QStringLiteral("an Exception")));
+    }
+
+    void enabledRegistrationAndTheRequest()
+    {
+        CadastroSefaz sefaz;
+        QCOMPARE(sefaz.ConsultaCNPJ(1, habilitado, QStringLiteral("SP")), int(CadastroSefaz::Habilitado));
+        const registry::TXMLCadastro &x = sefaz.XMLCadastro;
+        QCOMPARE(x.SituacaoRetorno, QStringLiteral("111"));
+        QCOMPARE(x.Nome, QStringLiteral("FRIGORÍFICO BOI & CIA LTDA"));
+        QCOMPARE(x.Fantasia, QStringLiteral("BOI & CIA"));
+        QCOMPARE(x.Endereco, QStringLiteral("AVENIDA PAULISTA, SALA 5"));
+        QCOMPARE(x.Cidade, QStringLiteral("SAO PAULO"));
+        QCOMPARE(x.CEP, QStringLiteral("01310-100"));
+        QCOMPARE(x.IE, QStringLiteral("110042490114"));
+
+        registry::TXMLCadastro reply;
+        sefaz.ConsultaCadastro(habilitado, QStringLiteral("SP"), reply);  // now from the cache
+        QCOMPARE(reply.CEP, QStringLiteral("01310100"));
+        QCOMPARE(requests(), 1);
+
+        const fakes::ReceivedRequest &r = server->received().first();
+        QCOMPARE(r.method, QByteArray("GET"));
+        QCOMPARE(r.query.queryItemValue(QStringLiteral("grupo"), QUrl::FullyDecoded), grupo);
+        QCOMPARE(r.query.queryItemValue(QStringLiteral("cnpj"), QUrl::FullyDecoded), cnpjEmpresa);
+        QCOMPARE(r.query.queryItemValue(QStringLiteral("CNPJConsCad"), QUrl::FullyDecoded), habilitado);
+        QCOMPARE(r.query.queryItemValue(QStringLiteral("UF"), QUrl::FullyDecoded), QStringLiteral("SP"));
+        QCOMPARE(r.query.queryItems().size(), 4);
+        QCOMPARE(r.header("encode"), QByteArray("true"));
+        QCOMPARE(r.header("cnpj"), cnpjEmpresa.toUtf8());
+        QCOMPARE(r.header("grupo"), grupo.toUtf8());
+        QCOMPARE(r.header("Authorization"), "Basic " + ("edoc-user:" + senha).toUtf8().toBase64());
+    }
+
+    void notEnabledWithEmptyRegistrationAndTownByCode()
+    {
+        database->exec(QStringLiteral("INSERT INTO norda_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge) "
+                                      "VALUES (1, 1, 'SÃO PAULO', 'SP', 3550308)"));
+        CadastroSefaz sefaz;
+        QCOMPARE(sefaz.ConsultaCNPJ(1, inativo, QStringLiteral("SP")), int(CadastroSefaz::Bloqueado));
+        QCOMPARE(sefaz.XMLCadastro.IE, QString());
+        QCOMPARE(sefaz.XMLCadastro.Cidade, QStringLiteral("SÃO PAULO"));
+        QCOMPARE(sefaz.XMLCadastro.Endereco, QStringLiteral("AVENIDA PAULISTA"));
+    }
+
+    void severalRegistrations_data()
+    {
+        QTest::addColumn<QString>("cnpj");
+        QTest::addColumn<QString>("inscricaoCliente");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("second enabled") << variosSegundoHabilitado << "" << 0 << "SEGUNDA FILIAL";
+        QTest::newRow("none enabled") << variosNenhumHabilitado << "" << 1 << "TERCEIRA FILIAL";
+        QTest::newRow("client's own first") << variosSegundoHabilitado << "1.1.1" << 1 << "FRIGORÍFICO BOI & CIA LTDA";
+    }
+    void severalRegistrations()
+    {
+        QFETCH(QString, cnpj);
+        QFETCH(QString, inscricaoCliente);
+        QFETCH(int, result);
+        QFETCH(QString, nome);
+        database->exec(QStringLiteral("INSERT INTO norda_fin.cliente (codigo_cliente, razao_social, cgc, inscricao_estadual) "
+                                      "VALUES (1, 'C', '%1', '%2')").arg(cnpj, inscricaoCliente));
+        CadastroSefaz sefaz;
+        QCOMPARE(sefaz.ConsultaCNPJ(1, cnpj, QStringLiteral("SP")), result);
+        QCOMPARE(sefaz.XMLCadastro.Nome, nome);
+    }
+
+    void cacheIsUsedForOneDay()
+    {
+        CadastroSefaz sefaz;
+        const QString age = QStringLiteral("UPDATE norda.cache_cadastro SET data = localtimestamp(0) - interval '%1 hours'");
+        QCOMPARE(sefaz.ConsultaCNPJ(1, habilitado, QStringLiteral("SP")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro")), 1);
+        database->exec(age.arg(23));
+        QCOMPARE(sefaz.ConsultaCNPJ(1, habilitado, QStringLiteral("SP")), 0);
+        QCOMPARE(requests(), 1);
+        database->exec(age.arg(25));
+        QCOMPARE(sefaz.ConsultaCNPJ(1, habilitado, QStringLiteral("SP")), 0);
+        QCOMPARE(requests(), 2);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro WHERE data >= localtimestamp(0) - interval '1 minute'")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro")), 1);
+    }
+
+    void cacheWritePurgesOldEntriesAtomically()
+    {
+        database->exec(QStringLiteral(
+            "INSERT INTO norda.cache_cadastro (cnpj, uf, xml, data) VALUES "
+            "('velho', 'SP', '<cStat>111</cStat>', localtimestamp(0)::date - 2),"
+            "('recente', 'SP', '<cStat>111</cStat>', localtimestamp(0)::date - 1)"));
+        CadastroSefaz sefaz;
+        database->exec(QStringLiteral("ALTER TABLE norda.cache_cadastro ADD CONSTRAINT no_xx CHECK (uf <> 'XX')"));
+        QCOMPARE(sefaz.ConsultaCNPJ(1, habilitado, QStringLiteral("XX")), int(CadastroSefaz::NaoConsultado));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro")), 2);  // rolled back whole
+
+        QCOMPARE(sefaz.ConsultaCNPJ(1, habilitado, QStringLiteral("SP")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro WHERE cnpj = 'velho'")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro WHERE cnpj = 'recente'")), 1);
+    }
+
+    void longReplyIsUsedButNotCached()
+    {
+        CadastroSefaz sefaz;
+        QCOMPARE(sefaz.ConsultaCNPJ(1, longo, QStringLiteral("SP")), 0);
+        QCOMPARE(sefaz.XMLCadastro.XML.size(), 4001);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro")), 0);
+    }
+
+    void failuresAreNotConsulted_data()
+    {
+        QTest::addColumn<QString>("cnpj");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("exception reply") << excecao << "" << "br.com.edoc.Falha na comunicacao com a SEFAZ  ao consultar";
+        QTest::newRow("http error") << erroHttp << "" << "HTTP 500";
+        QTest::newRow("not a registration reply") << lixo << "" << "";
+        QTest::newRow("no configuration") << habilitado << "DELETE FROM norda_nfe.parametros"
+                                          << "Parametros NFE não configurado para a empresa";
+        QTest::newRow("unreachable") << habilitado << "UPDATE norda_nfe.parametros SET edoc_porta = 1" << "";
+        QTest::newRow("wrong password") << habilitado << "UPDATE norda_nfe.parametros SET edoc_senha = 'x'" << "HTTP 401";
+        QTest::newRow("bad address") << habilitado << "UPDATE norda_nfe.parametros SET edoc_host = 'http://exa mple'" << "";
+    }
+    void failuresAreNotConsulted()
+    {
+        QFETCH(QString, cnpj);
+        QFETCH(QString, setup);
+        QFETCH(QString, motivo);
+        if (!setup.isEmpty())
+            database->exec(setup);
+        CadastroSefaz sefaz;
+        QStringList progress;
+        sefaz.onProgress = [&](const QString &text) { progress << text; };
+        QCOMPARE(sefaz.ConsultaCNPJ(1, cnpj, QStringLiteral("SP")), int(CadastroSefaz::NaoConsultado));
+        QCOMPARE(sefaz.XMLCadastro.SituacaoRetorno, QString());
+        if (!motivo.isEmpty())
+            QCOMPARE(sefaz.XMLCadastro.MotivoRetorno, motivo);
+        QVERIFY(!sefaz.XMLCadastro.MotivoRetorno.contains(senha));
+        QVERIFY(!progress.join(u'\n').contains(senha));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro")), 0);
+    }
+
+    void malformedRepliesAreNotConsulted_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("result");
+        QTest::newRow("111 without a registration") << QByteArray("<cStat>111</cStat>") << 9;
+        QTest::newRow("112 without a registration") << QByteArray("<cStat>112</cStat><x/>") << 9;
+        QTest::newRow("112 block never closed") << QByteArray("<cStat>112</cStat><infCad><cSit>0</cSit>") << 1;
+        QTest::newRow("112 closing before opening")
+            << QByteArray("<cStat>112</cStat></infCad><infCad><cSit>1</cSit></infCad>") << 0;
+        QTest::newRow("112 block without status") << QByteArray("<cStat>112</cStat><infCad><IE>1</IE></infCad>") << 9;
+        QTest::newRow("binary") << QByteArray("\x00\xff<cStat>\xfe", 9) << 9;
+        QTest::newRow("empty") << QByteArray() << 9;
+    }
+    void malformedRepliesAreNotConsulted()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, result);
+        server->answer(QString::fromLatin1(fakes::EdocManagerFake::path), fakes::FakeReply{200, body, {}, 0});
+        CadastroSefaz sefaz;
+        QCOMPARE(sefaz.ConsultaCNPJ(1, habilitado, QStringLiteral("SP")), result);
+    }
+
+    void notATaxpayerIsExempt()
+    {
+        CadastroSefaz sefaz;
+        QCOMPARE(sefaz.ConsultaCNPJ(1, naoContribuinte, QStringLiteral("SP")), int(CadastroSefaz::Isento));
+        QCOMPARE(sefaz.XMLCadastro.SituacaoRetorno, QStringLiteral("259"));
+    }
+
+    void readTimeOutEndsTheQuery()
+    {
+        server = std::make_unique<fakes::FakeServer>();
+        startServer(*server, 14000);
+        configure(QStringLiteral("127.0.0.1"));
+        CadastroSefaz sefaz;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(sefaz.ConsultaCNPJ(1, lento, QStringLiteral("SP")), int(CadastroSefaz::NaoConsultado));
+        QVERIFY2(clock.elapsed() >= 11500 && clock.elapsed() < 14000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void hostWithAndWithoutScheme_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<int>("result");
+        QTest::newRow("bare host") << "127.0.0.1" << false << false << 0;
+        QTest::newRow("http scheme") << "http://127.0.0.1" << false << false << 0;
+        QTest::newRow("https trusted") << "https://127.0.0.1" << true << true << 0;
+        QTest::newRow("https untrusted") << "https://127.0.0.1" << true << false << 9;
+        QTest::newRow("http against https") << "127.0.0.1" << true << true << 9;
+    }
+    void hostWithAndWithoutScheme()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, tls);
+        QFETCH(bool, trusted);
+        QFETCH(int, result);
+        std::unique_ptr<fakes::TestAuthority> authority;
+        if (tls) {
+            authority = std::make_unique<fakes::TestAuthority>();
+            server = std::make_unique<fakes::FakeServer>();
+            server->useTls(authority->serverCertificateFile(), authority->serverKeyFile());
+            startServer(*server);
+            database->exec(QStringLiteral("UPDATE norda_nfe.parametros SET edoc_ca_arquivo = '%1'")
+                               .arg(trusted ? authority->caFile() : authority->unrelatedCaFile()));
+        }
+        configure(host);
+        CadastroSefaz sefaz;
+        QCOMPARE(sefaz.ConsultaCNPJ(1, habilitado, QStringLiteral("SP")), result);
+        QCOMPARE(requests(), result == 0 ? 1 : 0);
+    }
+
+    // The check over the pending list, through the results window.
+    void multiQuery()
+    {
+        database->exec(QStringLiteral(R"(
+            INSERT INTO norda_ven.categoria_pedido VALUES (1, 'Consulta', 1), (2, 'Sem consulta', 0), (3, 'Vazia', NULL);
+            INSERT INTO norda_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa, uf) VALUES
+              (1, 'Pessoa', '12345678901', 'F', 'SP'), (2, 'Habilitado', '%1', 'J', 'SP'), (3, 'Inativo', '%2', 'J', 'SP'),
+              (4, 'Excecao', '%3', 'J', 'SP'), (5, 'Isento', '%4', 'J', 'SP'), (6, 'Lixo', '%5', 'J', 'SP'),
+              (7, 'Varios', '%6', 'J', 'SP');
+            INSERT INTO norda_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_categoria_pedido,
+                                          situacao, data_emissao) VALUES
+              (101, 1, 1, 1, 'A', current_date), (102, 1, 2, 1, 'A', current_date), (103, 1, 3, 1, 'A', current_date),
+              (104, 1, 4, 1, 'A', current_date), (105, 1, 5, 1, 'A', current_date), (106, 1, 6, 1, 'A', current_date),
+              (107, 1, 7, 1, 'A', current_date), (108, 1, 3, 1, 'A', current_date), (109, 1, 3, 2, 'A', current_date),
+              (110, 1, 3, 3, 'A', current_date), (111, 1, 3, 1, 'A', current_date);
+        )").arg(habilitado, inativo, excecao, naoContribuinte, lixo, variosNenhumHabilitado));
+        db::Dataset pendentes(QStringLiteral("Q_Pedidos"), QStringLiteral(R"(
+            SELECT p.sequencial_pedido, 1 AS selecionado, coalesce(k.consulta_sit_cliente_sefaz, 0) AS consulta_sefaz,
+                   p.codigo_empresa, p.codigo_cliente, c.cgc, c.uf, c.tipo_pessoa, 'REP ' || p.sequencial_pedido AS representante
+              FROM norda_ven.pedido p JOIN norda_fin.cliente c USING (codigo_cliente)
+              LEFT JOIN norda_ven.categoria_pedido k USING (codigo_categoria_pedido)
+             ORDER BY p.sequencial_pedido)"));
+        pendentes.open();
+        pendentes.setValue(7, QStringLiteral("SELECIONADO"), 0);          // 108: not selected
+        pendentes.setValue(10, QStringLiteral("CODIGO_CLIENTE"), 999);    // 111: its statements fail
+
+        ui::ScopedScriptedDialogs dialogs;
+        registry::TF_ConsultaClienteSefazMultiSelecao window;
+        dialogs->onModal = [](QDialog *w) {
+            w->show();
+            return int(QDialog::Rejected);
+        };
+        window.gerenciaConsultaClienteSefaz(pendentes);
+        QCOMPARE(dialogs->calls.size(), 1);
+
+        QStringList rows;
+        QStandardItemModel *mem = window.memPedidos();
+        for (int r = 0; r < mem->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 5; ++c)
+                cells << mem->index(r, c).data().toString();
+            rows << cells.join(u'|');
+        }
+        const QStringList expected{
+            "101|       1-REP 101|HABILITADO|NÃO|Green",
+            "102|       2-REP 102|HABILITADO|NÃO|Green",
+            "103|       3-REP 103|BLOQUEADO|SIM|Red",
+            "104|       4-REP 104|NAO CONSULTADO|NÃO|clBlack",
+            "105|       5-REP 105|ISENTO|NÃO|Green",
+            "106|       6-REP 106|NAO CONSULTADO|NÃO|clBlack",
+            "107|       7-REP 107|BLOQUEADO|SIM|Red",
+            "111|     999-REP 111|***ERRO NA CONSULTA A SEFAZ***|NÃO|Red",
+        };
+        QCOMPARE(rows, expected);
+        QCOMPARE(mem->index(2, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+        QCOMPARE(mem->index(3, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
+
+        QStringList selected;
+        for (int r = 0; r < pendentes.rowCount(); ++r)
+            selected << pendentes.value(r, QStringLiteral("SELECIONADO")).toString();
+        QCOMPARE(selected.join(QString()), QStringLiteral("11011100111"));
+        QCOMPARE(pendentes.recNo(), pendentes.rowCount() - 1);
+
+        db::Dataset status(QStringLiteral("s"), QStringLiteral(
+            "SELECT string_agg(sequencial_pedido || '=' || coalesce(situacao_sintegra, '-'), ' ' ORDER BY sequencial_pedido) "
+            "FROM norda_ven.pedido"));
+        status.open();
+        QCOMPARE(status.value(0, 0).toString(),
+                 QStringLiteral("101=H 102=H 103=B 104=N 105=H 106=N 107=B 108=- 109=- 110=- 111=-"));
+
+        // One occurrence per checked legal-entity order; the reply kept as a file of the day.
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_fin.ocorrencia_cliente")), 6);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_fin.ocorrencia_cliente WHERE codigo_cliente = 1")), 0);
+        db::Dataset blocked(QStringLiteral("b"), QStringLiteral(
+            "SELECT nome_arquivo, arquivo, historico, tipo_consulta, tipo_ocorrencia, usuario = current_user "
+            "FROM norda_fin.ocorrencia_cliente WHERE codigo_cliente = 3"));
+        blocked.open();
+        QCOMPARE(blocked.rowCount(), 1);
+        QCOMPARE(blocked.value(0, 0).toString(), inativo + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) + ".xml");
+        QVERIFY(blocked.value(0, 1).toString().contains(QStringLiteral("<cSit>0</cSit>")));
+        QVERIFY(blocked.value(0, 1).toString().endsWith(QStringLiteral("\r\n")));
+        QCOMPARE(blocked.value(0, 2).toString(), QStringLiteral("Consulta Automática Sefaz"));
+        QCOMPARE(blocked.value(0, 3).toString(), QStringLiteral("Z"));
+        QCOMPARE(blocked.value(0, 4).toInt(), 0);
+        QVERIFY(blocked.value(0, 5).toBool());
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_fin.ocorrencia_cliente WHERE codigo_cliente = 6 "
+                                      "AND historico LIKE 'Não foi possível efetuar a consulta%' AND nome_arquivo IS NOT NULL")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_fin.ocorrencia_cliente WHERE arquivo LIKE '%%' || "
+                                      "(SELECT edoc_senha FROM norda_nfe.parametros) || '%%'")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_fin.historico_bloqueio_cliente WHERE tipo = 'B' "
+                                      "AND tipo_motivo = 7 AND motivo = 'NEGATIVADO - INATIVO NA SEFAZ'")), 2);
+        QCOMPARE(window.bloqueado(), false);  // the last checked order was not blocked
+    }
+
+    void nothingToCheckShowsNothing()
+    {
+        database->exec(QStringLiteral(
+            "INSERT INTO norda_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa) VALUES (3, 'Inativo', '%1', 'J');"
+            "INSERT INTO norda_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, data_emissao) "
+            "VALUES (1, 1, 3, 'A', current_date), (2, 1, 3, 'A', current_date)").arg(inativo));
+        db::Dataset pendentes(QStringLiteral("Q_Pedidos"), QStringLiteral(
+            "SELECT sequencial_pedido, CASE WHEN sequencial_pedido = 1 THEN 0 ELSE 1 END AS selecionado, "
+            "CASE WHEN sequencial_pedido = 1 THEN 1 ELSE 0 END AS consulta_sefaz, codigo_empresa, codigo_cliente, "
+            "'%1' AS cgc, 'SP' AS uf, 'J' AS tipo_pessoa, '' AS representante FROM norda_ven.pedido").arg(inativo));
+        pendentes.open();
+        ui::ScopedScriptedDialogs dialogs;
+        registry::TF_ConsultaClienteSefazMultiSelecao window;
+        window.gerenciaConsultaClienteSefaz(pendentes);
+        QVERIFY(dialogs->calls.isEmpty());
+        QCOMPARE(requests(), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.pedido WHERE situacao_sintegra IS NOT NULL")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_fin.ocorrencia_cliente")), 0);
+    }
+
+    void failureOnANaturalPersonStopsTheChecks()
+    {
+        database->exec(QStringLiteral(
+            "INSERT INTO norda_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa) VALUES (3, 'Inativo', '%1', 'J');"
+            "INSERT INTO norda_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, data_emissao) "
+            "VALUES (1, 1, 3, 'A', current_date), (2, 1, 3, 'A', current_date);"
+            "ALTER TABLE norda_ven.pedido ADD CONSTRAINT recusa CHECK (sequencial_pedido <> 1 OR situacao_sintegra IS NULL)")
+                           .arg(inativo));
+        db::Dataset pendentes(QStringLiteral("Q_Pedidos"), QStringLiteral(
+            "SELECT sequencial_pedido, 1 AS selecionado, 1 AS consulta_sefaz, codigo_empresa, codigo_cliente, "
+            "'%1' AS cgc, 'SP' AS uf, CASE WHEN sequencial_pedido = 1 THEN 'j' ELSE 'J' END AS tipo_pessoa, "
+            "'' AS representante FROM norda_ven.pedido ORDER BY 1").arg(inativo));
+        pendentes.open();
+        ui::ScopedScriptedDialogs dialogs;
+        registry::TF_ConsultaClienteSefazMultiSelecao window;
+        dialogs->onModal = [](QDialog *w) {
+            w->show();
+            return int(QDialog::Rejected);
+        };
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, window.gerenciaConsultaClienteSefaz(pendentes));
+        QCOMPARE(requests(), 0);
+        QCOMPARE(window.memPedidos()->rowCount(), 0);
+    }
+
+    void interactiveQueryOffersThePostalAddress()
+    {
+        fakes::CepServiceFake(QStringLiteral("k")).install(*server);
+        database->exec(QStringLiteral("UPDATE norda.config_norda SET cep_ws_endereco = '%1', cep_ws_chave = 'k'")
+                           .arg(server->url().toString()));
+        ui::ScopedScriptedDialogs dialogs;
+        registry::TF_SEFAZ sefaz;
+        dialogs->onModal = [](QDialog *w) {
+            w->show();
+            w->findChild<QComboBox *>(QStringLiteral("cmbUF"))->setCurrentText(QStringLiteral("SP"));
+            w->findChild<QPushButton *>(QStringLiteral("cxButton1"))->click();
+            auto *postal = w->findChild<QRadioButton *>(QStringLiteral("R_endereco2"));
+            if (w->findChild<QWidget *>(QStringLiteral("Panel1"))->isVisible()) {
+                postal->setChecked(true);
+                w->findChild<QPushButton *>(QStringLiteral("b_confirmar"))->click();
+            }
+            return w->result();
+        };
+        QCOMPARE(sefaz.ConsultaNovoCNPJ(1, habilitado), 0);
+        QCOMPARE(sefaz.findChild<QLabel *>(QStringLiteral("L_cep"))->text(), QStringLiteral("01310-100"));
+        QCOMPARE(sefaz.findChild<QRadioButton *>(QStringLiteral("R_endereco1"))->text(),
+                 QStringLiteral("AVENIDA PAULISTA, SALA 5 1000 BELA VISTA SAO PAULO-SP"));
+        QCOMPARE(sefaz.findChild<QRadioButton *>(QStringLiteral("R_endereco2"))->text(),
+                 QStringLiteral("AVENIDA PAULISTA BELA VISTA SAO PAULO-SP"));
+        QCOMPARE(sefaz.XMLCadastro().Endereco, QStringLiteral("AVENIDA PAULISTA"));
+        QCOMPARE(sefaz.XMLCadastro().Numero, QString());
+        QCOMPARE(sefaz.result(), int(QDialog::Accepted));
+
+        QCOMPARE(sefaz.ConsultaNovoCNPJ(1, erroHttp), 9);  // "Deseja efetuar nova consulta?" answered No
+        QCOMPARE(dialogs->texts(ui::Dialogs::Kind::Question), QStringList{"Deseja efetuar nova consulta?"});
+        QCOMPARE(sefaz.result(), int(QDialog::Rejected));
+    }
+
+    void releaseWithoutCheckNeedsTheRight()
+    {
+        ui::ScopedScriptedDialogs dialogs;
+        registry::TF_ConsultaClienteSefazMultiSelecao window;
+        QVERIFY_THROWS_EXCEPTION(SilentAbort, window.validarPedidosSemConsulta());
+        QCOMPARE(dialogs->texts(ui::Dialogs::Kind::Warning), QStringList{"Usuário sem permissão para Liberar Romaneio"});
+
+        database->exec(QStringLiteral("INSERT INTO norda_rh.funcionario VALUES (1, 'Func', current_user, 1)"));
+        dialogs->onModal = [](QDialog *) { return int(QDialog::Rejected); };  // the login is cancelled
+        QCOMPARE(window.validarPedidosSemConsulta(), false);
+        QCOMPARE(dialogs->calls.last().kind, ui::Dialogs::Kind::Modal);
+        QCOMPARE(dialogs->calls.last().text, QStringLiteral("F_ExpedicaoLogin"));
+    }
+};
+
+QTEST_MAIN(SefazTest)
+#include "tst_sefaz.moc"
