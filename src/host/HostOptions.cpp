@@ -19,7 +19,10 @@ HostOptions parseHostOptions(const QStringList &arguments)
     const QCommandLineOption nonModal(QStringLiteral("non-modal"), QStringLiteral("Open the window non-modally."));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Fill the database with demo data."));
     const QCommandLineOption orders(QStringLiteral("orders"), QStringLiteral("Number of demo orders."), QStringLiteral("n"), QStringLiteral("2000"));
-    parser.addOptions({db, dataDir, module, language, company, nonModal, demo, orders});
+    const QCommandLineOption tour(QStringLiteral("tour"),
+                                  QStringLiteral("Run headless: open the window non-modally, walk every company and tab, and save a picture of each step into the folder."),
+                                  QStringLiteral("dir"));
+    parser.addOptions({db, dataDir, module, language, company, nonModal, demo, orders, tour});
     if (!parser.parse(arguments))
         throw NordaError(parser.errorText() + u'\n' + parser.helpText());
     if (parser.isSet(QStringLiteral("help")))
@@ -36,7 +39,8 @@ HostOptions parseHostOptions(const QStringList &arguments)
     options.company = parser.value(company).toInt(&ok);
     if (!ok)
         throw NordaError(QStringLiteral("--company must be a number."));
-    options.modal = !parser.isSet(nonModal);
+    options.tourDir = parser.value(tour);
+    options.modal = !parser.isSet(nonModal) && options.tourDir.isEmpty();
     options.demo = parser.isSet(demo);
     options.demoOrders = parser.value(orders).toInt(&ok);
     if (!ok || options.demoOrders < 0)

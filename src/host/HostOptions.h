@@ -14,6 +14,7 @@ struct HostOptions {
     bool modal = true;       // --non-modal clears it
     bool demo = false;       // --demo: load demo data
     int demoOrders = 2000;   // --orders
+    QString tourDir;         // --tour DIR: headless walk through the window, pictures into DIR
 };
 
 // Parses the command line; throws NordaError with a usage text on bad options.

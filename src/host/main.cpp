@@ -7,6 +7,7 @@
 #include "HostOptions.h"
 #include "SchemaLoader.h"
 #include "SuiteSession.h"
+#include "Tour.h"
 #include "frame/Errors.h"
 
 #include <QApplication>
@@ -103,7 +104,9 @@ int runHost(const HostOptions &options)
         return 2;
     }
     open(0, options.modal);
-    if (!options.modal)
+    if (!options.tourDir.isEmpty())
+        std::cout << runTour(options.tourDir).join(u'\n').toStdString() << std::endl;
+    else if (!options.modal)
         QApplication::exec();
     libExit();
     db.close();
@@ -114,6 +117,10 @@ int runHost(const HostOptions &options)
 
 int main(int argc, char *argv[])
 {
+    // The tour runs headless: the platform is chosen before the application object exists.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--tour") == 0 || qstrncmp(argv[i], "--tour=", 7) == 0)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("norda-host"));
     QApplication::setApplicationDisplayName(QStringLiteral("NORDA"));

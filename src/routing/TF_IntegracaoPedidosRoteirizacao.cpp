@@ -1,11 +1,411 @@
 #include "TF_IntegracaoPedidosRoteirizacao.h"
 
+#include "GridColumns.h"
+#include "OrderLists.h"
+#include "OrderSelection.h"
+#include "RoutingLayout.h"
+#include "frame/SharedRoutines.h"
+#include "frame/db/Dataset.h"
+#include "frame/db/Statement.h"
+#include "frame/ui/DataGrid.h"
+#include "frame/ui/Guard.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 namespace norda {
+
+using routing::OrderList;
+using routing::RoutingLayout;
+using routing::SelectionAction;
+
+namespace {
+
+QToolButton *panelButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint = {})
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(hint.isEmpty() ? caption : hint);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    parent->layout()->addWidget(button);
+    return button;
+}
+
+QFrame *buttonPanel(QWidget *parent, const QString &name)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 2, 0, 2);
+    return panel;
+}
+
+QDateEdit *dateEdit(QWidget *parent, const QString &name)
+{
+    auto *edit = new QDateEdit(parent);
+    edit->setObjectName(name);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return edit;
+}
+
+QWidget *page(QTabWidget *tabs, const QString &name, const QString &caption)
+{
+    auto *widget = new QWidget(tabs);
+    widget->setObjectName(name);
+    new QVBoxLayout(widget);
+    tabs->addTab(widget, caption);
+    return widget;
+}
+
+// A widget put on a tool bar is shown and hidden through its action.
+void setToolBarWidgetVisible(QToolBar *bar, QWidget *widget, bool visible)
+{
+    for (QAction *action : bar->actions())
+        if (bar->widgetForAction(action) == widget)
+            action->setVisible(visible);
+}
+
+void setTabVisible(QTabWidget *tabs, QWidget *tab, bool visible) { tabs->setTabVisible(tabs->indexOf(tab), visible); }
+
+} // namespace
 
 TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_IntegracaoPedidosRoteirizacao"));
     setWindowTitle(tr("Integração Roteirização"));
+    resize(1100, 650);
+
+    Q_Empresa = new db::Dataset(QStringLiteral("Q_Empresa"), db::sqlResource(QStringLiteral("routing/Q_Empresa")), this);
+    Q_Parametros = new db::Dataset(QStringLiteral("Q_Parametros"), db::sqlResource(QStringLiteral("routing/Q_Parametros")), this);
+    Q_Pedidos = routing::createOrderList(OrderList::Pending, this);
+    Q_PedidosInconsistente = routing::createOrderList(OrderList::Blocked, this);
+    Q_PedidosEnviados = routing::createOrderList(OrderList::Sent, this);
+
+    B_Localizar = addToolButton(QStringLiteral("B_Localizar"), tr("&Localizar"), tr("Localizar Pedidos"));
+    B_Gerar = addToolButton(QStringLiteral("B_Gerar"), tr("&Gerar"), tr("Gerar Arquivo Exportação"));
+    B_ProcessarRetorno = addToolButton(QStringLiteral("B_ProcessarRetorno"), tr("&Processar Retorno"),
+                                       tr("Processar Arquivo de Retorno"));
+
+    pgPrincipal = new QTabWidget(this);
+    pgPrincipal->setObjectName(QStringLiteral("pgPrincipal"));
+    tabPedidos = createPedidosPage();
+    tbCargaInicial = createCargaInicialPage();
+    workLayout()->addWidget(pgPrincipal, 1);
+    createProgressPanel();
+
+    ui::connectGuarded(B_Localizar, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick);
+    ui::connectGuarded(cmbEmpresa, &QComboBox::activated, this, &TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp);
+    ui::connectGuarded(pgPrincipal, &QTabWidget::currentChanged, this, &TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange);
+    ui::connectGuarded(pgPrincipal, &QTabWidget::currentChanged, this, &TF_IntegracaoPedidosRoteirizacao::tabPedidosShow);
+    ui::connectGuarded(Q_Parametros, &db::Dataset::opened, this, &TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen);
+    ui::connectGuarded(Q_Pedidos, &db::Dataset::opened, this, &TF_IntegracaoPedidosRoteirizacao::Q_PedidosAfterOpen);
+    ui::connectGuarded(Q_PedidosEnviados, &db::Dataset::opened, this,
+                       &TF_IntegracaoPedidosRoteirizacao::Q_PedidosEnviadosAfterOpen);
+    ui::connectGuarded(Q_PedidosInconsistente, &db::Dataset::opened, this,
+                       &TF_IntegracaoPedidosRoteirizacao::Q_PedidosInconsistenteAfterOpen);
+    ui::connectGuarded(b_SelecionarTodos, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick);
+    ui::connectGuarded(b_DesmarcarTodos, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosClick);
+    ui::connectGuarded(b_InverterSelecao, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoClick);
+    ui::connectGuarded(b_SelecionarTodosEnviados, &QToolButton::clicked, this,
+                       &TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosEnviadosClick);
+    ui::connectGuarded(b_DesmarcarTodosEnviados, &QToolButton::clicked, this,
+                       &TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosEnviadosClick);
+    ui::connectGuarded(b_InverterSelecaoEnviados, &QToolButton::clicked, this,
+                       &TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick);
+
+    pgPedidos->setCurrentWidget(tabPedidoPendente);
+}
+
+QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
+{
+    QWidget *pedidos = page(pgPrincipal, QStringLiteral("tabPedidos"), tr("Pedidos"));
+
+    pnlTop = new QFrame(pedidos);
+    pnlTop->setObjectName(QStringLiteral("pnlTop"));
+    auto *filter = new QHBoxLayout(pnlTop);
+    filter->setContentsMargins(0, 0, 0, 0);
+    cmbEmpresa = new QComboBox(pnlTop);
+    cmbEmpresa->setObjectName(QStringLiteral("cmbEmpresa"));
+    cmbEmpresa->setMinimumWidth(320);
+    edtDataInicial = dateEdit(pnlTop, QStringLiteral("edtDataInicial"));
+    edtDataFinal = dateEdit(pnlTop, QStringLiteral("edtDataFinal"));
+    filter->addWidget(new QLabel(tr("Empresa"), pnlTop));
+    filter->addWidget(cmbEmpresa);
+    filter->addSpacing(12);
+    filter->addWidget(new QLabel(tr("Período"), pnlTop));
+    filter->addWidget(edtDataInicial);
+    filter->addWidget(edtDataFinal);
+    filter->addStretch(1);
+    pedidos->layout()->addWidget(pnlTop);
+
+    pgPedidos = new QTabWidget(pedidos);
+    pgPedidos->setObjectName(QStringLiteral("pgPedidos"));
+    pedidos->layout()->addWidget(pgPedidos);
+
+    tabPedidoPendente = createOrderTab(QStringLiteral("tabPedidoPendente"), tr("Pendentes"), cxGridPendentes,
+                                       QStringLiteral("cxGridPendentes"), Q_Pedidos, OrderList::Pending);
+    pnlBotoesSelecao = buttonPanel(tabPedidoPendente, QStringLiteral("pnlBotoesSelecao"));
+    b_SelecionarTodos = panelButton(pnlBotoesSelecao, QStringLiteral("b_SelecionarTodos"), tr("Selecionar Todos"));
+    b_DesmarcarTodos = panelButton(pnlBotoesSelecao, QStringLiteral("b_DesmarcarTodos"), tr("Desmarcar Todos"));
+    b_InverterSelecao = panelButton(pnlBotoesSelecao, QStringLiteral("b_InverterSelecao"), tr("Inverter Seleção"));
+    btnExportaExcel = panelButton(pnlBotoesSelecao, QStringLiteral("btnExportaExcel"),
+                                  tr("Gerar arquivo de Conferência no Excel"));
+    qobject_cast<QHBoxLayout *>(pnlBotoesSelecao->layout())->addStretch(1);
+    tabPedidoPendente->layout()->addWidget(pnlBotoesSelecao);
+
+    tabPedidosInconsistente = createOrderTab(QStringLiteral("tabPedidosInconsistente"), tr("Inconsistentes"),
+                                             cxGridInconsistentes, QStringLiteral("cxGridInconsistentes"),
+                                             Q_PedidosInconsistente, OrderList::Blocked);
+    QFrame *print = buttonPanel(tabPedidosInconsistente, QStringLiteral("pnlBotoesInconsistentes"));
+    SpeedButton3 = panelButton(print, QStringLiteral("SpeedButton3"), tr("Imprimir"));
+    qobject_cast<QHBoxLayout *>(print->layout())->addStretch(1);
+    tabPedidosInconsistente->layout()->addWidget(print);
+
+    tabPedidoEnviado = createOrderTab(QStringLiteral("tabPedidoEnviado"), tr("Enviados"), cxGridEnviados,
+                                      QStringLiteral("cxGridEnviados"), Q_PedidosEnviados, OrderList::Sent);
+    pnlBotoesSelecaoEnviados = buttonPanel(tabPedidoEnviado, QStringLiteral("pnlBotoesSelecaoEnviados"));
+    b_SelecionarTodosEnviados = panelButton(pnlBotoesSelecaoEnviados, QStringLiteral("b_SelecionarTodosEnviados"),
+                                            tr("Selecionar Todos"));
+    b_DesmarcarTodosEnviados = panelButton(pnlBotoesSelecaoEnviados, QStringLiteral("b_DesmarcarTodosEnviados"),
+                                           tr("Desmarcar Todos"));
+    b_InverterSelecaoEnviados = panelButton(pnlBotoesSelecaoEnviados, QStringLiteral("b_InverterSelecaoEnviados"),
+                                            tr("Inverter Seleção"));
+    SpeedButton1 = panelButton(pnlBotoesSelecaoEnviados, QStringLiteral("SpeedButton1"),
+                               tr("Gerar arquivo de Conferência no Excel"));
+    qobject_cast<QHBoxLayout *>(pnlBotoesSelecaoEnviados->layout())->addStretch(1);
+    tabPedidoEnviado->layout()->addWidget(pnlBotoesSelecaoEnviados);
+
+    tabPedidoRoteirizado = page(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), tr("Roteirizados"));
+    return pedidos;
+}
+
+QWidget *TF_IntegracaoPedidosRoteirizacao::createOrderTab(const QString &name, const QString &caption,
+                                                          ui::DataGrid *&grid, const QString &gridName,
+                                                          db::Dataset *list, OrderList kind)
+{
+    QWidget *tab = page(pgPedidos, name, caption);
+    grid = new ui::DataGrid(tab);
+    grid->setObjectName(gridName);
+    grid->setColumns(routing::orderGridColumns(kind));
+    grid->setDataset(list);
+    if (kind != OrderList::Blocked)
+        grid->setRowTextColor([list, kind](int row) {
+            return routing::orderStatusColor(kind, list->value(row, QStringLiteral("SITUACAO")).toString());
+        });
+    tab->layout()->addWidget(grid);
+    return tab;
+}
+
+QWidget *TF_IntegracaoPedidosRoteirizacao::createCargaInicialPage()
+{
+    QWidget *carga = page(pgPrincipal, QStringLiteral("tbCargaInicial"), tr("Carga Inicial"));
+    pgCargaInicial = new QTabWidget(carga);
+    pgCargaInicial->setObjectName(QStringLiteral("pgCargaInicial"));
+    carga->layout()->addWidget(pgCargaInicial);
+
+    tbProdutos = page(pgCargaInicial, QStringLiteral("tbProdutos"), tr("Produtos"));
+    QFrame *produtos = buttonPanel(tbProdutos, QStringLiteral("pnlCargaProdutos"));
+    btnCargaProdutos = panelButton(produtos, QStringLiteral("btnCargaProdutos"), tr("Gerar Carga"));
+    qobject_cast<QHBoxLayout *>(produtos->layout())->addStretch(1);
+    qobject_cast<QVBoxLayout *>(tbProdutos->layout())->addStretch(1);
+    tbProdutos->layout()->addWidget(produtos);
+
+    tbVeiculos = page(pgCargaInicial, QStringLiteral("tbVeiculos"), tr("Veículos"));
+    cxGridCargaVeiculo = new ui::DataGrid(tbVeiculos);
+    cxGridCargaVeiculo->setObjectName(QStringLiteral("cxGridCargaVeiculo"));
+    setVehicleColumns(false);
+    tbVeiculos->layout()->addWidget(cxGridCargaVeiculo);
+    QFrame *veiculos = buttonPanel(tbVeiculos, QStringLiteral("pnlCargaVeiculos"));
+    btnCargaVeiculos = panelButton(veiculos, QStringLiteral("btnCargaVeiculos"), tr("Gerar Carga"));
+    qobject_cast<QHBoxLayout *>(veiculos->layout())->addStretch(1);
+    tbVeiculos->layout()->addWidget(veiculos);
+
+    tbCargaClientes = page(pgCargaInicial, QStringLiteral("tbCargaClientes"), tr("Clientes"));
+    QFrame *clientes = buttonPanel(tbCargaClientes, QStringLiteral("pnlCargaClientes"));
+    cxDtInicialCargaDados = dateEdit(clientes, QStringLiteral("cxDtInicialCargaDados"));
+    cxDtFinalCargaDados = dateEdit(clientes, QStringLiteral("cxDtFinalCargaDados"));
+    clientes->layout()->addWidget(new QLabel(tr("Clientes com Fatramento entre"), clientes));
+    clientes->layout()->addWidget(cxDtInicialCargaDados);
+    clientes->layout()->addWidget(new QLabel(tr("e"), clientes));
+    clientes->layout()->addWidget(cxDtFinalCargaDados);
+    SpeedButton2 = panelButton(clientes, QStringLiteral("SpeedButton2"), tr("Gerar Carga"));
+    qobject_cast<QHBoxLayout *>(clientes->layout())->addStretch(1);
+    tbCargaClientes->layout()->addWidget(clientes);
+    qobject_cast<QVBoxLayout *>(tbCargaClientes->layout())->addStretch(1);
+    return carga;
+}
+
+void TF_IntegracaoPedidosRoteirizacao::setVehicleColumns(bool withRavexId)
+{
+    using routing::textColumn;
+    QList<ui::DataGrid::Column> columns{routing::markColumn(), textColumn(QStringLiteral("CODIGO"), tr("Código"))};
+    if (withRavexId)
+        columns << textColumn(QStringLiteral("ID_INTEGRACAO_RAVEX"), tr("ID Ravex"));
+    columns << textColumn(QStringLiteral("DENOMINACAO"), tr("Descrição"))
+            << textColumn(QStringLiteral("NUMERO_PLACA"), tr("Placa")) << textColumn(QStringLiteral("UF_PLACA"), tr("UF"))
+            << textColumn(QStringLiteral("MODELO"), tr("Modelo"))
+            << textColumn(QStringLiteral("PROPRIETARIO"), tr("Proprietário"));
+    cxGridCargaVeiculo->setColumns(columns);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::createProgressPanel()
+{
+    pnlProgressBar = new QFrame(this);
+    pnlProgressBar->setObjectName(QStringLiteral("pnlProgressBar"));
+    auto *layout = new QVBoxLayout(pnlProgressBar);
+    layout->setContentsMargins(0, 2, 0, 2);
+    cxLblProgressBar = new QLabel(pnlProgressBar);
+    cxLblProgressBar->setObjectName(QStringLiteral("cxLblProgressBar"));
+    cxLblProgressBar->setStyleSheet(QStringLiteral("QLabel { color: navy; font-weight: bold; }"));
+    cxProgressBar = new QProgressBar(pnlProgressBar);
+    cxProgressBar->setObjectName(QStringLiteral("cxProgressBar"));
+    layout->addWidget(cxLblProgressBar);
+    layout->addWidget(cxProgressBar);
+    workLayout()->addWidget(pnlProgressBar);
+    pnlProgressBar->hide();
+}
+
+QVariant TF_IntegracaoPedidosRoteirizacao::selectedCompany() const
+{
+    return cmbEmpresa->currentIndex() < 0 ? QVariant() : cmbEmpresa->currentData();
+}
+
+int TF_IntegracaoPedidosRoteirizacao::layoutCode() const
+{
+    if (!Q_Parametros->isOpen() || Q_Parametros->isEmpty())
+        return 0;
+    return RoutingLayout(Q_Parametros->value(0, QStringLiteral("LAYOUT_EXPORTACAO_DADOS"))).code();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::showEvent(QShowEvent *event)
+{
+    TF_Single_Form5::showEvent(event);
+    if (!event->spontaneous())
+        ui::guarded([this] { FormShow(); });
+}
+
+void TF_IntegracaoPedidosRoteirizacao::FormShow()
+{
+    Q_Empresa->open();
+    cmbEmpresa->clear();
+    for (int row = 0; row < Q_Empresa->rowCount(); ++row)
+        cmbEmpresa->addItem(Q_Empresa->value(row, QStringLiteral("DESCRICAO")).toString(),
+                            Q_Empresa->value(row, QStringLiteral("CODIGO_EMPRESA")).toLongLong());
+    const QVariant current = empresaAtual();
+    cmbEmpresa->setCurrentIndex(current.isNull() ? -1 : cmbEmpresa->findData(current.toLongLong()));
+    cmbEmpresaCloseUp();
+
+    const auto serverDate = [] { return dataHoraServidor().date(); };
+    edtDataInicial->setDate(serverDate().addDays(-30));
+    edtDataFinal->setDate(serverDate());
+    cxDtInicialCargaDados->setDate(serverDate().addDays(-360));
+    cxDtFinalCargaDados->setDate(serverDate());
+
+    const RoutingLayout layout(layoutCode());
+    if (!layout.caption().isEmpty())
+        setWindowTitle(layout.caption());
+    if (layout.sendsThroughApi()) {
+        setTabVisible(pgCargaInicial, tbProdutos, false);
+        setTabVisible(pgCargaInicial, tbCargaClientes, false);
+        setVehicleColumns(true);
+        B_Gerar->setText(tr("Enviar"));
+        btnCargaVeiculos->setText(tr("Enviar"));
+    }
+
+    pgPrincipal->setCurrentWidget(tabPedidos);
+    pgPedidos->setCurrentWidget(tabPedidoPendente);
+    pnlProgressBar->hide();
+    pgPrincipal->setCurrentWidget(tbCargaInicial);
+    pgPrincipal->setCurrentWidget(tabPedidos);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
+{
+    Q_Parametros->close();
+    Q_Parametros->setParam(QStringLiteral("CODIGO_EMPRESA"), selectedCompany());
+    Q_Parametros->open();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
+{
+    const RoutingLayout layout(layoutCode());
+    setToolBarWidgetVisible(toolBar(), B_ProcessarRetorno, layout.showsRouteReturns());
+    setTabVisible(pgPedidos, tabPedidoRoteirizado, layout.showsRouteReturns());
+    setTabVisible(pgPrincipal, tbCargaInicial, layout.showsInitialLoads());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange()
+{
+    if (pgPrincipal->currentWidget() == tbCargaInicial)
+        setTabVisible(pgCargaInicial, tbVeiculos, RoutingLayout(layoutCode()).takesVehicleLoad());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::tabPedidosShow()
+{
+    if (pgPrincipal->currentWidget() == tabPedidos)
+        pgPedidos->setCurrentWidget(tabPedidoPendente);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
+{
+    // On the initial-load page the search belongs to that page's client list.
+    if (pgPrincipal->currentWidget() == tbCargaInicial)
+        return;
+    db::Dataset *list = pgPedidos->currentWidget() == tabPedidoPendente ? Q_Pedidos
+        : pgPedidos->currentWidget() == tabPedidoEnviado                 ? Q_PedidosEnviados
+        : pgPedidos->currentWidget() == tabPedidosInconsistente          ? Q_PedidosInconsistente
+                                                                         : nullptr;
+    if (list) {
+        list->close();
+        routing::bindSearch(*list, selectedCompany(), edtDataInicial->date(), edtDataFinal->date());
+        list->open();
+    }
+    pnlProgressBar->hide();
+    QApplication::processEvents();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::marcaGrid(ui::DataGrid *grid, SelectionAction action)
+{
+    routing::markRows(*grid->dataset(), grid->rowsInDisplayOrder(), action);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick() { marcaGrid(cxGridPendentes, SelectionAction::Select); }
+void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosClick() { marcaGrid(cxGridPendentes, SelectionAction::Clear); }
+void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoClick() { marcaGrid(cxGridPendentes, SelectionAction::Invert); }
+
+void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosEnviadosClick()
+{
+    marcaGrid(cxGridEnviados, SelectionAction::Select);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosEnviadosClick()
+{
+    marcaGrid(cxGridEnviados, SelectionAction::Clear);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick()
+{
+    marcaGrid(cxGridEnviados, SelectionAction::Invert);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::Q_PedidosAfterOpen() { routing::applyQuantityFormats(*cxGridPendentes); }
+void TF_IntegracaoPedidosRoteirizacao::Q_PedidosEnviadosAfterOpen() { routing::applyQuantityFormats(*cxGridEnviados); }
+
+void TF_IntegracaoPedidosRoteirizacao::Q_PedidosInconsistenteAfterOpen()
+{
+    routing::applyQuantityFormats(*cxGridInconsistentes);
 }
 
 } // namespace norda

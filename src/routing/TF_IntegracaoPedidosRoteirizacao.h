@@ -2,13 +2,129 @@
 
 #include "frame/TF_Single_Form5.h"
 
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
 namespace norda {
 
-// The module's top-level window: orders of a company and period waiting for the route planner.
+namespace db {
+class Dataset;
+}
+namespace ui {
+class DataGrid;
+}
+namespace routing {
+enum class OrderList;
+enum class SelectionAction;
+} // namespace routing
+
+// The module's top-level window: a company's closed orders of a period waiting for the route
+// planner, the orders blocked at SEFAZ, the orders already sent, and the planner's master data.
+// How it looks depends on the company's layout code (see routing::RoutingLayout).
 class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_IntegracaoPedidosRoteirizacao(QWidget *parent = nullptr);
+
+    // Queries
+    db::Dataset *Q_Empresa;
+    db::Dataset *Q_Parametros;
+    db::Dataset *Q_Pedidos;
+    db::Dataset *Q_PedidosInconsistente;
+    db::Dataset *Q_PedidosEnviados;
+
+    // Tool bar
+    QToolButton *B_Localizar;
+    QToolButton *B_Gerar;
+    QToolButton *B_ProcessarRetorno;
+
+    // Pages
+    QTabWidget *pgPrincipal;
+    QWidget *tabPedidos;
+    QWidget *tbCargaInicial;
+    QTabWidget *pgCargaInicial;
+    QWidget *tbProdutos;
+    QWidget *tbVeiculos;
+    QWidget *tbCargaClientes;
+
+    // Filter
+    QFrame *pnlTop;
+    QComboBox *cmbEmpresa;
+    QDateEdit *edtDataInicial;
+    QDateEdit *edtDataFinal;
+
+    // Order lists
+    QTabWidget *pgPedidos;
+    QWidget *tabPedidoPendente;
+    QWidget *tabPedidosInconsistente;
+    QWidget *tabPedidoEnviado;
+    QWidget *tabPedidoRoteirizado;
+    ui::DataGrid *cxGridPendentes;
+    ui::DataGrid *cxGridInconsistentes;
+    ui::DataGrid *cxGridEnviados;
+    QFrame *pnlBotoesSelecao;
+    QToolButton *b_SelecionarTodos;
+    QToolButton *b_DesmarcarTodos;
+    QToolButton *b_InverterSelecao;
+    QToolButton *btnExportaExcel;
+    QFrame *pnlBotoesSelecaoEnviados;
+    QToolButton *b_SelecionarTodosEnviados;
+    QToolButton *b_DesmarcarTodosEnviados;
+    QToolButton *b_InverterSelecaoEnviados;
+    QToolButton *SpeedButton1;
+    QToolButton *SpeedButton3;
+
+    // Initial loads
+    ui::DataGrid *cxGridCargaVeiculo;
+    QToolButton *btnCargaProdutos;
+    QToolButton *btnCargaVeiculos;
+    QToolButton *SpeedButton2;
+    QDateEdit *cxDtInicialCargaDados;
+    QDateEdit *cxDtFinalCargaDados;
+
+    // Progress of exports; hidden when idle.
+    QFrame *pnlProgressBar;
+    QProgressBar *cxProgressBar;
+    QLabel *cxLblProgressBar;
+
+    // The company chosen in cmbEmpresa; null when none is.
+    QVariant selectedCompany() const;
+
+public Q_SLOTS:
+    void FormShow();
+    void cmbEmpresaCloseUp();
+    void Q_ParametrosAfterOpen();
+    void B_LocalizarClick();
+    void tabPedidosShow();
+    void pgPrincipalChange();
+    void b_SelecionarTodosClick();
+    void b_DesmarcarTodosClick();
+    void b_InverterSelecaoClick();
+    void b_SelecionarTodosEnviadosClick();
+    void b_DesmarcarTodosEnviadosClick();
+    void b_InverterSelecaoEnviadosClick();
+    void Q_PedidosAfterOpen();
+    void Q_PedidosEnviadosAfterOpen();
+    void Q_PedidosInconsistenteAfterOpen();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *createPedidosPage();
+    QWidget *createCargaInicialPage();
+    QWidget *createOrderTab(const QString &name, const QString &caption, ui::DataGrid *&grid, const QString &gridName,
+                            db::Dataset *list, routing::OrderList kind);
+    void createProgressPanel();
+    void setVehicleColumns(bool withRavexId);
+    int layoutCode() const;
+    void marcaGrid(ui::DataGrid *grid, routing::SelectionAction action);
 };
 
 } // namespace norda

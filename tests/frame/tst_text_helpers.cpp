@@ -108,7 +108,7 @@ private Q_SLOTS:
         QTest::newRow("plain") << "a = :x and b = :Y_1" << "a = ? and b = ?" << QStringList{"X", "Y_1"};
         QTest::newRow("cast") << "d::date = :d" << "d::date = ?" << QStringList{"D"};
         QTest::newRow("quoted") << "':x' || \":y\" || :z" << "':x' || \":y\" || ?" << QStringList{"Z"};
-        QTest::newRow("comments") << "-- :a\n/* :b */ :c" << "-- :a\n/* :b */ ?" << QStringList{"C"};
+        QTest::newRow("comments dropped") << "-- it's :a\n/* :b ' */ :c" << " \n  ?" << QStringList{"C"};
         QTest::newRow("dollar body") << "$f$ :a $f$ :b" << "$f$ :a $f$ ?" << QStringList{"B"};
         QTest::newRow("repeat and numeric") << ":1 + :1" << "? + ?" << QStringList{"1", "1"};
     }

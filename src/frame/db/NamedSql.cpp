@@ -30,6 +30,13 @@ NamedSql parseNamedSql(const QString &sql)
         out.numbered += QStringView(sql).mid(i, end - i);
         i = end;
     };
+    // Comments are dropped (a blank stands in), so that no quote or colon in them can confuse
+    // the driver's own placeholder scan.
+    auto skipUntil = [&](qsizetype end) {
+        out.positional += u' ';
+        out.numbered += u' ';
+        i = end;
+    };
     while (i < n) {
         const QChar c = sql[i];
         if (c == u'\'' || c == u'"') {
@@ -44,10 +51,10 @@ NamedSql parseNamedSql(const QString &sql)
             copyUntil(qMin(j + 1, n));
         } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
             const qsizetype eol = sql.indexOf(u'\n', i);
-            copyUntil(eol < 0 ? n : eol);
+            skipUntil(eol < 0 ? n : eol);
         } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
             const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            copyUntil(end < 0 ? n : end + 2);
+            skipUntil(end < 0 ? n : end + 2);
         } else if (c == u'$' && dollarTagEnd(sql, i) > 0) {
             const qsizetype tagEnd = dollarTagEnd(sql, i);
             const QString tag = sql.mid(i, tagEnd - i);

@@ -1,0 +1,83 @@
+#include "OrderLists.h"
+
+#include "GridColumns.h"
+#include "frame/db/Dataset.h"
+#include "frame/db/Statement.h"
+
+#include <QCoreApplication>
+
+namespace norda::routing {
+
+namespace {
+
+// Captions are marked with QT_TRANSLATE_NOOP in the "OrderLists" context and translated here.
+QString caption(const char *text) { return QCoreApplication::translate("OrderLists", text); }
+
+ui::DataGrid::Column column(const char *field, const char *text, int width)
+{
+    ui::DataGrid::Column column = textColumn(QString::fromLatin1(field), caption(text));
+    column.width = width;
+    return column;
+}
+
+} // namespace
+
+db::Dataset *createOrderList(OrderList list, QObject *parent)
+{
+    const QString name = list == OrderList::Pending ? QStringLiteral("Q_Pedidos")
+        : list == OrderList::Blocked                ? QStringLiteral("Q_PedidosInconsistente")
+                                                    : QStringLiteral("Q_PedidosEnviados");
+    return new db::Dataset(name, db::sqlResource(QStringLiteral("routing/") + name), parent);
+}
+
+void bindSearch(db::Dataset &list, const QVariant &company, const QDate &from, const QDate &to)
+{
+    list.setParam(QStringLiteral("CODIGO_EMPRESA"), company);
+    list.setParam(QStringLiteral("DATA_INICIAL"), from.isValid() ? QVariant(from) : QVariant());
+    list.setParam(QStringLiteral("DATA_FINAL"), to.isValid() ? QVariant(to) : QVariant());
+}
+
+QList<ui::DataGrid::Column> orderGridColumns(OrderList list)
+{
+    const auto pedido = column("SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("OrderLists", "Pedido"), 70);
+    const auto romaneio = column("SEQUENCIAL_ROMANEIO", QT_TRANSLATE_NOOP("OrderLists", "Romaneio"), 75);
+    const auto regiao = column("NOME", QT_TRANSLATE_NOOP("OrderLists", "Região Venda"), 140);
+    const QList<ui::DataGrid::Column> details{
+        column("NOME_FANTAZIA", QT_TRANSLATE_NOOP("OrderLists", "Nome Fantasia"), 170),
+        column("BAIRRO", QT_TRANSLATE_NOOP("OrderLists", "Bairro"), 130),
+        column("CIDADE", QT_TRANSLATE_NOOP("OrderLists", "Cidade"), 130),
+        column("REPRESENTANTE", QT_TRANSLATE_NOOP("OrderLists", "Vendedor"), 120),
+        column("DATA_EMISSAO", QT_TRANSLATE_NOOP("OrderLists", "Emissão"), 85),
+        column("DATA_ENTREGA", QT_TRANSLATE_NOOP("OrderLists", "Entrega"), 85),
+        column("TOTAL_PESO", QT_TRANSLATE_NOOP("OrderLists", "Peso"), 85),
+        column("TOTAL_QTDE", QT_TRANSLATE_NOOP("OrderLists", "Volumes"), 70),
+    };
+    switch (list) {
+    case OrderList::Pending:
+        return QList{markColumn(), pedido, romaneio,
+                     column("RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Razão Social"), 230)}
+            + details + QList{regiao};
+    case OrderList::Blocked:
+        return QList{pedido, romaneio, column("SITUACAO_SINTEGRA", QT_TRANSLATE_NOOP("OrderLists", "Motivo"), 140),
+                     column("RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Razão Social"), 230)}
+            + details + QList{regiao};
+    case OrderList::Sent:
+        return QList{markColumn(), pedido, column("RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Cliente"), 230)}
+            + details + QList{column("NOME_ARQUIVO", QT_TRANSLATE_NOOP("OrderLists", "Arquivo"), 220)};
+    }
+    return {};
+}
+
+void applyQuantityFormats(ui::DataGrid &grid)
+{
+    grid.setDisplayFormat(QStringLiteral("TOTAL_PESO"), QStringLiteral("##,##0.00"));
+    grid.setDisplayFormat(QStringLiteral("TOTAL_QTDE"), QStringLiteral("##,##0"));
+}
+
+QColor orderStatusColor(OrderList list, const QString &situacao)
+{
+    const bool red = situacao == u"C" || (list == OrderList::Sent && situacao == u"R");
+    return red ? QColor(Qt::red) : QColor(Qt::black);
+}
+
+} // namespace norda::routing

@@ -1,0 +1,262 @@
+#include "RoutingFixture.h"
+#include "TestDatabase.h"
+#include "frame/SharedRoutines.h"
+#include "frame/db/Dataset.h"
+#include "frame/ui/DataGrid.h"
+#include "frame/ui/Dialogs.h"
+#include "routing/TF_IntegracaoPedidosRoteirizacao.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+using namespace norda;
+
+// The routing window driven offscreen on the real schema, its widgets found by name.
+class RoutingWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> database;
+    std::unique_ptr<test::RoutingFixture> fixture;
+    std::unique_ptr<ui::ScopedScriptedDialogs> dialogs;
+    std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> window;
+    QDate today;
+
+    template <typename T>
+    T *child(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no %s in the window", name);
+        return found;
+    }
+
+    static bool tabVisible(QTabWidget *tabs, QWidget *tab) { return tabs->isTabVisible(tabs->indexOf(tab)); }
+
+    // Opens the window for the connection's current company.
+    void show(int company)
+    {
+        fixture->exec(QStringLiteral("SELECT norda.pkg_norda_set_empresa(%1)").arg(company));
+        window = std::make_unique<TF_IntegracaoPedidosRoteirizacao>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void chooseCompany(int company)
+    {
+        auto *box = child<QComboBox>("cmbEmpresa");
+        box->setCurrentIndex(box->findData(company));
+        Q_EMIT box->activated(box->currentIndex());
+        QCoreApplication::processEvents();  // the tool bar lays out its buttons' visibility
+    }
+
+    // The marks of the grid's list, by order number.
+    QMap<int, int> marks(const char *grid) const
+    {
+        db::Dataset *list = child<ui::DataGrid>(grid)->dataset();
+        QMap<int, int> out;
+        for (int row = 0; row < list->rowCount(); ++row)
+            out.insert(list->value(row, "SEQUENCIAL_PEDIDO").toInt(), list->value(row, "SELECIONADO").toInt());
+        return out;
+    }
+
+    void setMark(const char *grid, int order, int mark) const
+    {
+        db::Dataset *list = child<ui::DataGrid>(grid)->dataset();
+        QVERIFY(list->locate("SEQUENCIAL_PEDIDO", order));
+        list->setValue(list->recNo(), "SELECIONADO", mark);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        database = std::make_unique<test::TestDatabase>();
+        fixture = std::make_unique<test::RoutingFixture>(*database);
+        dialogs = std::make_unique<ui::ScopedScriptedDialogs>();
+        today = dataHoraServidor().date();
+    }
+    void cleanup()
+    {
+        if (dialogs)
+            QCOMPARE((*dialogs)->calls.size(), 0);
+        window.reset();
+        dialogs.reset();
+        fixture.reset();
+        database.reset();
+    }
+
+    void searchPerLayout_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("returns");
+        QTest::addColumn<bool>("initialLoads");
+        QTest::addColumn<QString>("send");
+        QTest::addColumn<QString>("subTabs");
+        QTest::newRow("1 generic") << 1 << "Integração Pedidos Roteirizador" << false << false << "&Gerar" << "PVC";
+        QTest::newRow("2 Visilog") << 2 << "Integração Pedidos - Visilog" << true << false << "&Gerar" << "PVC";
+        QTest::newRow("3 Pathfind") << 3 << "Integração Pedidos Pathfind" << true << true << "&Gerar" << "PVC";
+        QTest::newRow("4 Ravex") << 4 << "Integração Pedidos Ravex 2.0" << true << true << "Enviar" << "V";
+        QTest::newRow("5 Roadnet") << 5 << "Integração Pedidos Roadnet" << true << true << "&Gerar" << "PC";
+        QTest::newRow("other") << 7 << "Integração Roteirização" << false << false << "&Gerar" << "PVC";
+    }
+    void searchPerLayout()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, caption);
+        QFETCH(bool, returns);
+        QFETCH(bool, initialLoads);
+        QFETCH(QString, send);
+        QFETCH(QString, subTabs);
+        const int company = qMin(code, 5);
+        fixture->exec(QStringLiteral("UPDATE norda_ven.parametros SET layout_exportacao_dados = %1").arg(code));
+        fixture->addPendingOrder(100, company, today.addDays(-1));
+        fixture->addPendingOrder(200, company % 5 + 1, today.addDays(-1));
+        show(company);
+
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(child<QToolButton>("B_ProcessarRetorno")->isVisible(), returns);
+        QCOMPARE(child<QToolButton>("B_ProcessarRetorno")->text(), QStringLiteral("&Processar Retorno"));
+        QCOMPARE(tabVisible(child<QTabWidget>("pgPedidos"), child<QWidget>("tabPedidoRoteirizado")), returns);
+        QCOMPARE(tabVisible(child<QTabWidget>("pgPrincipal"), child<QWidget>("tbCargaInicial")), initialLoads);
+        QCOMPARE(child<QToolButton>("B_Gerar")->text(), send);
+        QCOMPARE(child<QToolButton>("btnCargaVeiculos")->text(), send == u"Enviar" ? send : QStringLiteral("Gerar Carga"));
+        auto *loads = child<QTabWidget>("pgCargaInicial");
+        QString shownSubTabs;
+        for (const char *tab : {"tbProdutos", "tbVeiculos", "tbCargaClientes"})
+            if (tabVisible(loads, child<QWidget>(tab)))
+                shownSubTabs += QString::fromLatin1(tab + 2, 1);
+        QCOMPARE(shownSubTabs, subTabs);
+        QStringList vehicleFields;
+        for (const auto &column : child<ui::DataGrid>("cxGridCargaVeiculo")->columns())
+            vehicleFields << column.field;
+        QCOMPARE(vehicleFields.contains("ID_INTEGRACAO_RAVEX"), code == 4);
+
+        QCOMPARE(child<QTabWidget>("pgPrincipal")->currentWidget(), child<QWidget>("tabPedidos"));
+        QCOMPARE(child<QTabWidget>("pgPedidos")->currentWidget(), child<QWidget>("tabPedidoPendente"));
+        QVERIFY(child<QFrame>("pnlProgressBar")->isHidden());
+        QCOMPARE(child<QDateEdit>("edtDataInicial")->date(), today.addDays(-30));
+        QCOMPARE(child<QDateEdit>("edtDataFinal")->date(), today);
+        QCOMPARE(child<QDateEdit>("cxDtInicialCargaDados")->date(), today.addDays(-360));
+
+        child<QToolButton>("B_Localizar")->click();
+        auto *grid = child<ui::DataGrid>("cxGridPendentes");
+        QCOMPARE(grid->rowsInDisplayOrder().size(), 1);
+        QCOMPARE(grid->dataset()->value(0, "SEQUENCIAL_PEDIDO").toInt(), 100);
+        QVERIFY(!window->Q_PedidosEnviados->isOpen());
+    }
+
+    void gridCaptionsAndFormats()
+    {
+        fixture->addOrder(100, 1, today);
+        test::RoutingFixture::Item heavy;
+        heavy.product = 20;
+        heavy.quantidade = 12345.678;
+        fixture->addItem(100, heavy);
+        show(1);
+        child<QToolButton>("B_Localizar")->click();
+        QAbstractItemModel *model = child<ui::DataGrid>("cxGridPendentes")->view()->model();
+        QStringList captions;
+        for (int c = 0; c < model->columnCount(); ++c)
+            captions << model->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(captions.mid(1), (QStringList{"Pedido", "Romaneio", "Razão Social", "Nome Fantasia", "Bairro", "Cidade",
+                                               "Vendedor", "Emissão", "Entrega", "Peso", "Volumes", "Região Venda"}));
+        QCOMPARE(model->index(0, 8).data().toString(), today.toString("dd/MM/yyyy"));
+        QCOMPARE(model->index(0, 10).data().toString(), QStringLiteral("12.345,68"));
+        QCOMPARE(model->index(0, 11).data().toString(), QStringLiteral("1.235"));
+    }
+
+    // Choosing another company applies only the visibility rule; captions stay as set at show.
+    void companyChangeFromRavexToGeneric()
+    {
+        show(4);
+        chooseCompany(1);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Integração Pedidos Ravex 2.0"));
+        QCOMPARE(child<QToolButton>("B_Gerar")->text(), QStringLiteral("Enviar"));
+        QCOMPARE(child<QToolButton>("btnCargaVeiculos")->text(), QStringLiteral("Enviar"));
+        QVERIFY(!child<QToolButton>("B_ProcessarRetorno")->isVisible());
+        QVERIFY(!tabVisible(child<QTabWidget>("pgPedidos"), child<QWidget>("tabPedidoRoteirizado")));
+        QVERIFY(!tabVisible(child<QTabWidget>("pgPrincipal"), child<QWidget>("tbCargaInicial")));
+        chooseCompany(3);
+        QVERIFY(child<QToolButton>("B_ProcessarRetorno")->isVisible());
+        QVERIFY(tabVisible(child<QTabWidget>("pgPrincipal"), child<QWidget>("tbCargaInicial")));
+    }
+
+    void searchWithoutCompanyListsNothing()
+    {
+        fixture->addPendingOrder(100, 1, today);
+        show(0);
+        QCOMPARE(child<QComboBox>("cmbEmpresa")->currentIndex(), -1);
+        QVERIFY(!child<QToolButton>("B_ProcessarRetorno")->isVisible());
+        child<QToolButton>("B_Localizar")->click();
+        QVERIFY(window->Q_Pedidos->isOpen());
+        QCOMPARE(window->Q_Pedidos->rowCount(), 0);
+    }
+
+    // The selection buttons touch only the rows that pass the user's filter; a search drops marks.
+    void selectionOnFilteredGrid_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("pending") << "tabPedidoPendente" << "cxGridPendentes" << "";
+        QTest::newRow("sent") << "tabPedidoEnviado" << "cxGridEnviados" << "Enviados";
+    }
+    void selectionOnFilteredGrid()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, grid);
+        QFETCH(QString, suffix);
+        for (int order : {100, 101, 102, 103})
+            fixture->addPendingOrder(order, 1, today);
+        fixture->exec("UPDATE norda_ven.pedido SET codigo_cliente = 3 WHERE sequencial_pedido IN (101, 103)");
+        if (suffix == u"Enviados")
+            for (int order : {100, 101, 102, 103})
+                fixture->registerSent(order);
+        show(1);
+        child<QTabWidget>("pgPedidos")->setCurrentWidget(child<QWidget>(qPrintable(tab)));
+        child<QToolButton>("B_Localizar")->click();
+        const QByteArray g = grid.toLatin1();
+        auto button = [&](const char *name) { return child<QToolButton>(qPrintable(name + suffix)); };
+
+        setMark(g, 103, 1);
+        child<ui::DataGrid>(g)->setUserFilter("RAZAO_SOCIAL", "açougue");
+        button("b_SelecionarTodos")->click();
+        QCOMPARE(marks(g), (QMap<int, int>{{100, 1}, {101, 0}, {102, 1}, {103, 1}}));
+        setMark(g, 100, 0);
+        button("b_InverterSelecao")->click();
+        QCOMPARE(marks(g), (QMap<int, int>{{100, 1}, {101, 0}, {102, 0}, {103, 1}}));
+        button("b_DesmarcarTodos")->click();
+        QCOMPARE(marks(g), (QMap<int, int>{{100, 0}, {101, 0}, {102, 0}, {103, 1}}));
+
+        child<QToolButton>("B_Localizar")->click();
+        QCOMPARE(marks(g), (QMap<int, int>{{100, 0}, {101, 0}, {102, 0}, {103, 0}}));
+    }
+
+    void statusColours()
+    {
+        for (int order : {100, 101, 102})
+            fixture->addPendingOrder(order, 1, today);
+        for (int order : {100, 101, 102})
+            fixture->registerSent(order);
+        fixture->exec("UPDATE norda_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 101;"
+                      "UPDATE norda_ven.pedido SET situacao = 'R' WHERE sequencial_pedido = 102");
+        show(1);
+        child<QTabWidget>("pgPedidos")->setCurrentWidget(child<QWidget>("tabPedidoEnviado"));
+        child<QToolButton>("B_Localizar")->click();
+        QTableView *view = child<ui::DataGrid>("cxGridEnviados")->view();
+        view->setCurrentIndex(view->model()->index(0, 1));
+        auto colour = [&](int row) { return view->model()->index(row, 1).data(Qt::ForegroundRole).value<QColor>(); };
+        QCOMPARE(colour(1), QColor(Qt::red));
+        QCOMPARE(colour(2), QColor(Qt::red));
+        view->setCurrentIndex(view->model()->index(2, 1));
+        QCOMPARE(colour(0), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(RoutingWindowTest)
+#include "tst_routing_window.moc"
