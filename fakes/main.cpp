@@ -1,5 +1,5 @@
 // norda-fakes: the outside services' stand-ins on 127.0.0.1, for the demo.
-//   norda-fakes <port> [--tls <certificate.pem> <key.pem>]
+//   norda-fakes <port> [--tls <certificate.pem> <key.pem>]   (port 0 picks a free one)
 // The document manager's user and password and the postal-code access key come from the
 // environment (NORDA_FAKE_EDOC_USER, NORDA_FAKE_EDOC_PASSWORD, NORDA_FAKE_CEP_KEY).
 #include "CepServiceFake.h"
@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     bool portOk = false;
     const int port = args.value(0).toInt(&portOk);
     const bool tls = args.value(1) == u"--tls";
-    if (!portOk || port <= 0 || port > 65535 || (args.size() != 1 && !(tls && args.size() == 4))) {
+    if (!portOk || port < 0 || port > 65535 || (args.size() != 1 && !(tls && args.size() == 4))) {
         err << "usage: norda-fakes <port> [--tls <certificate.pem> <key.pem>]\n";
         return 2;
     }

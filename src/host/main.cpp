@@ -3,6 +3,7 @@
 // points in order: DBSync, Ex_F_IntegracaoPedidosRoteirizacao, LibExit.
 
 #include "Connection.h"
+#include "DemoServices.h"
 #include "EmbeddedPostgres.h"
 #include "HostOptions.h"
 #include "SchemaLoader.h"
@@ -76,10 +77,12 @@ int runHost(const HostOptions &options)
     }
 
     applySchema(db);
+    std::optional<DemoServices> demoServices;
     if (options.demo) {
         const QString exportRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
             + QStringLiteral("/norda/export");
         loadDemoData(db, options.demoOrders, exportRoot);
+        demoServices.emplace(db);
     }
     prepareSuiteSession(db, options.company);
     writeHandOver(db, {{QStringLiteral("LANGUAGE"), QString::number(options.language)},

@@ -1,0 +1,72 @@
+#include "DemoServices.h"
+
+#include "frame/Errors.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace norda::host {
+
+namespace {
+
+QString randomSecret()
+{
+    return QString::number(QRandomGenerator::system()->generate64(), 16);
+}
+
+void exec(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    if (!query.exec())
+        throw DatabaseError(query.lastError().databaseText(), sql);
+}
+
+} // namespace
+
+DemoServices::DemoServices(QSqlDatabase db)
+{
+    const QString user = QStringLiteral("demo");
+    const QString password = randomSecret();
+    const QString cepKey = randomSecret();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NORDA_FAKE_EDOC_USER"), user);
+    env.insert(QStringLiteral("NORDA_FAKE_EDOC_PASSWORD"), password);
+    env.insert(QStringLiteral("NORDA_FAKE_CEP_KEY"), cepKey);
+    m_fakes.setProcessEnvironment(env);
+    m_fakes.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_fakes.start(QCoreApplication::applicationDirPath() + QStringLiteral("/norda-fakes"), {QStringLiteral("0")});
+
+    // The fake prints "norda-fakes listening on http://127.0.0.1:<port>" once it listens.
+    QByteArray output;
+    while (!output.contains('\n') && m_fakes.waitForReadyRead(10000))
+        output += m_fakes.readAllStandardOutput();
+    const auto match = QRegularExpression(QStringLiteral("listening on (\\S+)")).match(QString::fromUtf8(output));
+    if (!match.hasMatch())
+        throw NordaError(QStringLiteral("norda-fakes não iniciou."));
+    const QUrl url(match.captured(1));
+
+    exec(db, QStringLiteral("INSERT INTO norda_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo,"
+                            " edoc_usuario, edoc_senha) SELECT codigo_empresa, ?, ?, 'DEMO', ?, ? FROM norda_fis.empresa"
+                            " ON CONFLICT (codigo_empresa) DO UPDATE SET edoc_host = excluded.edoc_host,"
+                            " edoc_porta = excluded.edoc_porta, edoc_grupo = excluded.edoc_grupo,"
+                            " edoc_usuario = excluded.edoc_usuario, edoc_senha = excluded.edoc_senha"),
+         {url.host(), url.port(), user, password});
+    exec(db, QStringLiteral("UPDATE norda.config_norda SET cep_ws_endereco = ?, cep_ws_chave = ?"),
+         {QStringLiteral("%1:%2").arg(url.host()).arg(url.port()), cepKey});
+}
+
+DemoServices::~DemoServices()
+{
+    m_fakes.terminate();
+    if (!m_fakes.waitForFinished(3000))
+        m_fakes.kill();
+}
+
+} // namespace norda::host
