@@ -4,11 +4,14 @@
 #include "OrderLists.h"
 #include "OrderSelection.h"
 #include "RoutingLayout.h"
+#include "export/OrderExport.h"
 #include "frame/SharedRoutines.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
 #include "frame/ui/DataGrid.h"
+#include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
+#include "registry/TF_ConsultaClienteSefazMultiSelecao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,6 +82,34 @@ void setToolBarWidgetVisible(QToolBar *bar, QWidget *widget, bool visible)
 
 void setTabVisible(QTabWidget *tabs, QWidget *tab, bool visible) { tabs->setTabVisible(tabs->indexOf(tab), visible); }
 
+// The window's progress panel as an export reports to it.
+class PainelProgresso : public routing::writers::ExportProgress {
+public:
+    PainelProgresso(QFrame *painel, QProgressBar *barra, QLabel *legenda)
+        : m_painel(painel), m_barra(barra), m_legenda(legenda)
+    {
+    }
+    void start(const QString &caption, int maximum) override
+    {
+        m_painel->show();
+        m_legenda->setText(caption);
+        m_barra->setRange(0, qMax(maximum, 1));
+        m_barra->setValue(0);
+        QApplication::processEvents();
+    }
+    void step(int position) override
+    {
+        m_barra->setValue(position);
+        QApplication::processEvents();
+    }
+    void finish() override { m_painel->hide(); }
+
+private:
+    QFrame *m_painel;
+    QProgressBar *m_barra;
+    QLabel *m_legenda;
+};
+
 } // namespace
 
 TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *parent) : TF_Single_Form5(parent)
@@ -106,6 +137,7 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
     createProgressPanel();
 
     ui::connectGuarded(B_Localizar, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick);
+    ui::connectGuarded(B_Gerar, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::B_GerarClick);
     ui::connectGuarded(cmbEmpresa, &QComboBox::activated, this, &TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp);
     ui::connectGuarded(pgPrincipal, &QTabWidget::currentChanged, this, &TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange);
     ui::connectGuarded(pgPrincipal, &QTabWidget::currentChanged, this, &TF_IntegracaoPedidosRoteirizacao::tabPedidosShow);
@@ -322,6 +354,9 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
         setVehicleColumns(true);
         B_Gerar->setText(tr("Enviar"));
         btnCargaVeiculos->setText(tr("Enviar"));
+        // The orders of this layout go out through the trip-monitoring service, which this build
+        // does not reach yet: "Enviar" stays off rather than registering orders that were never sent.
+        B_Gerar->setEnabled(false);
     }
 
     pgPrincipal->setCurrentWidget(tabPedidos);
@@ -374,6 +409,41 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
     }
     pnlProgressBar->hide();
     QApplication::processEvents();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
+{
+    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    progresso.start(QString(), 0);
+    // The panel is hidden however the export ends; an error the user was not told about yet goes
+    // on to the error window.
+    struct Oculta {
+        PainelProgresso &p;
+        ~Oculta() { p.finish(); }
+    } oculta{progresso};
+
+    if (pgPedidos->currentWidget() == tabPedidoPendente) {
+        {
+            registry::TF_ConsultaClienteSefazMultiSelecao consulta(this);
+            consulta.gerenciaConsultaClienteSefaz(*Q_Pedidos);
+        }
+        geraExportacao();
+        B_LocalizarClick();
+    }
+}
+
+void TF_IntegracaoPedidosRoteirizacao::geraExportacao()
+{
+    if (!ui::Dialogs::instance().question(
+            tr("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")))
+        return;
+    const QVariant pasta = Q_Parametros->isEmpty() ? QVariant()
+                                                   : Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP"));
+    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    routing::OrderExport(selectedCompany().toInt(), layoutCode(), pasta.toString(), *Q_Pedidos,
+                         routing::OrderExport::linhasMarcadas(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder()),
+                         progresso)
+        .executa();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::marcaGrid(ui::DataGrid *grid, SelectionAction action)

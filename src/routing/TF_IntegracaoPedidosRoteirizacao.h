@@ -96,11 +96,15 @@ public:
     // The company chosen in cmbEmpresa; null when none is.
     QVariant selectedCompany() const;
 
+    // Export of the marked pending orders that pass the grid's filter, by the company's layout.
+    void geraExportacao();
+
 public Q_SLOTS:
     void FormShow();
     void cmbEmpresaCloseUp();
     void Q_ParametrosAfterOpen();
     void B_LocalizarClick();
+    void B_GerarClick();
     void tabPedidosShow();
     void pgPrincipalChange();
     void b_SelecionarTodosClick();

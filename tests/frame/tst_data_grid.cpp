@@ -120,6 +120,21 @@ private Q_SLOTS:
         QVERIFY(!shownChanged.isEmpty());
     }
 
+    // Filtering away the row the user stands on keeps the rows that pass, the first time too.
+    void filterRemovesCurrentRow()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Invalid index|endRemoveRows")));
+        grid->show();
+        grid->view()->setCurrentIndex(cell(0, 1));
+        QCoreApplication::processEvents();
+        grid->setUserFilter(QStringLiteral("NOME"), QStringLiteral("an"));
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->rowsInDisplayOrder(), (QList<int>{0, 3}));
+        grid->setUserFilter(QStringLiteral("NOME"), QStringLiteral("aba"));
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->rowsInDisplayOrder(), QList<int>{2});
+    }
+
     void checkBoxEditsMarkInMemory()
     {
         QSignalSpy marks(grid.get(), &ui::DataGrid::markChanged);
@@ -148,9 +163,11 @@ private Q_SLOTS:
         QCOMPARE(cell(0, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
         QVERIFY(!cell(1, 2).data(Qt::ForegroundRole).isValid());
         grid->view()->setCurrentIndex(cell(0, 2));
+        QCoreApplication::processEvents();
         QVERIFY(!cell(0, 2).data(Qt::ForegroundRole).isValid());
         QCOMPARE(orders->recNo(), 0);
         grid->view()->setCurrentIndex(cell(3, 1));
+        QCoreApplication::processEvents();
         QCOMPARE(cell(0, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
         QCOMPARE(orders->recNo(), 3);
     }

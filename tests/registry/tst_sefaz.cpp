@@ -288,7 +288,8 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(sefaz.ConsultaCNPJ(1, lento, QStringLiteral("SP")), int(CadastroSefaz::NaoConsultado));
-        QVERIFY2(clock.elapsed() >= 11500 && clock.elapsed() < 14000, qPrintable(QString::number(clock.elapsed())));
+        // Qt runs the transfer time-out on a coarse timer, which may fire up to 5% early.
+        QVERIFY2(clock.elapsed() >= 11000 && clock.elapsed() < 14000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void hostWithAndWithoutScheme_data()

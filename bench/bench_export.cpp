@@ -1,0 +1,112 @@
+// bench_export [ORDERS]: exports 5,000 marked pending orders of the Pathfind company (layout 3) on a
+// private cluster filled with demo data (ORDERS orders in all, 60000 by default) and times the
+// export (files and registration) next to the floor: the bare statements that read the same rows
+// (the scratch list and the four queries the planner files are written from).
+
+#include "frame/Errors.h"
+#include "frame/db/Database.h"
+#include "frame/db/Dataset.h"
+#include "frame/ui/Dialogs.h"
+#include "host/Connection.h"
+#include "host/EmbeddedPostgres.h"
+#include "host/SchemaLoader.h"
+#include "routing/OrderLists.h"
+#include "routing/export/OrderExport.h"
+#include "routing/export/RegistroEnvio.h"
+#include "routing/writers/RemessaQueries.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+using namespace norda;
+
+namespace {
+
+constexpr int kEmpresa = 3;  // the demo company of layout 3
+constexpr int kPedidos = 5000;
+
+double seconds(const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e9; }
+
+// The floor: list the orders and read every row the planner files are written from.
+double leituraPura(const db::Dataset &pendentes, const QList<int> &linhas)
+{
+    QElapsedTimer timer;
+    timer.start();
+    routing::gravaPedidosMarcados(pendentes, linhas);
+    QObject owner;
+    using routing::writers::RemessaQuery;
+    for (RemessaQuery query : {RemessaQuery::Cliente, RemessaQuery::Produto, RemessaQuery::Pedido,
+                               RemessaQuery::ItensPedido}) {
+        db::Dataset *dataset = routing::writers::createRemessaQuery(query, &owner);
+        dataset->setParam(QStringLiteral("CODIGO_EMPRESA"), kEmpresa);
+        dataset->open();
+    }
+    return seconds(timer);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int pedidosDemo = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60000;
+    try {
+        QTemporaryDir temp;
+        temp.setAutoRemove(true);
+        host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
+        cluster.start();
+        {
+            QSqlDatabase db = host::openSocketConnection(QStringLiteral("bench"), cluster.socketDir(),
+                                                         host::EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+            host::applySchema(db);
+            QElapsedTimer demo;
+            demo.start();
+            host::loadDemoData(db, pedidosDemo, temp.filePath(QStringLiteral("export")));
+            std::printf("demo data: %d orders in %.1f s\n", pedidosDemo, seconds(demo));
+            db::Database::attach(QStringLiteral("bench"));
+            ui::Dialogs::install(std::make_unique<ui::ScriptedDialogs>());
+
+            std::unique_ptr<db::Dataset> pendentes(routing::createOrderList(routing::OrderList::Pending, nullptr));
+            const QDate hoje = QDate::currentDate();
+            routing::bindSearch(*pendentes, kEmpresa, hoje.addYears(-10), hoje.addYears(1));
+            pendentes->open();
+            QList<int> linhas;
+            for (int row = 0; row < pendentes->rowCount() && linhas.size() < kPedidos; ++row) {
+                pendentes->setValue(row, QStringLiteral("SELECIONADO"), 1);
+                linhas << row;
+            }
+            std::printf("pending orders of company %d: %d, marked: %lld\n", kEmpresa, pendentes->rowCount(),
+                        qsizetype(linhas.size()));
+            if (linhas.size() < kPedidos)
+                std::printf("warning: fewer than %d pending orders; run with more demo orders\n", kPedidos);
+
+            leituraPura(*pendentes, linhas);  // warms the caches
+            const double piso = leituraPura(*pendentes, linhas);
+
+            QElapsedTimer timer;
+            timer.start();
+            const auto resultado = routing::OrderExport(kEmpresa, 3, temp.filePath(QStringLiteral("saida")),
+                                                        *pendentes, linhas)
+                                       .executa();
+            const double exportacao = seconds(timer);
+
+            std::printf("bare statements (scratch list + 4 queries): %8.3f s\n", piso);
+            std::printf("export (3 files + registration):            %8.3f s  (%d orders registered)\n", exportacao,
+                        resultado.pedidos);
+            std::printf("ratio export / bare statements:             %8.2f\n", exportacao / piso);
+            pendentes.reset();
+            db::Database::detach();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+        cluster.stop();
+        return 0;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(errorMessage(e)));
+        return 1;
+    }
+}

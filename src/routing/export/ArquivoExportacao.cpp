@@ -1,0 +1,212 @@
+#include "ArquivoExportacao.h"
+
+#include "PlanilhaExportacao.h"
+#include "frame/Errors.h"
+#include "frame/FormatSettings.h"
+#include "frame/SharedRoutines.h"
+#include "frame/TextHelpers.h"
+#include "frame/ui/Dialogs.h"
+#include "routing/writers/RemessaFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QtGlobal>
+
+namespace norda::routing {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("OrderExport", text); }
+
+template <typename Registro>
+struct Coluna {
+    const char *titulo;
+    double largura;
+    QVariant (*valor)(const Registro &);
+};
+
+// A column's value: the record's field (texts become text cells, numbers numeric, dates date cells).
+#define CAMPO(T, campo) [](const T &r) -> QVariant { return r.campo; }
+
+using P = TPedidoRastreador;
+const Coluna<P> kColunasPedidos[] = {
+    {"Documento", 12, CAMPO(P, FDocumento)},
+    {"CNPJ Cliente", 15, CAMPO(P, FCNPJCliente)},
+    {"Nome", 7, CAMPO(P, FNome)},
+    {"Dt. Registro", 15, CAMPO(P, FDTRegistro)},
+    {"Dt Prevista de Operacao", 26, CAMPO(P, FDTPrevistaOperacao)},
+    {"Peso", 7, CAMPO(P, FPeso)},
+    {"Volume", 9, CAMPO(P, FVolume)},
+    {"Valor", 8, CAMPO(P, FValor)},
+    {"Tempo Servico", 16, CAMPO(P, FTempoServico)},
+    {"Inicio Janela", 16, CAMPO(P, FInicioJanela)},
+    {"Fim Janela", 13, CAMPO(P, FFimJanela)},
+    {"Endereco", 11, CAMPO(P, FEndereco)},
+    {"Numero", 9, CAMPO(P, FNumero)},
+    {"Bairro", 9, CAMPO(P, FBairro)},
+    {"Cidade", 9, CAMPO(P, FCidade)},
+    {"Estado (UF)", 14, CAMPO(P, FEstadoUF)},
+    {"CEP", 6, CAMPO(P, FCEP)},
+    {"Complemento", 14, CAMPO(P, FComplemento)},
+    {"Referencia", 13, CAMPO(P, FReferencia)},
+    {"Longitude", 12, CAMPO(P, FLongitude)},
+    {"Latitude", 11, CAMPO(P, FLatitude)},
+    {"Obs.", 7, CAMPO(P, FObs)},
+    {"Tipo Trans (D,I)", 19, CAMPO(P, FTipoTrans)},
+    {"Tipo Operacao", 16, CAMPO(P, FTipoOperacao)},
+};
+
+using C = TClienteRastreador;
+const Coluna<C> kColunasClientes[] = {
+    {"ID_Entrada", 13, CAMPO(C, FIDEntrada)},
+    {"CNPJ", 7, CAMPO(C, FCNPJ)},
+    {"Nome", 7, CAMPO(C, FNome)},
+    {"Endereco", 11, CAMPO(C, FEndereco)},
+    {"Numero", 9, CAMPO(C, FNumero)},
+    {"Referencia", 13, CAMPO(C, FReferencia)},
+    {"Bairro", 9, CAMPO(C, FBairro)},
+    {"Cidade", 9, CAMPO(C, FCidade)},
+    {"Estado (UF)", 14, CAMPO(C, FEstadoUF)},
+    {"CEP", 6, CAMPO(C, FCEP)},
+    {"Interface", 12, CAMPO(C, FInterface)},
+    {"Complemento", 14, CAMPO(C, FComplemento)},
+    {"Latitude", 11, CAMPO(C, FLatitude)},
+    {"Longitude", 12, CAMPO(C, FLongitude)},
+    {"Tipo Transp (D,I)", 20, CAMPO(C, FTipoTransp)},
+    {"Dt. Registro", 15, CAMPO(C, FDTRegistro)},
+    {"Inicio Janela", 16, CAMPO(C, FInicioJanela)},
+    {"Fim Janela", 13, CAMPO(C, FFimJanela)},
+    {"Tempo Servico", 16, CAMPO(C, FTempoServico)},
+    {"Cod. Setor", 13, CAMPO(C, FCodSetor)},
+    {"Descr. Setor", 15, CAMPO(C, FDescSetor)},
+    {"Cod. SubSetor", 16, CAMPO(C, FCodSubSetor)},
+    {"Descr. SubSetor", 18, CAMPO(C, FDescSubSetor)},
+    {"Cod Regiao", 13, CAMPO(C, FCodRegiao)},
+    {"Descr. Regiao", 16, CAMPO(C, FDescRegiao)},
+    {"Obs.", 7, CAMPO(C, FObs)},
+    {"Endere. Transp", 17, CAMPO(C, FEndereTransp)},
+    {"Num. Transp", 14, CAMPO(C, FNumTransp)},
+    {"CEP Transp", 13, CAMPO(C, FCepTransp)},
+    {"Bairro Transp", 16, CAMPO(C, FBairroTransp)},
+    {"Cidade Transp", 16, CAMPO(C, FCidadeTransp)},
+    {"Estado (UF) Transp", 21, CAMPO(C, FEstadoUFTransp)},
+    {"Complemento Transp", 21, CAMPO(C, FComplemTransp)},
+    {"Nome Transp", 14, CAMPO(C, FNomeTransp)},
+    {"Latitude Transp", 18, CAMPO(C, FLatitudeTransp)},
+    {"Longitude Transp", 19, CAMPO(C, FLongitudeTransp)},
+};
+
+#undef CAMPO
+
+// Full path of a new export file in the folder, which is created when missing; announces it on the
+// progress panel.
+QString caminhoArquivo(const QString &pasta, const QString &prefixo, const QString &extensao, int registros,
+                       ExportProgress &progress)
+{
+    exigePastaExportacao(pasta, progress);
+    progress.start(QStringLiteral("..."), registros);
+    writers::criaPasta(pasta);
+    const QString nome = prefixo + carimboExportacao(dataHoraServidor()) + extensao;
+    progress.start(tr("Gerando Arquivo ") + nome + QStringLiteral("..."), registros);
+    return QDir(pasta).filePath(nome);
+}
+
+template <typename Registro>
+QString gravaTexto(const QString &pasta, const QString &prefixo, const QList<Registro> &registros,
+                   ExportProgress &progress, QString (*linha)(const Registro &))
+{
+    writers::RemessaFile arquivo(caminhoArquivo(pasta, prefixo, QStringLiteral(".txt"), int(registros.size()), progress));
+    for (int i = 0; i < registros.size(); ++i) {
+        progress.step(i);
+        arquivo.writeLine(linha(registros.at(i)));
+    }
+    arquivo.commit();
+    return arquivo.path();
+}
+
+template <typename Registro, std::size_t N>
+QString gravaPlanilhaRegistros(const QString &pasta, const QString &prefixo, const QString &nomePlanilha,
+                               const Coluna<Registro> (&colunas)[N], const QList<Registro> &registros,
+                               ExportProgress &progress)
+{
+    const QString path = caminhoArquivo(pasta, prefixo, QStringLiteral(".xlsx"), int(registros.size()), progress);
+    if (QFileInfo::exists(path)
+        && !ui::Dialogs::instance().question(
+            tr("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?")))
+        throw SilentAbort();
+
+    QList<ColunaPlanilha> titulos;
+    for (const Coluna<Registro> &coluna : colunas)
+        titulos.append({QString::fromLatin1(coluna.titulo), coluna.largura});
+    try {
+        gravaPlanilha(
+            path, nomePlanilha, titulos, int(registros.size()),
+            [&](int linha, int coluna) { return colunas[coluna].valor(registros.at(linha)); },
+            [&](int linha) { progress.step(linha); });
+    } catch (const NordaError &e) {
+        qWarning("workbook %s not written: %s", qPrintable(path), qPrintable(e.message()));
+        ui::Dialogs::instance().warning(tr("Erro ao Salvar o arquivo no caminho ") + path);
+        throw SilentAbort();
+    }
+    return path;
+}
+
+QString linhaPedido(const TPedidoRoteirizador &r)
+{
+    return r.FIdCliente + r.FNumeroPedido + r.FPedidoInativo + r.FPeso + r.FVolume;
+}
+
+QString linhaCliente(const TClienteRoteirizador &r)
+{
+    return r.FId + r.FNome + r.FEndereco + r.FCidade + r.FEstado + r.FCep + r.FTelefone + r.FFax;
+}
+
+} // namespace
+
+void exigePastaExportacao(const QString &pasta, ExportProgress &progress)
+{
+    if (!pasta.trimmed().isEmpty())
+        return;
+    ui::Dialogs::instance().error(
+        tr("OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda "
+           "aba \"Roteirização\". Por favor verifique."));
+    progress.finish();
+    throw SilentAbort();
+}
+
+QString carimboExportacao(const QDateTime &momentoServidor)
+{
+    QString texto = FormatSettings::current().formatDateTime(momentoServidor);
+    texto = substituiTexto(texto, QStringLiteral("/"), QString());
+    texto = substituiTexto(texto, QStringLiteral(":"), QString());
+    return substituiTexto(texto, QStringLiteral(" "), QStringLiteral("_"));
+}
+
+QString geraArquivoExportacao(const QString &pasta, const QList<TPedidoRoteirizador> &pedidos,
+                              ExportProgress &progress)
+{
+    return gravaTexto(pasta, QStringLiteral("PED"), pedidos, progress, &linhaPedido);
+}
+
+QString geraArquivoExportacao(const QString &pasta, const QList<TClienteRoteirizador> &clientes,
+                              ExportProgress &progress)
+{
+    return gravaTexto(pasta, QStringLiteral("CLI"), clientes, progress, &linhaCliente);
+}
+
+QString geraArquivoExportacao(const QString &pasta, const QList<TPedidoRastreador> &pedidos,
+                              ExportProgress &progress)
+{
+    return gravaPlanilhaRegistros(pasta, QStringLiteral("PED"), QStringLiteral("Pedidos_xls"), kColunasPedidos,
+                                  pedidos, progress);
+}
+
+QString geraArquivoExportacao(const QString &pasta, const QList<TClienteRastreador> &clientes,
+                              ExportProgress &progress)
+{
+    return gravaPlanilhaRegistros(pasta, QStringLiteral("CLI"), QStringLiteral("Clientes_xls"), kColunasClientes,
+                                  clientes, progress);
+}
+
+} // namespace norda::routing

@@ -1,0 +1,229 @@
+#include "OrderExport.h"
+
+#include "ArquivoExportacao.h"
+#include "ExportRecords.h"
+#include "RegistroEnvio.h"
+#include "frame/Errors.h"
+#include "frame/db/Dataset.h"
+#include "frame/db/Transaction.h"
+#include "frame/ui/Dialogs.h"
+#include "routing/RoutingLayout.h"
+#include "routing/writers/RemessaQueries.h"
+#include "routing/writers/RemessaWriters.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <functional>
+
+namespace norda::routing {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("OrderExport", text); }
+
+const QString kCodigoCliente = QStringLiteral("CODIGO_CLIENTE");
+
+// Writes the files of one export (each appended to `resultado.arquivos` once complete), then runs
+// the registration in one transaction. On any failure the files written are removed before the
+// error goes on.
+OrderExport::Resultado gravaERegistra(const std::function<void(OrderExport::Resultado &)> &grava,
+                                      const std::function<void(const OrderExport::Resultado &)> &registra)
+{
+    OrderExport::Resultado resultado;
+    try {
+        grava(resultado);
+        db::Transaction transacao;
+        registra(resultado);
+        transacao.commit();
+    } catch (...) {
+        for (const QString &arquivo : std::as_const(resultado.arquivos))
+            QFile::remove(arquivo);
+        throw;
+    }
+    return resultado;
+}
+
+QSet<QString> arquivosProduto(const QString &pasta)
+{
+    const QStringList nomes = QDir(pasta).entryList({QStringLiteral("Produto-*.txt")}, QDir::Files);
+    return {nomes.begin(), nomes.end()};
+}
+
+} // namespace
+
+OrderExport::OrderExport(int codigoEmpresa, int layout, QString pasta, const db::Dataset &lista, QList<int> linhas,
+                         writers::ExportProgress &progress)
+    : m_codigoEmpresa(codigoEmpresa), m_layout(layout), m_pasta(std::move(pasta)), m_lista(lista),
+      m_linhas(std::move(linhas)), m_progress(progress)
+{
+}
+
+QList<int> OrderExport::linhasMarcadas(const db::Dataset &lista, const QList<int> &linhas)
+{
+    QList<int> marcadas;
+    const int selecionado = lista.fieldIndex(QStringLiteral("SELECIONADO"));
+    for (int linha : linhas)
+        if (lista.value(linha, selecionado).toInt() == 1)
+            marcadas << linha;
+    return marcadas;
+}
+
+OrderExport::Resultado OrderExport::executa()
+{
+    switch (m_layout) {
+    case RoutingLayout::GenericPlanner: return exportaTexto();
+    case RoutingLayout::Visilog: return exportaPlanilhas();
+    case RoutingLayout::Roadnet: return exportaRoadnet();
+    default: return exportaRemessa();
+    }
+}
+
+OrderExport::Resultado OrderExport::exportaTexto()
+{
+    ListaRegistros<TPedidoRoteirizador> pedidos;
+    ListaRegistros<TClienteRoteirizador> clientes;
+    for (int linha : std::as_const(m_linhas)) {
+        TPedidoRoteirizador pedido = pedidoRoteirizador(m_lista, linha);
+        if (!clientes.contem(pedido.FIdCliente))
+            clientes.adiciona(pedido.FIdCliente, clienteRoteirizador(m_lista, linha));
+        const QString chave = pedido.FNumeroPedido;
+        pedidos.adiciona(chave, std::move(pedido));
+    }
+    if (pedidos.isEmpty())
+        return {};
+
+    Resultado resultado = gravaERegistra(
+        [&](Resultado &r) {
+            if (!clientes.isEmpty())
+                r.arquivos << geraArquivoExportacao(m_pasta, clientes.registros(), m_progress);
+            r.arquivoPedidos = geraArquivoExportacao(m_pasta, pedidos.registros(), m_progress);
+            r.arquivos << r.arquivoPedidos;
+        },
+        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
+    resultado.pedidos = int(pedidos.size());
+    ui::Dialogs::instance().information(tr("Arquivo gerado com sucesso!"));
+    return resultado;
+}
+
+OrderExport::Resultado OrderExport::exportaPlanilhas()
+{
+    ListaRegistros<TPedidoRastreador> pedidos;
+    QList<int> codigos;
+    for (int linha : std::as_const(m_linhas)) {
+        TPedidoRastreador pedido = pedidoRastreador(m_lista, linha);
+        const QString chave = pedido.FDocumento;
+        pedidos.adiciona(chave, std::move(pedido));
+        codigos << m_lista.value(linha, kCodigoCliente).toInt();
+    }
+    if (pedidos.isEmpty())
+        return {};
+
+    // A client goes when it is not registered ("I") or registered to be sent again ("P" → "A").
+    const QHash<int, QString> situacoes = situacaoClientesIntegrados(codigos);
+    ListaRegistros<TClienteRastreador> clientes;
+    for (int linha : std::as_const(m_linhas)) {
+        const int codigo = m_lista.value(linha, kCodigoCliente).toInt();
+        const QString chave = QString::number(codigo);
+        if (clientes.contem(chave))
+            continue;
+        const auto situacao = situacoes.constFind(codigo);
+        if (situacao == situacoes.cend())
+            clientes.adiciona(chave, clienteRastreador(m_lista, linha, QStringLiteral("I")));
+        else if (*situacao == u"P")
+            clientes.adiciona(chave, clienteRastreador(m_lista, linha, QStringLiteral("A")));
+    }
+
+    Resultado resultado = gravaERegistra(
+        [&](Resultado &r) {
+            if (!clientes.isEmpty()) {
+                r.arquivoClientes = geraArquivoExportacao(m_pasta, clientes.registros(), m_progress);
+                r.arquivos << r.arquivoClientes;
+            }
+            r.arquivoPedidos = geraArquivoExportacao(m_pasta, pedidos.registros(), m_progress);
+            r.arquivos << r.arquivoPedidos;
+        },
+        [&](const Resultado &r) {
+            registraClientesEnviados(clientes.registros(), r.arquivoClientes);
+            registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos);
+        });
+    resultado.pedidos = int(pedidos.size());
+    resultado.clientes = int(clientes.size());
+    ui::Dialogs::instance().information(tr("Arquivo gerado com sucesso!"));
+    return resultado;
+}
+
+void OrderExport::listaPedidosParaArquivos()
+{
+    if (gravaPedidosMarcados(m_lista, m_linhas) >= 1)
+        return;
+    ui::Dialogs::instance().error(
+        tr("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
+    m_progress.finish();
+    throw SilentAbort();
+}
+
+OrderExport::Resultado OrderExport::exportaRemessa()
+{
+    exigePastaExportacao(m_pasta, m_progress);
+    ListaRegistros<TPedidoRoteirizador> pedidos;
+    for (int linha : std::as_const(m_linhas)) {
+        TPedidoRoteirizador pedido = pedidoRoteirizador(m_lista, linha);
+        const QString chave = pedido.FNumeroPedido;
+        pedidos.adiciona(chave, std::move(pedido));
+    }
+    listaPedidosParaArquivos();
+
+    QObject consultas;
+    Resultado resultado = gravaERegistra(
+        [&](Resultado &r) {
+            using writers::RemessaQuery;
+            r.arquivos << writers::geraRemessaCliente(
+                m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), m_progress);
+            r.arquivos << writers::geraRemessaProduto(
+                m_pasta, m_codigoEmpresa, false, *writers::createRemessaQuery(RemessaQuery::Produto, &consultas),
+                m_progress);
+            r.arquivoPedidos = writers::geraRemessaPedido(
+                m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Pedido, &consultas),
+                *writers::createRemessaQuery(RemessaQuery::ItensPedido, &consultas), m_progress);
+            r.arquivos << r.arquivoPedidos;
+        },
+        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
+    resultado.pedidos = int(pedidos.size());
+    return resultado;
+}
+
+OrderExport::Resultado OrderExport::exportaRoadnet()
+{
+    exigePastaExportacao(m_pasta, m_progress);
+    ListaRegistros<TPedidoRoadnet> pedidos;
+    for (int linha : std::as_const(m_linhas)) {
+        TPedidoRoadnet pedido = pedidoRoadnet(m_lista, linha);
+        const QString chave = pedido.FNumeroPedido;
+        pedidos.adiciona(chave, std::move(pedido));
+    }
+    listaPedidosParaArquivos();
+
+    QObject consultas;
+    Resultado resultado = gravaERegistra(
+        [&](Resultado &r) {
+            using writers::RemessaQuery;
+            r.arquivos << writers::geraRemessaClienteRoadnet(
+                m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), m_progress);
+            // The writer names its Produto file itself: the one that is new afterwards is this export's.
+            const QSet<QString> produtosAntes = arquivosProduto(m_pasta);
+            r.arquivoPedidos = writers::geraPedidoProdutoRoadnet(
+                m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Pedido, &consultas),
+                *writers::createRemessaQuery(RemessaQuery::ItensPedido, &consultas), m_progress);
+            r.arquivos << r.arquivoPedidos;
+            for (const QString &nome : arquivosProduto(m_pasta) - produtosAntes)
+                r.arquivos << QDir(m_pasta).filePath(nome);
+        },
+        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
+    resultado.pedidos = int(pedidos.size());
+    return resultado;
+}
+
+} // namespace norda::routing

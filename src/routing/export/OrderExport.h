@@ -1,0 +1,60 @@
+#pragma once
+
+#include "routing/writers/ExportProgress.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace norda::db {
+class Dataset;
+}
+
+namespace norda::routing {
+
+// The export of marked orders to a company's route planner, by its layout code: 1 fixed-width order
+// and client text files; 2 order and client workbooks and the client register; 5 the Roadnet files;
+// 3 and any other code the REMESSA files. It has no widgets: the caller passes the rows to export
+// (rows of an order list with the pending list's fields) and a progress panel.
+//
+// The files and the register always cover the same orders, the rows passed. The export is all or
+// nothing: every file is complete before the orders (and clients) are registered, all in one
+// transaction; when a file fails, the user declines to overwrite a workbook, or the registration
+// fails, the files this export wrote are removed and nothing is registered.
+class OrderExport {
+public:
+    struct Resultado {
+        QStringList arquivos;    // full paths of the files written, in the order written
+        QString arquivoPedidos;  // the file the orders are registered with
+        QString arquivoClientes; // the workbook the clients are registered with (layout 2)
+        int pedidos = 0;         // orders registered
+        int clientes = 0;        // clients registered (layout 2)
+    };
+
+    OrderExport(int codigoEmpresa, int layout, QString pasta, const db::Dataset &lista, QList<int> linhas,
+                writers::ExportProgress &progress = writers::ExportProgress::none());
+
+    // Runs the export. Refusals (no export folder, no order for layouts 3 and 5) and failures the
+    // user was told about end in SilentAbort; other errors propagate. With no row in layouts 1 and 2
+    // nothing happens and an empty result comes back.
+    Resultado executa();
+
+    // The rows among `linhas` whose selection mark SELECIONADO is 1, in the same order.
+    static QList<int> linhasMarcadas(const db::Dataset &lista, const QList<int> &linhas);
+
+private:
+    Resultado exportaTexto();
+    Resultado exportaPlanilhas();
+    Resultado exportaRemessa();
+    Resultado exportaRoadnet();
+    void listaPedidosParaArquivos();
+
+    int m_codigoEmpresa;
+    int m_layout;
+    QString m_pasta;
+    const db::Dataset &m_lista;
+    QList<int> m_linhas;
+    writers::ExportProgress &m_progress;
+};
+
+} // namespace norda::routing

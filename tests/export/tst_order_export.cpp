@@ -1,0 +1,433 @@
+// The export of marked orders by layout, end to end on the real schema: marked rows of the pending
+// list → files (text files byte for byte against tests/data/export, workbooks read back with
+// python's zipfile) → register of sent orders and clients. Then the export's all-or-nothing rules.
+
+#include "RoutingFixture.h"
+#include "TestDatabase.h"
+#include "frame/Errors.h"
+#include "frame/SharedRoutines.h"
+#include "frame/db/Dataset.h"
+#include "frame/db/Statement.h"
+#include "frame/ui/DataGrid.h"
+#include "frame/ui/Dialogs.h"
+#include "routing/OrderLists.h"
+#include "routing/export/ArquivoExportacao.h"
+#include "routing/export/Completa.h"
+#include "routing/export/OrderExport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace norda;
+using namespace norda::routing;
+using Item = test::RoutingFixture::Item;
+using Kind = ui::Dialogs::Kind;
+
+namespace {
+
+// Makes the file whose progress caption names `arquivo` fail at its second record.
+struct FalhaNoArquivo : writers::ExportProgress {
+    QString arquivo;
+    bool ativo = false;
+    void start(const QString &caption, int) override { ativo = !arquivo.isEmpty() && caption.contains(arquivo); }
+    void step(int position) override
+    {
+        if (ativo && position == 1)
+            throw NordaError(QStringLiteral("disco cheio"));
+    }
+};
+
+QByteArray conteudo(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+// A file's name without its time stamp: PED15122026_130509.txt → PED.txt,
+// REMESSA_PEDIDO-15-12-2026.txt → REMESSA_PEDIDO.txt.
+QString semCarimbo(const QString &nome)
+{
+    static const QRegularExpression carimbo(QStringLiteral("(\\d{8}(_\\d{6})?|-\\d\\d-\\d\\d-\\d{4})(?=\\.)"));
+    return QString(nome).remove(carimbo);
+}
+
+QByteArray planilhaComoTexto(const QString &path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral(DUMP_XLSX), path});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        qFatal("cannot read workbook %s: %s", qPrintable(path), python.readAllStandardError().constData());
+    return python.readAllStandardOutput();
+}
+
+QStringList linhasSql(const QString &sql)
+{
+    QSqlQuery query = db::Statement(sql).exec();
+    QStringList linhas;
+    while (query.next())
+        linhas << query.value(0).toString();
+    return linhas;
+}
+
+QStringList registroPedidos()
+{
+    return linhasSql(QStringLiteral(
+        "SELECT concat_ws(' ', sequencial_pedido, situacao_pedido, situacao_integracao, nome_arquivo)"
+        " FROM norda_ven.pedido_integracao ORDER BY sequencial_pedido"));
+}
+
+QStringList registroClientes()
+{
+    return linhasSql(QStringLiteral(
+        "SELECT concat_ws(' ', codigo_cliente, situacao_integracao, nome_arquivo)"
+        " FROM norda_ven.cliente_integracao ORDER BY codigo_cliente"));
+}
+
+const QStringList kClientesDoFixture{QStringLiteral("3 P CLI01012026.xlsx"), QStringLiteral("4 E CLI01012026.xlsx")};
+
+} // namespace
+
+class OrderExportTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> database;
+    std::unique_ptr<test::RoutingFixture> fixture;
+    std::unique_ptr<QTemporaryDir> temp;
+    std::unique_ptr<db::Dataset> pendentes;
+    QString pasta;
+
+    // Four pending orders of the company: <n>01 and <n>03 of client 1 (the first weighing 1234.5 kg),
+    // <n>02 of client 4 (70-character name), <n>04 of client 3. All marked.
+    void preparaPedidos(int empresa)
+    {
+        const int base = empresa * 100;
+        for (int n = 1; n <= 4; ++n)
+            fixture->addOrder(base + n, empresa);
+        auto item = [](int produto, double quantidade, const QVariant &pesoMedio = {}, double valor = 1) {
+            Item i;
+            i.product = produto;
+            i.quantidade = quantidade;
+            i.pesoMedioEstoque = pesoMedio;
+            i.valorUnitario = valor;
+            return i;
+        };
+        fixture->addItem(base + 1, item(10, 1, 1234.5));
+        fixture->addItem(base + 2, item(10, 3));
+        fixture->addItem(base + 3, item(20, 25));
+        fixture->addItem(base + 4, item(11, 2, {}, 9.9));
+        fixture->exec(QStringLiteral("UPDATE norda_ven.pedido SET codigo_cliente = 4 WHERE sequencial_pedido = %1;"
+                                     "UPDATE norda_ven.pedido SET codigo_cliente = 3, data_entrega = '2026-03-12'"
+                                     " WHERE sequencial_pedido = %2")
+                          .arg(base + 2)
+                          .arg(base + 4));
+        pendentes.reset(createOrderList(OrderList::Pending, nullptr));
+        bindSearch(*pendentes, empresa, test::RoutingFixture::periodStart(), test::RoutingFixture::periodEnd());
+        pendentes->open();
+        QCOMPARE(pendentes->rowCount(), 4);
+        for (int row = 0; row < pendentes->rowCount(); ++row)
+            pendentes->setValue(row, QStringLiteral("SELECIONADO"), 1);
+    }
+
+    QList<int> todas() const
+    {
+        QList<int> rows;
+        for (int row = 0; row < pendentes->rowCount(); ++row)
+            rows << row;
+        return rows;
+    }
+
+    OrderExport::Resultado exporta(int layout, const QList<int> &linhas,
+                                   writers::ExportProgress &progress = writers::ExportProgress::none())
+    {
+        return OrderExport(layout, layout, pasta, *pendentes, linhas, progress).executa();
+    }
+
+    // Every file of the folder, temporary ones included.
+    QStringList arquivos() const
+    {
+        return QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        database = std::make_unique<test::TestDatabase>();
+        fixture = std::make_unique<test::RoutingFixture>(*database);
+        database->exec(QString::fromUtf8(conteudo(QStringLiteral(EXPORT_DATA "/fixture.sql"))));
+        temp = std::make_unique<QTemporaryDir>();
+        pasta = temp->filePath(QStringLiteral("saida"));  // created by the export
+    }
+
+    void cleanup()
+    {
+        pendentes.reset();
+        fixture.reset();
+        database.reset();
+        temp.reset();
+    }
+
+    void completa_data()
+    {
+        QTest::addColumn<bool>("esquerda");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("client code of 7 digits") << true << "1234567" << 15 << "        1234567";
+        QTest::newRow("longer text keeps its beginning (left)") << true << "123456" << 4 << "1234";
+        QTest::newRow("70 characters cut to 60") << false << QString(70, u'x') << 60 << QString(60, u'x');
+        QTest::newRow("empty flag") << false << "" << 1 << " ";
+    }
+
+    void completa()
+    {
+        QFETCH(bool, esquerda);
+        QFETCH(QString, texto);
+        QFETCH(int, largura);
+        QFETCH(QString, esperado);
+        const QString pad = QStringLiteral(" ");
+        QCOMPARE(esquerda ? completaEsquerda(texto, largura, pad) : completaDireita(texto, largura, pad), esperado);
+    }
+
+    void carimbo_data()
+    {
+        QTest::addColumn<QDateTime>("momento");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("afternoon") << QDateTime({2026, 12, 15}, {13, 5, 9}) << "15122026_130509";
+        QTest::newRow("exactly midnight") << QDateTime({2026, 12, 15}, {0, 0}) << "15122026";
+    }
+
+    void carimbo()
+    {
+        QFETCH(QDateTime, momento);
+        QFETCH(QString, esperado);
+        QCOMPARE(carimboExportacao(momento), esperado);
+    }
+
+    // Marks → files → register, per layout. The expected files are tests/data/export/layout<n>/.
+    void exportaPorLayout_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QStringList>("clientes");
+        const QString gerado = QStringLiteral("Arquivo gerado com sucesso!");
+        const QString gerados = QStringLiteral("Arquivos gerados com sucesso!");
+        QTest::newRow("1 generic planner") << 1 << QStringList{"CLI.txt", "PED.txt"} << QStringList{gerado}
+                                           << kClientesDoFixture;
+        // Client 1 new ("I"), client 3 to be sent again ("A"), client 4 already sent: not in the workbook.
+        QTest::newRow("2 Visilog") << 2 << QStringList{"CLI.xlsx", "PED.xlsx"} << QStringList{gerado}
+                                   << QStringList{"1 E CLI", "3 E CLI", "4 E CLI01012026.xlsx"};
+        QTest::newRow("3 Pathfind") << 3
+                                    << QStringList{"REMESSA_CLIENTE.txt", "REMESSA_PEDIDO.txt", "REMESSA_PRODUTO.txt"}
+                                    << QStringList{gerados} << kClientesDoFixture;
+        QTest::newRow("5 Roadnet") << 5 << QStringList{"Pedido.txt", "Produto.txt", "REMESSA_CLIENTE.txt"}
+                                   << QStringList{gerado, gerados} << kClientesDoFixture;
+    }
+
+    void exportaPorLayout()
+    {
+        QFETCH(int, layout);
+        QFETCH(QStringList, esperados);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QStringList, clientes);
+        ui::ScopedScriptedDialogs dialogs;
+        preparaPedidos(layout);
+
+        const OrderExport::Resultado resultado = exporta(layout, todas());
+
+        QStringList nomes;
+        for (const QString &nome : arquivos())
+            nomes << semCarimbo(nome);
+        QCOMPARE(nomes, esperados);
+        QCOMPARE(resultado.arquivos.size(), esperados.size());
+        for (const QString &arquivo : resultado.arquivos) {
+            const QString esperado = QStringLiteral(EXPORT_DATA "/layout%1/").arg(layout) + semCarimbo(QFileInfo(arquivo).fileName());
+            if (arquivo.endsWith(QStringLiteral(".xlsx")))
+                QCOMPARE(planilhaComoTexto(arquivo), conteudo(esperado + QStringLiteral(".dump")));
+            else
+                QCOMPARE(conteudo(arquivo), conteudo(esperado));
+        }
+        QCOMPARE(dialogs->texts(Kind::Information), mensagens);
+        QVERIFY(dialogs->texts(Kind::Error).isEmpty());
+
+        QCOMPARE(resultado.pedidos, 4);
+        QStringList registro;
+        for (int n = 1; n <= 4; ++n)
+            registro << QStringLiteral("%1 F E %2").arg(layout * 100 + n).arg(resultado.arquivoPedidos);
+        QCOMPARE(registroPedidos(), registro);
+        QStringList registroCli = registroClientes();
+        if (!resultado.arquivoClientes.isEmpty())
+            registroCli.replaceInStrings(resultado.arquivoClientes, QStringLiteral("CLI"));
+        QCOMPARE(registroCli, clientes);
+    }
+
+    // A file that fails, an unwritable folder or a failing registration: the export leaves no file
+    // and registers nothing.
+    void falhaNaoDeixaNada_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("falha");  // file whose writing fails; "pasta" or "registro"
+        QTest::addColumn<bool>("avisado");   // the user was told (SilentAbort) or the error goes on
+        QTest::newRow("1: order file fails after the client file") << 1 << "PED" << false;
+        QTest::newRow("1: folder cannot be created") << 1 << "pasta" << false;
+        QTest::newRow("2: order workbook fails after the client workbook") << 2 << "PED" << true;
+        QTest::newRow("2: registration fails") << 2 << "registro" << false;
+        QTest::newRow("3: REMESSA_PEDIDO fails after client and product files") << 3 << "REMESSA_PEDIDO" << true;
+        QTest::newRow("3: folder cannot be created") << 3 << "pasta" << true;
+        QTest::newRow("3: registration fails") << 3 << "registro" << false;
+        QTest::newRow("5: Pedido fails after REMESSA_CLIENTE") << 5 << "Pedido-" << true;
+        QTest::newRow("5: registration fails after every file") << 5 << "registro" << false;
+    }
+
+    void falhaNaoDeixaNada()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, falha);
+        QFETCH(bool, avisado);
+        ui::ScopedScriptedDialogs dialogs;
+        preparaPedidos(layout);
+        if (falha == u"pasta") {
+            QFile bloqueio(temp->filePath(QStringLiteral("bloqueio")));
+            QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+            pasta = bloqueio.fileName() + QStringLiteral("/saida");
+        }
+        if (falha == u"registro")
+            database->exec(QStringLiteral(
+                "CREATE FUNCTION public.recusa() RETURNS trigger LANGUAGE plpgsql AS"
+                " $$BEGIN RAISE EXCEPTION 'registro indisponível'; END$$;"
+                "CREATE TRIGGER recusa BEFORE INSERT OR UPDATE ON norda_ven.pedido_integracao"
+                " FOR EACH STATEMENT EXECUTE FUNCTION public.recusa()"));
+        FalhaNoArquivo progress;
+        progress.arquivo = falha;
+
+        bool silencioso = false;
+        bool falhou = false;
+        try {
+            exporta(layout, todas(), progress);
+        } catch (const SilentAbort &) {
+            falhou = silencioso = true;
+        } catch (const NordaError &) {
+            falhou = true;
+        }
+        QVERIFY(falhou);
+        QCOMPARE(silencioso, avisado);
+        QCOMPARE(arquivos(), QStringList());
+        QCOMPARE(registroPedidos(), QStringList());
+        QCOMPARE(registroClientes(), kClientesDoFixture);
+    }
+
+    // Declining to replace an existing workbook ends the export: nothing registered, no new file.
+    void sobrescreverPlanilha_data()
+    {
+        QTest::addColumn<bool>("substitui");
+        QTest::newRow("declined") << false;
+        QTest::newRow("accepted") << true;
+    }
+
+    void sobrescreverPlanilha()
+    {
+        QFETCH(bool, substitui);
+        ui::ScopedScriptedDialogs dialogs;
+        dialogs->questionAnswers = {substitui};
+        preparaPedidos(2);
+        // The client workbook of every second of the next minute exists already.
+        QVERIFY(QDir().mkpath(pasta));
+        const QDateTime agora = dataHoraServidor();
+        QStringList antigos;
+        for (int s = 0; s < 60; ++s) {
+            antigos << QStringLiteral("CLI") + carimboExportacao(agora.addSecs(s)) + QStringLiteral(".xlsx");
+            QFile antigo(QDir(pasta).filePath(antigos.last()));
+            QVERIFY(antigo.open(QIODevice::WriteOnly));
+            antigo.write("antigo");
+        }
+
+        if (!substitui) {
+            QVERIFY_THROWS_EXCEPTION(SilentAbort, exporta(2, todas()));
+            QCOMPARE(arquivos(), antigos);
+            for (const QString &antigo : antigos)
+                QCOMPARE(conteudo(QDir(pasta).filePath(antigo)), QByteArray("antigo"));
+            QCOMPARE(registroPedidos(), QStringList());
+            QCOMPARE(registroClientes(), kClientesDoFixture);
+        } else {
+            const OrderExport::Resultado resultado = exporta(2, todas());
+            QVERIFY(planilhaComoTexto(resultado.arquivoClientes).startsWith("sheet=Clientes_xls\n"));
+            QCOMPARE(registroPedidos().size(), 4);
+        }
+        QCOMPARE(dialogs->texts(Kind::Question),
+                 QStringList{"O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"});
+    }
+
+    // With a user filter on the grid, the marked rows it hides go neither into the files (nor the
+    // scratch list they are read from) nor into the register.
+    void filtroDoUsuario()
+    {
+        ui::ScopedScriptedDialogs dialogs;
+        preparaPedidos(3);
+        ui::DataGrid grid;
+        grid.setDataset(pendentes.get());
+        grid.setColumns(orderGridColumns(OrderList::Pending));
+        grid.setUserFilter(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("casa de carnes"));
+
+        const OrderExport::Resultado resultado =
+            exporta(3, OrderExport::linhasMarcadas(*pendentes, grid.rowsInDisplayOrder()));
+
+        QCOMPARE(linhasSql(QStringLiteral("SELECT numero::text FROM norda.clausula_in WHERE chave = 1")),
+                 QStringList{"304"});
+        const QByteArray linhas = conteudo(resultado.arquivoPedidos);
+        QCOMPARE(linhas.count("\r\n"), 1);
+        QCOMPARE(linhas.mid(19, 15).trimmed(), QByteArray("3"));
+        QCOMPARE(registroPedidos(), QStringList{"304 F E " + resultado.arquivoPedidos});
+    }
+
+    // Refusals before anything is written: no folder, nothing marked.
+    void recusas_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("pastaExportacao");
+        QTest::addColumn<bool>("marcados");
+        QTest::addColumn<QString>("mensagem");  // error shown; empty = the export does nothing
+        const QString semPasta = QStringLiteral(
+            "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda "
+            "aba \"Roteirização\". Por favor verifique.");
+        const QString semPedido = QStringLiteral(
+            "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.");
+        QTest::newRow("1 without folder") << 1 << "  " << true << semPasta;
+        QTest::newRow("2 without folder") << 2 << "" << true << semPasta;
+        QTest::newRow("3 without folder") << 3 << " " << true << semPasta;
+        QTest::newRow("5 without folder") << 5 << "" << true << semPasta;
+        QTest::newRow("3 nothing marked") << 3 << "saida" << false << semPedido;
+        QTest::newRow("5 nothing marked") << 5 << "saida" << false << semPedido;
+        QTest::newRow("1 nothing marked") << 1 << "saida" << false << QString();
+        QTest::newRow("2 nothing marked") << 2 << "saida" << false << QString();
+    }
+
+    void recusas()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, pastaExportacao);
+        QFETCH(bool, marcados);
+        QFETCH(QString, mensagem);
+        ui::ScopedScriptedDialogs dialogs;
+        preparaPedidos(layout);
+        pasta = pastaExportacao.trimmed().isEmpty() ? pastaExportacao : temp->filePath(pastaExportacao);
+
+        if (mensagem.isEmpty()) {
+            QCOMPARE(exporta(layout, {}).arquivos, QStringList());
+            QVERIFY(dialogs->calls.isEmpty());
+        } else {
+            QVERIFY_THROWS_EXCEPTION(SilentAbort, exporta(layout, marcados ? todas() : QList<int>{}));
+            QCOMPARE(dialogs->texts(Kind::Error), QStringList{mensagem});
+        }
+        QVERIFY(!QDir(temp->filePath(QStringLiteral("saida"))).exists());
+        QCOMPARE(registroPedidos(), QStringList());
+    }
+};
+
+QTEST_MAIN(OrderExportTest)
+#include "tst_order_export.moc"
