@@ -18,11 +18,12 @@ HostOptions parseHostOptions(const QStringList &arguments)
     const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Default company code."), QStringLiteral("code"), QStringLiteral("1"));
     const QCommandLineOption nonModal(QStringLiteral("non-modal"), QStringLiteral("Open the window non-modally."));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Fill the database with demo data."));
+    const QCommandLineOption exportDir(QStringLiteral("export-dir"), QStringLiteral("Root of the demo companies' export folders."), QStringLiteral("dir"));
     const QCommandLineOption orders(QStringLiteral("orders"), QStringLiteral("Number of demo orders."), QStringLiteral("n"), QStringLiteral("2000"));
     const QCommandLineOption tour(QStringLiteral("tour"),
                                   QStringLiteral("Run headless: open the window non-modally, walk every company and tab, and save a picture of each step into the folder."),
                                   QStringLiteral("dir"));
-    parser.addOptions({db, dataDir, module, language, company, nonModal, demo, orders, tour});
+    parser.addOptions({db, dataDir, module, language, company, nonModal, demo, orders, exportDir, tour});
     if (!parser.parse(arguments))
         throw NordaError(parser.errorText() + u'\n' + parser.helpText());
     if (parser.isSet(QStringLiteral("help")))
@@ -40,6 +41,7 @@ HostOptions parseHostOptions(const QStringList &arguments)
     if (!ok)
         throw NordaError(QStringLiteral("--company must be a number."));
     options.tourDir = parser.value(tour);
+    options.exportDir = parser.value(exportDir);
     options.modal = !parser.isSet(nonModal) && options.tourDir.isEmpty();
     options.demo = parser.isSet(demo);
     options.demoOrders = parser.value(orders).toInt(&ok);

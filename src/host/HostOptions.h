@@ -14,6 +14,7 @@ struct HostOptions {
     bool modal = true;       // --non-modal clears it
     bool demo = false;       // --demo: load demo data
     int demoOrders = 2000;   // --orders
+    QString exportDir;       // --export-dir: root of the demo companies' export folders
     QString tourDir;         // --tour DIR: headless walk through the window, pictures into DIR
 };
 

@@ -5,9 +5,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 
 namespace norda::host {
@@ -36,6 +41,8 @@ public:
                 part<QAbstractButton>("B_Localizar")->click();
                 markSomeRows(lists->currentWidget());
                 snap(name + u'-' + QString::fromLatin1(tab));
+                if (lists->currentWidget() == part<QWidget>("tabPedidoPendente"))
+                    exportMarked(name);
             }
             QWidget *loads = part<QWidget>("tbCargaInicial");
             if (pages->isTabVisible(pages->indexOf(loads))) {
@@ -64,6 +71,40 @@ private:
         return found;
     }
 
+    // Presses "Gerar" on the marked pending orders, answering every dialog of the export as a
+    // user would (Yes, OK, or closing a result window) after taking its picture.
+    void exportMarked(const QString &name)
+    {
+        auto *gerar = part<QAbstractButton>("B_Gerar");
+        if (!gerar->isEnabled())
+            return;
+        QTimer answerer;
+        QPointer<QWidget> answered;
+        int dialog = 0;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == m_window || modal == answered)
+                return;
+            answered = modal;
+            snapWidget(modal, QStringLiteral("%1-exportacao-%2").arg(name).arg(++dialog));
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                QAbstractButton *answer = box->button(QMessageBox::Yes);
+                if (!answer)
+                    answer = box->button(QMessageBox::Ok);
+                if (!answer)
+                    answer = box->defaultButton();
+                if (answer)
+                    answer->click();
+            } else if (auto *window = qobject_cast<QDialog *>(modal)) {
+                window->reject();
+            }
+        });
+        answerer.start(50);
+        gerar->click();
+        answerer.stop();
+        snap(name + QStringLiteral("-exportado"));
+    }
+
     // Marks every other row among the first dozen, where the list has a mark column.
     static void markSomeRows(QWidget *tab)
     {
@@ -78,12 +119,14 @@ private:
         }
     }
 
-    void snap(const QString &step)
+    void snap(const QString &step) { snapWidget(m_window, step); }
+
+    void snapWidget(QWidget *widget, const QString &step)
     {
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
         const QString file = QDir(m_dir).filePath(QStringLiteral("%1-%2.png").arg(m_written.size() + 1, 2, 10, QChar(u'0')).arg(step));
-        if (!m_window->grab().save(file))
+        if (!widget->grab().save(file))
             throw NordaError(QStringLiteral("Imagem não gravada: ") + file);
         m_written << file;
     }

@@ -79,8 +79,9 @@ int runHost(const HostOptions &options)
     applySchema(db);
     std::optional<DemoServices> demoServices;
     if (options.demo) {
-        const QString exportRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-            + QStringLiteral("/norda/export");
+        const QString exportRoot = !options.exportDir.isEmpty()
+            ? options.exportDir
+            : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/norda/export");
         loadDemoData(db, options.demoOrders, exportRoot);
         demoServices.emplace(db);
     }

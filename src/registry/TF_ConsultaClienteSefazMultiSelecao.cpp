@@ -6,6 +6,7 @@
 #include "frame/ui/Dialogs.h"
 #include "utility/TF_ExpedicaoLogin.h"
 
+#include <QShowEvent>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -103,6 +104,9 @@ bool TF_ConsultaClienteSefazMultiSelecao::possuiPedidoParaConsultar() const
 void TF_ConsultaClienteSefazMultiSelecao::showEvent(QShowEvent *event)
 {
     TF_Single_Form5::showEvent(event);
+    // The checks run when the window is opened, not again when the window system re-shows it.
+    if (event->spontaneous())
+        return;
     try {
         FormShow();
     } catch (...) {

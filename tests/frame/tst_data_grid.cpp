@@ -135,6 +135,19 @@ private Q_SLOTS:
         QCOMPARE(grid->rowsInDisplayOrder(), QList<int>{2});
     }
 
+    // A loop that walks the dataset and lets the window repaint visits every row once: the grid
+    // following the cursor must not pull the cursor back.
+    void cursorWalkWithEventLoop()
+    {
+        grid->show();
+        QList<int> visited;
+        for (orders->first(); !orders->eof(); orders->next()) {
+            visited << orders->recNo();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(visited, (QList<int>{0, 1, 2, 3}));
+    }
+
     void checkBoxEditsMarkInMemory()
     {
         QSignalSpy marks(grid.get(), &ui::DataGrid::markChanged);

@@ -19,14 +19,22 @@ private Q_SLOTS:
         host.start(qEnvironmentVariable("NORDA_BIN_DIR") + QStringLiteral("/norda-host"),
                    {QStringLiteral("--demo"), QStringLiteral("--orders"), QStringLiteral("300"),
                     QStringLiteral("--data-dir"), work.filePath(QStringLiteral("pg")),
+                    QStringLiteral("--export-dir"), work.filePath(QStringLiteral("export")),
                     QStringLiteral("--tour"), work.filePath(QStringLiteral("tour"))});
         QVERIFY(host.waitForFinished(300000));
         QVERIFY2(host.exitCode() == 0, host.readAllStandardError().constData());
 
         const QStringList pictures = QDir(work.filePath(QStringLiteral("tour"))).entryList({QStringLiteral("*.png")});
-        QCOMPARE(pictures.size(), 5 * 3 + 3);
         QCOMPARE(pictures.first(), QStringLiteral("01-empresa1-tabPedidoPendente.png"));
-        QCOMPARE(pictures.last(), QStringLiteral("18-empresa5-tbCargaInicial.png"));
+        QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-tbCargaInicial.png")));
+        // Every company exported its marked orders, with a picture of each dialog on the way.
+        for (int company = 1; company <= 5; ++company) {
+            const QString name = QStringLiteral("empresa%1").arg(company);
+            QCOMPARE(pictures.filter(name + QStringLiteral("-exportado")).size(), 1);
+            QVERIFY(!pictures.filter(name + QStringLiteral("-exportacao-")).isEmpty());
+            QVERIFY2(!QDir(work.filePath(QStringLiteral("export/empresa_%1").arg(company))).isEmpty(QDir::Files),
+                     qPrintable(name));
+        }
         const QImage first(work.filePath(QStringLiteral("tour/") + pictures.first()));
         QCOMPARE(first.size(), QSize(1280, 720));
     }

@@ -101,18 +101,18 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent), d(new Private)
     connect(d->proxy, &QAbstractItemModel::rowsInserted, this, &DataGrid::displayedRowsChanged);
     connect(d->proxy, &QAbstractItemModel::rowsRemoved, this, &DataGrid::displayedRowsChanged);
 
-    // The grid's current row is the dataset's current row, both ways. The current row changes
+    // The grid's current row is the dataset's current row, both ways. The current row also changes
     // while the proxy is still adding or removing rows (a filter), when the model must not signal
     // changes yet: the highlight follows once the event loop runs, from the view's current index.
-    auto onCurrentRow = [this] {
-        const int row = datasetRow(d->view->currentIndex());
-        d->model->setHighlightedRow(row);
+    auto onCurrentRow = [this](const QModelIndex &current) {
+        const int row = datasetRow(current);
         db::Dataset *data = d->model->dataset();
         if (!d->syncing && data && row >= 0 && row != data->recNo())
             data->setRecNo(row);
+        QMetaObject::invokeMethod(
+            this, [this] { d->model->setHighlightedRow(datasetRow(d->view->currentIndex())); }, Qt::QueuedConnection);
     };
-    connect(d->view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, onCurrentRow,
-            Qt::QueuedConnection);
+    connect(d->view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, onCurrentRow);
 }
 
 DataGrid::~DataGrid() { delete d; }
