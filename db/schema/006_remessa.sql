@@ -37,7 +37,7 @@ ALTER TABLE norda_ven.produto
 -- quantity (the ordered one when it is zero). Otherwise a unit item counts its
 -- quantity (1 when unknown) and a weighed item its quantity over the unit
 -- weight, at least 1 (also when the unit weight is zero or unknown).
-CREATE OR REPLACE FUNCTION norda_ven.remessa_volumes_item(p_expedido boolean, i norda_ven.item_pedido,
+CREATE OR REPLACE FUNCTION norda_ven.item_volumes(p_expedido boolean, i norda_ven.item_pedido,
                                                           pr norda_ven.produto)
 RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$
@@ -55,7 +55,7 @@ $$;
 -- Weight: a shipped item with a shipping mode other than 'B' weighs its shipped
 -- weight (the ordered quantity when zero); otherwise a unit item weighs its
 -- quantity times the unit weight and a weighed item its quantity.
-CREATE OR REPLACE FUNCTION norda_ven.remessa_peso_item(i norda_ven.item_pedido, pr norda_ven.produto)
+CREATE OR REPLACE FUNCTION norda_ven.item_peso(i norda_ven.item_pedido, pr norda_ven.produto)
 RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE
@@ -68,7 +68,7 @@ $$;
 
 -- Amount, unrounded: the billed quantity times the unit price. Unit items
 -- priced per kilogram bill their weight.
-CREATE OR REPLACE FUNCTION norda_ven.remessa_valor_item(i norda_ven.item_pedido, pr norda_ven.produto)
+CREATE OR REPLACE FUNCTION norda_ven.item_valor(i norda_ven.item_pedido, pr norda_ven.produto)
 RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE

@@ -37,38 +37,9 @@ WITH candidatos AS (
 itens AS (
     SELECT i.sequencial_pedido,
            bool_or(i.rotulo IS NULL) AS tem_item_sem_rotulo,
-           coalesce(sum(CASE
-               WHEN i.expedido = 1 THEN
-                   CASE WHEN coalesce(i.quantidade_expedido, 0) <> 0 THEN i.quantidade_expedido ELSE i.quantidade END
-               WHEN pr.tipo_unidade_medida = 'U' THEN coalesce(i.quantidade, 1)
-               WHEN coalesce(i.peso_medio_estoque, pr.peso_liquido, 0) <> 0
-                    AND i.quantidade / coalesce(i.peso_medio_estoque, pr.peso_liquido) >= 1
-                   THEN i.quantidade / coalesce(i.peso_medio_estoque, pr.peso_liquido)
-               ELSE 1
-           END), 0) AS total_qtde,
-           coalesce(sum(CASE
-               WHEN i.expedido = 1 AND i.modo_embarque <> 'B' THEN
-                   CASE WHEN coalesce(i.quantidade_peso, 0) <> 0 THEN i.quantidade_peso ELSE i.quantidade END
-               WHEN pr.tipo_unidade_medida = 'U' THEN i.quantidade * coalesce(i.peso_medio_estoque, pr.peso_liquido, 0)
-               ELSE coalesce(i.quantidade, 0)
-           END), 0) AS total_peso,
-           sum(coalesce(round(CASE
-               WHEN i.expedido = 1 AND pr.tipo_unidade_medida = 'U'
-                    AND coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida) = 'KG' THEN
-                   CASE WHEN coalesce(i.quantidade_peso, 0) <> 0 THEN i.quantidade_peso
-                        ELSE i.quantidade * pr.peso_liquido END * i.valor_unitario
-               WHEN i.expedido = 1 AND pr.tipo_unidade_medida = 'U' THEN
-                   CASE WHEN coalesce(i.quantidade_expedido, 0) <> 0 THEN i.quantidade_expedido
-                        ELSE i.quantidade END * i.valor_unitario
-               WHEN i.expedido = 1 THEN
-                   CASE WHEN coalesce(i.quantidade_peso, 0) <> 0 THEN i.quantidade_peso
-                        ELSE i.quantidade END * i.valor_unitario
-               WHEN pr.tipo_unidade_medida = 'U'
-                    AND coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida) = 'KG' THEN
-                   i.quantidade * pr.peso_liquido * i.valor_unitario
-               WHEN pr.tipo_unidade_medida = 'U' THEN i.quantidade * i.valor_unitario
-               ELSE coalesce(i.quantidade, 0) * i.valor_unitario
-           END, 2), 0)) AS valor_total
+           coalesce(sum(norda_ven.item_volumes(i.expedido = 1, i, pr)), 0) AS total_qtde,
+           coalesce(sum(norda_ven.item_peso(i, pr)), 0) AS total_peso,
+           sum(coalesce(round(norda_ven.item_valor(i, pr), 2), 0)) AS valor_total
       FROM candidatos c
       JOIN norda_ven.item_pedido i ON i.sequencial_pedido = c.sequencial_pedido
       JOIN norda_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto

@@ -16,12 +16,12 @@ SELECT x.sequencial_pedido,
                i.sequencial_pedido,
                pr.codigo_produto AS ordem_produto,
                pr.codigo_produto::text AS codigo_produto,
-               to_char(round(norda_ven.remessa_volumes_item(i.expedido = 1 AND i.modo_embarque <> 'B', i, pr)),
+               to_char(round(norda_ven.item_volumes(i.expedido = 1 AND i.modo_embarque <> 'B', i, pr)),
                        'FM9999999999999.00') AS quantidade_caixa,
-               to_char(norda_ven.remessa_peso_item(i, pr), 'FM9999999999999.000') AS peso_bruto,
-               to_char(round(coalesce(norda_ven.remessa_valor_item(i, pr), 0), 2), 'FM9999999999999.00') AS valor_total,
+               to_char(norda_ven.item_peso(i, pr), 'FM9999999999999.000') AS peso_bruto,
+               to_char(round(coalesce(norda_ven.item_valor(i, pr), 0), 2), 'FM9999999999999.00') AS valor_total,
                '0' AS volume,
-               CASE WHEN pr.tipo_classificacao = 'CCO' THEN norda_ven.remessa_peso_item(i, pr) ELSE 0 END AS peso_cco
+               CASE WHEN pr.tipo_classificacao = 'CCO' THEN norda_ven.item_peso(i, pr) ELSE 0 END AS peso_cco
           FROM norda_ven.pedido p
           JOIN norda_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido
           LEFT JOIN norda_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto

@@ -4,10 +4,10 @@
 -- weight of the "CCO" products as a number.
 WITH totais AS (
     SELECT i.sequencial_pedido,
-           coalesce(sum(norda_ven.remessa_valor_item(i, pr)), 0) AS valor_total,
-           sum(norda_ven.remessa_volumes_item(i.expedido = 1, i, pr)) AS total_qtde,
-           sum(norda_ven.remessa_peso_item(i, pr)) AS total_peso,
-           coalesce(sum(norda_ven.remessa_peso_item(i, pr)) FILTER (WHERE pr.tipo_classificacao = 'CCO'), 0) AS peso_cco
+           coalesce(sum(norda_ven.item_valor(i, pr)), 0) AS valor_total,
+           sum(norda_ven.item_volumes(i.expedido = 1, i, pr)) AS total_qtde,
+           sum(norda_ven.item_peso(i, pr)) AS total_peso,
+           coalesce(sum(norda_ven.item_peso(i, pr)) FILTER (WHERE pr.tipo_classificacao = 'CCO'), 0) AS peso_cco
       FROM norda_ven.pedido p
       JOIN norda_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido
       JOIN norda_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
