@@ -91,7 +91,7 @@ class WritersTest : public QObject {
                                      progress);
         case Gerador::PedidoProdutoRoadnet:
             return geraPedidoProdutoRoadnet(pasta, 1, *query(RemessaQuery::Pedido), *query(RemessaQuery::ItensPedido),
-                                            progress);
+                                            progress).pedido;
         case Gerador::Veiculo: return geraRemessaVeiculo(pasta, *query(RemessaQuery::Veiculo), progress);
         }
         return {};

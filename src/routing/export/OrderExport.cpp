@@ -46,10 +46,18 @@ OrderExport::Resultado gravaERegistra(const std::function<void(OrderExport::Resu
     return resultado;
 }
 
-QSet<QString> arquivosProduto(const QString &pasta)
+// The order records of the rows, each order once, keyed by its number.
+template <typename Registro>
+ListaRegistros<Registro> listaPedidos(const db::Dataset &lista, const QList<int> &linhas,
+                                      Registro (*registro)(const db::Dataset &, int), QString Registro::*numero)
 {
-    const QStringList nomes = QDir(pasta).entryList({QStringLiteral("Produto-*.txt")}, QDir::Files);
-    return {nomes.begin(), nomes.end()};
+    ListaRegistros<Registro> pedidos;
+    for (int linha : linhas) {
+        Registro pedido = registro(lista, linha);
+        const QString chave = pedido.*numero;
+        pedidos.adiciona(chave, std::move(pedido));
+    }
+    return pedidos;
 }
 
 } // namespace
@@ -110,14 +118,10 @@ OrderExport::Resultado OrderExport::exportaTexto()
 
 OrderExport::Resultado OrderExport::exportaPlanilhas()
 {
-    ListaRegistros<TPedidoRastreador> pedidos;
+    const auto pedidos = listaPedidos(m_lista, m_linhas, pedidoRastreador, &TPedidoRastreador::FDocumento);
     QList<int> codigos;
-    for (int linha : std::as_const(m_linhas)) {
-        TPedidoRastreador pedido = pedidoRastreador(m_lista, linha);
-        const QString chave = pedido.FDocumento;
-        pedidos.adiciona(chave, std::move(pedido));
+    for (int linha : std::as_const(m_linhas))
         codigos << m_lista.value(linha, kCodigoCliente).toInt();
-    }
     if (pedidos.isEmpty())
         return {};
 
@@ -168,12 +172,7 @@ void OrderExport::listaPedidosParaArquivos()
 OrderExport::Resultado OrderExport::exportaRemessa()
 {
     exigePastaExportacao(m_pasta, m_progress);
-    ListaRegistros<TPedidoRoteirizador> pedidos;
-    for (int linha : std::as_const(m_linhas)) {
-        TPedidoRoteirizador pedido = pedidoRoteirizador(m_lista, linha);
-        const QString chave = pedido.FNumeroPedido;
-        pedidos.adiciona(chave, std::move(pedido));
-    }
+    const auto pedidos = listaPedidos(m_lista, m_linhas, pedidoRoteirizador, &TPedidoRoteirizador::FNumeroPedido);
     listaPedidosParaArquivos();
 
     QObject consultas;
@@ -198,12 +197,7 @@ OrderExport::Resultado OrderExport::exportaRemessa()
 OrderExport::Resultado OrderExport::exportaRoadnet()
 {
     exigePastaExportacao(m_pasta, m_progress);
-    ListaRegistros<TPedidoRoadnet> pedidos;
-    for (int linha : std::as_const(m_linhas)) {
-        TPedidoRoadnet pedido = pedidoRoadnet(m_lista, linha);
-        const QString chave = pedido.FNumeroPedido;
-        pedidos.adiciona(chave, std::move(pedido));
-    }
+    const auto pedidos = listaPedidos(m_lista, m_linhas, pedidoRoadnet, &TPedidoRoadnet::FNumeroPedido);
     listaPedidosParaArquivos();
 
     QObject consultas;
@@ -212,14 +206,11 @@ OrderExport::Resultado OrderExport::exportaRoadnet()
             using writers::RemessaQuery;
             r.arquivos << writers::geraRemessaClienteRoadnet(
                 m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), m_progress);
-            // The writer names its Produto file itself: the one that is new afterwards is this export's.
-            const QSet<QString> produtosAntes = arquivosProduto(m_pasta);
-            r.arquivoPedidos = writers::geraPedidoProdutoRoadnet(
+            const writers::ArquivosRoadnet roadnet = writers::geraPedidoProdutoRoadnet(
                 m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Pedido, &consultas),
                 *writers::createRemessaQuery(RemessaQuery::ItensPedido, &consultas), m_progress);
-            r.arquivos << r.arquivoPedidos;
-            for (const QString &nome : arquivosProduto(m_pasta) - produtosAntes)
-                r.arquivos << QDir(m_pasta).filePath(nome);
+            r.arquivoPedidos = roadnet.pedido;
+            r.arquivos << roadnet.pedido << roadnet.produto;
         },
         [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
     resultado.pedidos = int(pedidos.size());

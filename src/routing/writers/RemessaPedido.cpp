@@ -81,10 +81,11 @@ QString geraRemessaPedido(const QString &pasta, int codigoEmpresa, db::Dataset &
     });
 }
 
-QString geraPedidoProdutoRoadnet(const QString &pasta, int codigoEmpresa, db::Dataset &qryPedido,
-                                 db::Dataset &qryItens, ExportProgress &progress)
+ArquivosRoadnet geraPedidoProdutoRoadnet(const QString &pasta, int codigoEmpresa, db::Dataset &qryPedido,
+                                         db::Dataset &qryItens, ExportProgress &progress)
 {
-    return executaGerador({RemessaTexts::falhaPedidos(), RemessaTexts::arquivosGerados()}, progress, [&] {
+    ArquivosRoadnet arquivos;
+    arquivos.pedido = executaGerador({RemessaTexts::falhaPedidos(), RemessaTexts::arquivosGerados()}, progress, [&] {
         QueryAberta pedidos(qryPedido, codigoEmpresa);
         QueryAberta itens(qryItens, codigoEmpresa);
         const auto itensDe = itensPorPedido(*itens);
@@ -106,8 +107,10 @@ QString geraPedidoProdutoRoadnet(const QString &pasta, int codigoEmpresa, db::Da
             QFile::remove(arquivoProduto.path());
             throw;
         }
+        arquivos.produto = arquivoProduto.path();
         return arquivoPedido.path();
     });
+    return arquivos;
 }
 
 } // namespace norda::routing::writers

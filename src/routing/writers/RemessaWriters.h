@@ -41,9 +41,12 @@ QString geraRemessaProdutoRoadnet(const QString &pasta, int codigoEmpresa, bool 
 QString geraRemessaPedido(const QString &pasta, int codigoEmpresa, db::Dataset &qryPedido, db::Dataset &qryItens,
                           ExportProgress &progress = ExportProgress::none());
 // Roadnet "Pedido" and "Produto" files, written side by side (items numbered across the whole
-// file); returns the Pedido file's path. Both files appear, or neither. Shows "Arquivos gerados
-// com sucesso!".
-QString geraPedidoProdutoRoadnet(const QString &pasta, int codigoEmpresa, db::Dataset &qryPedido,
+// file); returns both paths. Both files appear, or neither. Shows "Arquivos gerados com sucesso!".
+struct ArquivosRoadnet {
+    QString pedido;
+    QString produto;
+};
+ArquivosRoadnet geraPedidoProdutoRoadnet(const QString &pasta, int codigoEmpresa, db::Dataset &qryPedido,
                                  db::Dataset &qryItens, ExportProgress &progress = ExportProgress::none());
 
 // REMESSA_VEICULO, 71 characters a vehicle. Shows "Arquivo gerado com sucesso!".
