@@ -1,5 +1,7 @@
 #include "CadastroSefaz.h"
 
+#include "frame/TextHelpers.h"
+
 #include "HttpExchange.h"
 #include "ReplyText.h"
 #include "frame/Errors.h"
@@ -14,15 +16,6 @@ namespace norda::registry {
 namespace {
 
 QString sql(const char *name) { return db::sqlResource(QStringLiteral("registry/") + QLatin1String(name)); }
-
-QString soDigitos(const QString &text)
-{
-    QString out;
-    for (QChar c : text)
-        if (c >= u'0' && c <= u'9')
-            out += c;
-    return out;
-}
 
 // "01310100" -> "01310-100"
 QString comHifen(const QString &cep)
@@ -53,7 +46,7 @@ void leEndereco(const QString &registration, TXMLCadastro &reply)
                        : QString();
     if ((reply.Cidade.isEmpty() || reply.Cidade == u"-") && FindString(QStringLiteral("<cMun>"), registration))
         reply.Cidade = nomeCidade(GetValueTag(QStringLiteral("cMun"), registration), reply.UF);
-    reply.CEP = soDigitos(GetValueTag(QStringLiteral("CEP"), registration));
+    reply.CEP = soNumeros(GetValueTag(QStringLiteral("CEP"), registration));
 }
 
 // Status, name, numbers and regime of a registration block.
@@ -245,7 +238,7 @@ int CadastroSefaz::registrationsOutcome(const QString &cnpj)
                 XMLCadastro.CEP = comHifen(XMLCadastro.CEP);
             }
             result = veredito(XMLCadastro.SituacaoCadastro);
-            if ((!inscricaoCliente.isEmpty() && soDigitos(XMLCadastro.IE) == inscricaoCliente) ||
+            if ((!inscricaoCliente.isEmpty() && soNumeros(XMLCadastro.IE) == inscricaoCliente) ||
                 XMLCadastro.SituacaoCadastro == u"1")
                 break;
         }
