@@ -56,10 +56,9 @@ QString buscaValorTabelaSql(SqlName table, SqlName column, SqlName keyColumn, Sq
 QVariant buscaValorTabela(SqlName table, SqlName column, SqlName keyColumn, const QVariant &key,
                           SqlFragment extraCondition)
 {
-    // The server infers the parameter's type from the key column, so the text form of the key
-    // reads back as the column's type.
+    // The key is bound with its own type; the server compares it as the key column's type.
     return Statement(buscaValorTabelaSql(table, column, keyColumn, extraCondition))
-        .bind(QStringLiteral("1"), key.toString())
+        .bind(QStringLiteral("1"), key)
         .scalar();
 }
 

@@ -80,6 +80,11 @@ private Q_SLOTS:
         QCOMPARE(buscaValorTabela("NORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 7).toString(),
                  QStringLiteral("Frigorífico Sertão Ltda"));
         QVERIFY(buscaValorTabela("NORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 7, "CODIGO_EMPRESA > 7").isNull());
+        // A key given as text still finds a numeric key; a text key is compared as text.
+        QCOMPARE(buscaValorTabela("NORDA_FIS.EMPRESA", "CODIGO_EMPRESA", "RAZAO_SOCIAL",
+                                  QStringLiteral("Frigorífico Sertão Ltda")).toInt(), 7);
+        QCOMPARE(buscaValorTabela("NORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", QStringLiteral("7")).toString(),
+                 QStringLiteral("Frigorífico Sertão Ltda"));
         QCOMPARE(buscaValorTabelaSql("T", "C", "K"), QStringLiteral("SELECT C FROM T WHERE K = :1"));
         QCOMPARE(buscaValorTabelaSql("T", "C", "K", "X = 1"), QStringLiteral("SELECT C FROM T WHERE K = :1\nAND (X = 1)"));
 
