@@ -4,22 +4,27 @@
 <context>
     <name>GridExport</name>
     <message>
+        <location filename="../src/frame/GridExport.cpp" line="16"/>
         <source>Exportar dados do grid</source>
         <translation>Exportar datos de la cuadrícula</translation>
     </message>
     <message>
+        <location filename="../src/frame/GridExport.cpp" line="22"/>
         <source>Arquivo já existe. Deseja substituí-lo?</source>
         <translation>El archivo ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
+        <location filename="../src/frame/GridExport.cpp" line="35"/>
         <source>Formato XLS não suportado; use XLSX.</source>
         <translation>Formato XLS no soportado; use XLSX.</translation>
     </message>
     <message>
+        <location filename="../src/frame/GridExport.cpp" line="37"/>
         <source>Extensão de arquivo não suportada!</source>
         <translation>¡Extensión de archivo no soportada!</translation>
     </message>
     <message>
+        <location filename="../src/frame/GridExport.cpp" line="39"/>
         <source>Exportação do grid concluída.</source>
         <translation>Exportación de la cuadrícula concluida.</translation>
     </message>
@@ -27,60 +32,246 @@
 <context>
     <name>Module</name>
     <message>
+        <location filename="../src/frame/Module.cpp" line="73"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
     </message>
 </context>
 <context>
+    <name>OrderLists</name>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="42"/>
+        <source>Pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="43"/>
+        <source>Romaneio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="44"/>
+        <source>Região Venda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="46"/>
+        <source>Nome Fantasia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="47"/>
+        <source>Bairro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="48"/>
+        <source>Cidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="49"/>
+        <source>Vendedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="50"/>
+        <source>Emissão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="51"/>
+        <source>Entrega</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="52"/>
+        <source>Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="53"/>
+        <source>Volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="58"/>
+        <location filename="../src/routing/OrderLists.cpp" line="62"/>
+        <source>Razão Social</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="61"/>
+        <source>Motivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="65"/>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/OrderLists.cpp" line="66"/>
+        <source>Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RelatorioInconsistencias</name>
     <message>
+        <location filename="../src/utility/RelatorioInconsistencias.cpp" line="31"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
+        <location filename="../src/utility/RelatorioInconsistencias.cpp" line="32"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
+        <location filename="../src/utility/RelatorioInconsistencias.cpp" line="33"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
+        <location filename="../src/utility/RelatorioInconsistencias.cpp" line="34"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
+        <location filename="../src/utility/RelatorioInconsistencias.cpp" line="35"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
+        <location filename="../src/utility/RelatorioInconsistencias.cpp" line="36"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
+        <location filename="../src/utility/RelatorioInconsistencias.cpp" line="56"/>
         <source>Não foi possível iniciar a impressão do relatório.</source>
         <translation>No fue posible iniciar la impresión del informe.</translation>
     </message>
     <message>
+        <location filename="../src/utility/RelatorioInconsistencias.cpp" line="133"/>
         <source>Relação Inconsistências Contabilização</source>
         <translation>Relación de Inconsistencias de Contabilización</translation>
     </message>
     <message>
+        <location filename="../src/utility/RelatorioInconsistencias.cpp" line="135"/>
         <source>Empresa:</source>
         <translation>Empresa:</translation>
     </message>
     <message>
+        <location filename="../src/utility/RelatorioInconsistencias.cpp" line="136"/>
         <source>Período:</source>
         <translation>Período:</translation>
     </message>
 </context>
 <context>
+    <name>RemessaFile</name>
+    <message>
+        <location filename="../src/routing/writers/RemessaFile.cpp" line="16"/>
+        <source>Pasta de gravação do arquivo não informada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/RemessaFile.cpp" line="18"/>
+        <source>Não foi possível criar a pasta &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/RemessaFile.cpp" line="35"/>
+        <source>Não foi possível criar o arquivo &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/RemessaFile.cpp" line="49"/>
+        <source>O arquivo &quot;%1&quot; já existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/RemessaFile.cpp" line="51"/>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemessaWriters</name>
+    <message>
+        <location filename="../src/routing/writers/RemessaTexts.h" line="12"/>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/RemessaTexts.h" line="13"/>
+        <source>Arquivos gerados com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/RemessaTexts.h" line="16"/>
+        <source>Não foi possível gerar o arquivo de remessa para clientes! <byte value="xd"/>Ocorreu o seguinte erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/RemessaTexts.h" line="20"/>
+        <source>Não foi possível gerar o arquivo de remessa para produtos! <byte value="xd"/>Ocorreu o seguinte erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/RemessaTexts.h" line="24"/>
+        <source>Não foi possível gerar o arquivo de remessa para pedidos! <byte value="xd"/>Ocorreu o seguinte erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/RemessaTexts.h" line="28"/>
+        <source>Não foi possível gerar o arquivo de remessa para veículos! <byte value="xd"/>Ocorreu o seguinte erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp" line="54"/>
+        <source>Gerando arquivo </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoutingLayout</name>
+    <message>
+        <location filename="../src/routing/RoutingLayout.cpp" line="10"/>
+        <source>Integração Pedidos Roteirizador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/RoutingLayout.cpp" line="11"/>
+        <source>Integração Pedidos - Visilog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/RoutingLayout.cpp" line="12"/>
+        <source>Integração Pedidos Pathfind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/RoutingLayout.cpp" line="13"/>
+        <source>Integração Pedidos Ravex 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/RoutingLayout.cpp" line="14"/>
+        <source>Integração Pedidos Roadnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>XlsxWriter</name>
     <message>
+        <location filename="../src/frame/ui/XlsxWriter.cpp" line="28"/>
         <source>Não foi possível gravar a planilha &quot;%1&quot;: %2</source>
         <translation>No fue posible grabar la planilla &quot;%1&quot;: %2</translation>
     </message>
     <message>
+        <location filename="../src/frame/ui/XlsxWriter.cpp" line="132"/>
         <source>linhas demais para uma planilha</source>
         <translation>demasiadas filas para una planilla</translation>
     </message>
@@ -88,72 +279,301 @@
 <context>
     <name>norda::TF_Erro</name>
     <message>
+        <location filename="../src/frame/TF_Erro.cpp" line="42"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
     <message>
+        <location filename="../src/frame/TF_Erro.cpp" line="72"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
+        <location filename="../src/frame/TF_Erro.cpp" line="81"/>
         <source>Copiar informações técnicas</source>
         <translation>Copiar información técnica</translation>
     </message>
     <message>
+        <location filename="../src/frame/TF_Erro.cpp" line="84"/>
         <source>Fechar</source>
         <translation>Cerrar</translation>
     </message>
 </context>
 <context>
+    <name>norda::TF_ExpedicaoLogin</name>
+    <message>
+        <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="76"/>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="81"/>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="93"/>
+        <source>&amp;Usuário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="95"/>
+        <source>&amp;Senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="148"/>
+        <source>Senha e usuário não combinam !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>norda::TF_Global_Form5</name>
     <message>
+        <location filename="../src/frame/TF_Global_Form5.cpp" line="11"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
     </message>
 </context>
 <context>
+    <name>norda::TF_IntegracaoPedidosRoteirizacao</name>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="118"/>
+        <source>Integração Roteirização</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="127"/>
+        <source>&amp;Localizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="127"/>
+        <source>Localizar Pedidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="128"/>
+        <source>&amp;Gerar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="128"/>
+        <source>Gerar Arquivo Exportação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="129"/>
+        <source>&amp;Processar Retorno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="130"/>
+        <source>Processar Arquivo de Retorno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="165"/>
+        <source>Pedidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="176"/>
+        <source>Empresa</source>
+        <translation type="unfinished">Empresa</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="179"/>
+        <source>Período</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="189"/>
+        <source>Pendentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="192"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="212"/>
+        <source>Selecionar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="193"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="214"/>
+        <source>Desmarcar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="194"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="216"/>
+        <source>Inverter Seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="196"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="218"/>
+        <source>Gerar arquivo de Conferência no Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="200"/>
+        <source>Inconsistentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="204"/>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="208"/>
+        <source>Enviados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="222"/>
+        <source>Roteirizados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="245"/>
+        <source>Carga Inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="250"/>
+        <source>Produtos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="252"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="263"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="275"/>
+        <source>Gerar Carga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="257"/>
+        <source>Veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="267"/>
+        <source>Clientes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="271"/>
+        <source>Clientes com Fatramento entre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="273"/>
+        <source>e</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="285"/>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="287"/>
+        <source>ID Ravex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="288"/>
+        <source>Descrição</source>
+        <translation type="unfinished">Descripción</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="289"/>
+        <source>Placa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="289"/>
+        <source>UF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="290"/>
+        <source>Modelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="291"/>
+        <source>Proprietário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="355"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="356"/>
+        <source>Enviar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="438"/>
+        <source>Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>norda::TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
+        <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="25"/>
         <source>Inconsistências Contábeis</source>
         <translation>Inconsistencias Contables</translation>
     </message>
     <message>
+        <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="28"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
+        <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="28"/>
         <source>Imprimir o relatório</source>
         <translation>Imprimir el informe</translation>
     </message>
     <message>
+        <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="35"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
+        <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="36"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
+        <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="37"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
+        <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="38"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
+        <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="39"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
+        <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="40"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
+        <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="59"/>
         <source> a </source>
         <translation> a </translation>
     </message>
     <message>
+        <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="66"/>
         <source>Total:</source>
         <translation>Total:</translation>
     </message>
@@ -161,17 +581,260 @@
 <context>
     <name>norda::TF_Single_Form5</name>
     <message>
+        <location filename="../src/frame/TF_Single_Form5.cpp" line="25"/>
+        <location filename="../src/frame/TF_Single_Form5.cpp" line="35"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
+        <location filename="../src/frame/TF_Single_Form5.cpp" line="26"/>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 <context>
+    <name>norda::TFilter</name>
+    <message>
+        <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="24"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="25"/>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norda::registry::TF_CEP</name>
+    <message>
+        <location filename="../src/registry/TF_CEP.cpp" line="41"/>
+        <source>Pesquisa CEP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_CEP.cpp" line="48"/>
+        <location filename="../src/registry/TF_CEP.cpp" line="101"/>
+        <source>&amp;Localizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_CEP.cpp" line="67"/>
+        <source>Município</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_CEP.cpp" line="68"/>
+        <location filename="../src/registry/TF_CEP.cpp" line="79"/>
+        <source>UF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_CEP.cpp" line="70"/>
+        <source>Endereço</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_CEP.cpp" line="71"/>
+        <location filename="../src/registry/TF_CEP.cpp" line="79"/>
+        <source>Bairro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_CEP.cpp" line="72"/>
+        <source>Limitar ao máximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_CEP.cpp" line="79"/>
+        <source>CEP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_CEP.cpp" line="79"/>
+        <source>Endereco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_CEP.cpp" line="79"/>
+        <source>Municipio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_CEP.cpp" line="102"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_CEP.cpp" line="103"/>
+        <source>Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norda::registry::TF_ConsultaClienteSefazMultiSelecao</name>
+    <message>
+        <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="31"/>
+        <source>Consulta Cliente Sefaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="34"/>
+        <source>Consultando Pedido...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="42"/>
+        <source>Pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="42"/>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="42"/>
+        <source>Situação Sefaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="42"/>
+        <source>Bloqueado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="153"/>
+        <source>Usuário sem permissão para Liberar Romaneio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norda::registry::TF_SEFAZ</name>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="25"/>
+        <source>Consulta Cadastro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="32"/>
+        <source>CNPJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="37"/>
+        <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="41"/>
+        <source>&amp;Prosseguir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="56"/>
+        <source>C&amp;onfirmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="59"/>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="60"/>
+        <source>Endereço:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="61"/>
+        <source>Endereço referente ao CEP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="62"/>
+        <source>CEP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="67"/>
+        <source>UF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="69"/>
+        <source>Progresso da Consulta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="170"/>
+        <source>Validando CEP...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="175"/>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="176"/>
+        <source>CEP não encontrado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="181"/>
+        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="189"/>
+        <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="201"/>
+        <source>Deseja efetuar nova consulta?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norda::routing</name>
+    <message>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="111"/>
+        <source>Gerando Arquivo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="136"/>
+        <source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="149"/>
+        <source>Erro ao Salvar o arquivo no caminho </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="172"/>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário configurar o &quot;Caminho Arquivo Exportação&quot; nos Parâmetros Venda aba &quot;Roteirização&quot;. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norda::routing::OrderExport</name>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp" line="115"/>
+        <location filename="../src/routing/export/OrderExport.cpp" line="158"/>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp" line="167"/>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>norda::ui::DataGrid</name>
     <message>
+        <location filename="../src/frame/ui/DataGrid.cpp" line="60"/>
         <source>Filtrar:</source>
         <translation>Filtrar:</translation>
     </message>

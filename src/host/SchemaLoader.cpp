@@ -32,10 +32,15 @@ void runScript(QSqlDatabase db, const QString &sql, const QString &what) { exec(
 
 QStringList applySchema(QSqlDatabase db)
 {
-    exec(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS norda;"
-                            "CREATE TABLE IF NOT EXISTS norda.schema_version ("
-                            " file text PRIMARY KEY, applied_at timestamp NOT NULL DEFAULT localtimestamp)"),
-         QStringLiteral("schema_version"));
+    // Checked first rather than "IF NOT EXISTS", which makes the server print a notice every start.
+    QSqlQuery known(db);
+    if (!known.exec(QStringLiteral("SELECT to_regclass('norda.schema_version') IS NOT NULL")) || !known.next())
+        throw DatabaseError(known.lastError().databaseText(), known.lastQuery());
+    if (!known.value(0).toBool())
+        exec(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS norda;"
+                                "CREATE TABLE norda.schema_version ("
+                                " file text PRIMARY KEY, applied_at timestamp NOT NULL DEFAULT localtimestamp)"),
+             QStringLiteral("schema_version"));
 
     const QStringList files = QDir(QStringLiteral(":/db/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     QStringList applied;

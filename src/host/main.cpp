@@ -7,6 +7,7 @@
 #include "EmbeddedPostgres.h"
 #include "HostOptions.h"
 #include "SchemaLoader.h"
+#include "StopSignals.h"
 #include "SuiteSession.h"
 #include "Tour.h"
 #include "frame/Errors.h"
@@ -128,6 +129,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("norda-host"));
     QApplication::setApplicationDisplayName(QStringLiteral("NORDA"));
+    norda::host::StopSignals stopSignals;
     try {
         return runHost(parseHostOptions(QApplication::arguments()));
     } catch (const std::exception &e) {
