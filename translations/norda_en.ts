@@ -38,82 +38,118 @@
     </message>
 </context>
 <context>
+    <name>OrderExport</name>
+    <message>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="110"/>
+        <source>Gerando Arquivo </source>
+        <translation>Generating File </translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="135"/>
+        <source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>The specified file already exists. <byte value="xd"/>
+Do you want to overwrite the existing file?</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="148"/>
+        <source>Erro ao Salvar o arquivo no caminho </source>
+        <translation>Error saving the file to the path </translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="171"/>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário configurar o &quot;Caminho Arquivo Exportação&quot; nos Parâmetros Venda aba &quot;Roteirização&quot;. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! The &quot;Export File Path&quot; must be configured in the Sales Parameters, &quot;Routing&quot; tab. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp" line="114"/>
+        <location filename="../src/routing/export/OrderExport.cpp" line="157"/>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>File generated successfully!</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp" line="166"/>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! At least one order must be selected. Please check.</translation>
+    </message>
+</context>
+<context>
     <name>OrderLists</name>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="42"/>
         <source>Pedido</source>
-        <translation type="unfinished"></translation>
+        <translation>Order</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="43"/>
         <source>Romaneio</source>
-        <translation type="unfinished"></translation>
+        <translation>Load Manifest</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="44"/>
         <source>Região Venda</source>
-        <translation type="unfinished"></translation>
+        <translation>Sales Region</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="46"/>
         <source>Nome Fantasia</source>
-        <translation type="unfinished"></translation>
+        <translation>Trade Name</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="47"/>
         <source>Bairro</source>
-        <translation type="unfinished"></translation>
+        <translation>Neighborhood</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="48"/>
         <source>Cidade</source>
-        <translation type="unfinished"></translation>
+        <translation>City</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="49"/>
         <source>Vendedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Salesperson</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="50"/>
         <source>Emissão</source>
-        <translation type="unfinished"></translation>
+        <translation>Issue Date</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="51"/>
         <source>Entrega</source>
-        <translation type="unfinished"></translation>
+        <translation>Delivery</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="52"/>
         <source>Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="53"/>
         <source>Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Packages</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="58"/>
         <location filename="../src/routing/OrderLists.cpp" line="62"/>
         <source>Razão Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal Name</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="61"/>
         <source>Motivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Reason</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="65"/>
         <source>Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="66"/>
         <source>Arquivo</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
 </context>
 <context>
@@ -174,27 +210,27 @@
     <message>
         <location filename="../src/routing/writers/RemessaFile.cpp" line="16"/>
         <source>Pasta de gravação do arquivo não informada.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder to save the file in was not specified.</translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaFile.cpp" line="18"/>
         <source>Não foi possível criar a pasta &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not create the folder &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaFile.cpp" line="35"/>
         <source>Não foi possível criar o arquivo &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not create the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaFile.cpp" line="49"/>
         <source>O arquivo &quot;%1&quot; já existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; already exists.</translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaFile.cpp" line="51"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -202,37 +238,37 @@
     <message>
         <location filename="../src/routing/writers/RemessaTexts.h" line="12"/>
         <source>Arquivo gerado com sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>File generated successfully!</translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaTexts.h" line="13"/>
         <source>Arquivos gerados com sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>Files generated successfully!</translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaTexts.h" line="16"/>
         <source>Não foi possível gerar o arquivo de remessa para clientes! <byte value="xd"/>Ocorreu o seguinte erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>Could not generate the customer shipment file! <byte value="xd"/>The following error occurred: </translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaTexts.h" line="20"/>
         <source>Não foi possível gerar o arquivo de remessa para produtos! <byte value="xd"/>Ocorreu o seguinte erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>Could not generate the product shipment file! <byte value="xd"/>The following error occurred: </translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaTexts.h" line="24"/>
         <source>Não foi possível gerar o arquivo de remessa para pedidos! <byte value="xd"/>Ocorreu o seguinte erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>Could not generate the order shipment file! <byte value="xd"/>The following error occurred: </translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaTexts.h" line="28"/>
         <source>Não foi possível gerar o arquivo de remessa para veículos! <byte value="xd"/>Ocorreu o seguinte erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>Could not generate the vehicle shipment file! <byte value="xd"/>The following error occurred: </translation>
     </message>
     <message>
         <location filename="../src/routing/writers/WriterFrame.cpp" line="54"/>
         <source>Gerando arquivo </source>
-        <translation type="unfinished"></translation>
+        <translation>Generating file </translation>
     </message>
 </context>
 <context>
@@ -240,27 +276,27 @@
     <message>
         <location filename="../src/routing/RoutingLayout.cpp" line="10"/>
         <source>Integração Pedidos Roteirizador</source>
-        <translation type="unfinished"></translation>
+        <translation>Route Planner Order Integration</translation>
     </message>
     <message>
         <location filename="../src/routing/RoutingLayout.cpp" line="11"/>
         <source>Integração Pedidos - Visilog</source>
-        <translation type="unfinished"></translation>
+        <translation>Order Integration - Visilog</translation>
     </message>
     <message>
         <location filename="../src/routing/RoutingLayout.cpp" line="12"/>
         <source>Integração Pedidos Pathfind</source>
-        <translation type="unfinished"></translation>
+        <translation>Pathfind Order Integration</translation>
     </message>
     <message>
         <location filename="../src/routing/RoutingLayout.cpp" line="13"/>
         <source>Integração Pedidos Ravex 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravex 2.0 Order Integration</translation>
     </message>
     <message>
         <location filename="../src/routing/RoutingLayout.cpp" line="14"/>
         <source>Integração Pedidos Roadnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Roadnet Order Integration</translation>
     </message>
 </context>
 <context>
@@ -304,27 +340,27 @@
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="76"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="81"/>
         <source>Digite o nome do usuário e a senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the user name and password</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="93"/>
         <source>&amp;Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;User</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="95"/>
         <source>&amp;Senha</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Password</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="148"/>
         <source>Senha e usuário não combinam !</source>
-        <translation type="unfinished"></translation>
+        <translation>Password and user name do not match!</translation>
     </message>
 </context>
 <context>
@@ -340,184 +376,184 @@
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="118"/>
         <source>Integração Roteirização</source>
-        <translation type="unfinished"></translation>
+        <translation>Routing Integration</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="127"/>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="127"/>
         <source>Localizar Pedidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Find Orders</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="128"/>
         <source>&amp;Gerar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generate</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="128"/>
         <source>Gerar Arquivo Exportação</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate Export File</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="129"/>
         <source>&amp;Processar Retorno</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Process Return</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="130"/>
         <source>Processar Arquivo de Retorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Process Return File</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="165"/>
         <source>Pedidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Orders</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="176"/>
         <source>Empresa</source>
-        <translation type="unfinished">Company</translation>
+        <translation>Company</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="179"/>
         <source>Período</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="189"/>
         <source>Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="192"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="212"/>
         <source>Selecionar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="193"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="214"/>
         <source>Desmarcar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselect All</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="194"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="216"/>
         <source>Inverter Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert Selection</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="196"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="218"/>
         <source>Gerar arquivo de Conferência no Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate Verification File in Excel</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="200"/>
         <source>Inconsistentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconsistent</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="204"/>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="208"/>
         <source>Enviados</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="222"/>
         <source>Roteirizados</source>
-        <translation type="unfinished"></translation>
+        <translation>Routed</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="245"/>
         <source>Carga Inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Initial Load</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="250"/>
         <source>Produtos</source>
-        <translation type="unfinished"></translation>
+        <translation>Products</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="252"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="263"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="275"/>
         <source>Gerar Carga</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate Load</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="257"/>
         <source>Veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehicles</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="267"/>
         <source>Clientes</source>
-        <translation type="unfinished"></translation>
+        <translation>Customers</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="271"/>
         <source>Clientes com Fatramento entre</source>
-        <translation type="unfinished"></translation>
+        <translation>Customers invoiced between</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="273"/>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>and</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="285"/>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="287"/>
         <source>ID Ravex</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravex ID</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="288"/>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="289"/>
         <source>Placa</source>
-        <translation type="unfinished"></translation>
+        <translation>License Plate</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="289"/>
         <source>UF</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="290"/>
         <source>Modelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="291"/>
         <source>Proprietário</source>
-        <translation type="unfinished"></translation>
+        <translation>Owner</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="355"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="356"/>
         <source>Enviar</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="438"/>
         <source>Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm the generation of the Routing Shipment Files for the selected orders?</translation>
     </message>
 </context>
 <context>
@@ -597,12 +633,12 @@
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="24"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="25"/>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -610,65 +646,65 @@
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="41"/>
         <source>Pesquisa CEP</source>
-        <translation type="unfinished"></translation>
+        <translation>Postal Code Search</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="48"/>
         <location filename="../src/registry/TF_CEP.cpp" line="101"/>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="67"/>
         <source>Município</source>
-        <translation type="unfinished"></translation>
+        <translation>City</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="68"/>
         <location filename="../src/registry/TF_CEP.cpp" line="79"/>
         <source>UF</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="70"/>
         <source>Endereço</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="71"/>
         <location filename="../src/registry/TF_CEP.cpp" line="79"/>
         <source>Bairro</source>
-        <translation type="unfinished"></translation>
+        <translation>Neighborhood</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="72"/>
         <source>Limitar ao máximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit to a maximum of</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="79"/>
         <source>CEP</source>
-        <translation type="unfinished"></translation>
+        <translation>Postal Code</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="79"/>
         <source>Endereco</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="79"/>
         <source>Municipio</source>
-        <translation type="unfinished"></translation>
+        <translation>City</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="102"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="103"/>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -676,37 +712,37 @@
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="31"/>
         <source>Consulta Cliente Sefaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefaz Customer Lookup</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="34"/>
         <source>Consultando Pedido...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking Order...</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="42"/>
         <source>Pedido</source>
-        <translation type="unfinished"></translation>
+        <translation>Order</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="42"/>
         <source>Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="42"/>
         <source>Situação Sefaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefaz Status</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="42"/>
         <source>Bloqueado</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocked</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="153"/>
         <source>Usuário sem permissão para Liberar Romaneio</source>
-        <translation type="unfinished"></translation>
+        <translation>User has no permission to Release the Load Manifest</translation>
     </message>
 </context>
 <context>
@@ -714,121 +750,83 @@
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="25"/>
         <source>Consulta Cadastro</source>
-        <translation type="unfinished"></translation>
+        <translation>Registration Lookup</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="32"/>
         <source>CNPJ</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="37"/>
         <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the state of the registration you want to look up and click &quot;Proceed&quot;.</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="41"/>
         <source>&amp;Prosseguir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proceed</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="56"/>
         <source>C&amp;onfirmar</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfirm</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="59"/>
         <source>Nome:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="60"/>
         <source>Endereço:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="61"/>
         <source>Endereço referente ao CEP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address for the postal code:</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="62"/>
         <source>CEP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Postal Code:</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="67"/>
         <source>UF</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="69"/>
         <source>Progresso da Consulta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lookup Progress:</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="170"/>
         <source>Validando CEP...</source>
-        <translation type="unfinished"></translation>
+        <translation>Validating postal code...</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="175"/>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="176"/>
         <source>CEP não encontrado!</source>
-        <translation type="unfinished"></translation>
+        <translation>Postal code not found!</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="181"/>
         <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the address and click &quot;Confirm&quot;.</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="189"/>
         <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication problem with the postal code web service. Check your Internet connection and try the lookup again.</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="201"/>
         <source>Deseja efetuar nova consulta?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>norda::routing</name>
-    <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="111"/>
-        <source>Gerando Arquivo </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="136"/>
-        <source>O Arquivo informado já existe. <byte value="xd"/>
-Deseja sobrescrever o arquivo existente?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="149"/>
-        <source>Erro ao Salvar o arquivo no caminho </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="172"/>
-        <source>OPERAÇÃO NÃO PERMITIDA! É necessário configurar o &quot;Caminho Arquivo Exportação&quot; nos Parâmetros Venda aba &quot;Roteirização&quot;. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>norda::routing::OrderExport</name>
-    <message>
-        <location filename="../src/routing/export/OrderExport.cpp" line="115"/>
-        <location filename="../src/routing/export/OrderExport.cpp" line="158"/>
-        <source>Arquivo gerado com sucesso!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/routing/export/OrderExport.cpp" line="167"/>
-        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to run a new lookup?</translation>
     </message>
 </context>
 <context>

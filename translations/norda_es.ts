@@ -38,82 +38,118 @@
     </message>
 </context>
 <context>
+    <name>OrderExport</name>
+    <message>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="110"/>
+        <source>Gerando Arquivo </source>
+        <translation>Generando Archivo </translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="135"/>
+        <source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>El archivo indicado ya existe. <byte value="xd"/>
+¿Desea sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="148"/>
+        <source>Erro ao Salvar o arquivo no caminho </source>
+        <translation>Error al guardar el archivo en la ruta </translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="171"/>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário configurar o &quot;Caminho Arquivo Exportação&quot; nos Parâmetros Venda aba &quot;Roteirização&quot;. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario configurar la &quot;Ruta del Archivo de Exportación&quot; en los Parámetros de Venta, pestaña &quot;Ruteo&quot;. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp" line="114"/>
+        <location filename="../src/routing/export/OrderExport.cpp" line="157"/>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>¡Archivo generado con éxito!</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp" line="166"/>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un pedido. Por favor, verifique.</translation>
+    </message>
+</context>
+<context>
     <name>OrderLists</name>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="42"/>
         <source>Pedido</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="43"/>
         <source>Romaneio</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifiesto de Carga</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="44"/>
         <source>Região Venda</source>
-        <translation type="unfinished"></translation>
+        <translation>Región de Venta</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="46"/>
         <source>Nome Fantasia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Comercial</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="47"/>
         <source>Bairro</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrio</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="48"/>
         <source>Cidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="49"/>
         <source>Vendedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendedor</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="50"/>
         <source>Emissão</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisión</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="51"/>
         <source>Entrega</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrega</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="52"/>
         <source>Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="53"/>
         <source>Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bultos</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="58"/>
         <location filename="../src/routing/OrderLists.cpp" line="62"/>
         <source>Razão Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón Social</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="61"/>
         <source>Motivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="65"/>
         <source>Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <location filename="../src/routing/OrderLists.cpp" line="66"/>
         <source>Arquivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
 </context>
 <context>
@@ -174,27 +210,27 @@
     <message>
         <location filename="../src/routing/writers/RemessaFile.cpp" line="16"/>
         <source>Pasta de gravação do arquivo não informada.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó la carpeta donde grabar el archivo.</translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaFile.cpp" line="18"/>
         <source>Não foi possível criar a pasta &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible crear la carpeta &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaFile.cpp" line="35"/>
         <source>Não foi possível criar o arquivo &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible crear el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaFile.cpp" line="49"/>
         <source>O arquivo &quot;%1&quot; já existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; ya existe.</translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaFile.cpp" line="51"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible grabar el archivo &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -202,37 +238,37 @@
     <message>
         <location filename="../src/routing/writers/RemessaTexts.h" line="12"/>
         <source>Arquivo gerado com sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivo generado con éxito!</translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaTexts.h" line="13"/>
         <source>Arquivos gerados com sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivos generados con éxito!</translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaTexts.h" line="16"/>
         <source>Não foi possível gerar o arquivo de remessa para clientes! <byte value="xd"/>Ocorreu o seguinte erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>¡No fue posible generar el archivo de remesa de clientes! <byte value="xd"/>Se produjo el siguiente error: </translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaTexts.h" line="20"/>
         <source>Não foi possível gerar o arquivo de remessa para produtos! <byte value="xd"/>Ocorreu o seguinte erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>¡No fue posible generar el archivo de remesa de productos! <byte value="xd"/>Se produjo el siguiente error: </translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaTexts.h" line="24"/>
         <source>Não foi possível gerar o arquivo de remessa para pedidos! <byte value="xd"/>Ocorreu o seguinte erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>¡No fue posible generar el archivo de remesa de pedidos! <byte value="xd"/>Se produjo el siguiente error: </translation>
     </message>
     <message>
         <location filename="../src/routing/writers/RemessaTexts.h" line="28"/>
         <source>Não foi possível gerar o arquivo de remessa para veículos! <byte value="xd"/>Ocorreu o seguinte erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>¡No fue posible generar el archivo de remesa de vehículos! <byte value="xd"/>Se produjo el siguiente error: </translation>
     </message>
     <message>
         <location filename="../src/routing/writers/WriterFrame.cpp" line="54"/>
         <source>Gerando arquivo </source>
-        <translation type="unfinished"></translation>
+        <translation>Generando archivo </translation>
     </message>
 </context>
 <context>
@@ -240,27 +276,27 @@
     <message>
         <location filename="../src/routing/RoutingLayout.cpp" line="10"/>
         <source>Integração Pedidos Roteirizador</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración de Pedidos con Planificador de Rutas</translation>
     </message>
     <message>
         <location filename="../src/routing/RoutingLayout.cpp" line="11"/>
         <source>Integração Pedidos - Visilog</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración de Pedidos - Visilog</translation>
     </message>
     <message>
         <location filename="../src/routing/RoutingLayout.cpp" line="12"/>
         <source>Integração Pedidos Pathfind</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración de Pedidos Pathfind</translation>
     </message>
     <message>
         <location filename="../src/routing/RoutingLayout.cpp" line="13"/>
         <source>Integração Pedidos Ravex 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración de Pedidos Ravex 2.0</translation>
     </message>
     <message>
         <location filename="../src/routing/RoutingLayout.cpp" line="14"/>
         <source>Integração Pedidos Roadnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración de Pedidos Roadnet</translation>
     </message>
 </context>
 <context>
@@ -304,27 +340,27 @@
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="76"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de Sesión</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="81"/>
         <source>Digite o nome do usuário e a senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de usuario y la contraseña</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="93"/>
         <source>&amp;Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuario</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="95"/>
         <source>&amp;Senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;traseña</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="148"/>
         <source>Senha e usuário não combinam !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La contraseña y el usuario no coinciden!</translation>
     </message>
 </context>
 <context>
@@ -340,184 +376,184 @@
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="118"/>
         <source>Integração Roteirização</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración de Ruteo</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="127"/>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="127"/>
         <source>Localizar Pedidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar Pedidos</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="128"/>
         <source>&amp;Gerar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generar</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="128"/>
         <source>Gerar Arquivo Exportação</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar Archivo de Exportación</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="129"/>
         <source>&amp;Processar Retorno</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procesar Retorno</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="130"/>
         <source>Processar Arquivo de Retorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesar Archivo de Retorno</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="165"/>
         <source>Pedidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedidos</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="176"/>
         <source>Empresa</source>
-        <translation type="unfinished">Empresa</translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="179"/>
         <source>Período</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="189"/>
         <source>Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendientes</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="192"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="212"/>
         <source>Selecionar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar Todos</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="193"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="214"/>
         <source>Desmarcar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar Todos</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="194"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="216"/>
         <source>Inverter Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir Selección</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="196"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="218"/>
         <source>Gerar arquivo de Conferência no Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar archivo de Verificación en Excel</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="200"/>
         <source>Inconsistentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconsistentes</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="204"/>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="208"/>
         <source>Enviados</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviados</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="222"/>
         <source>Roteirizados</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruteados</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="245"/>
         <source>Carga Inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga Inicial</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="250"/>
         <source>Produtos</source>
-        <translation type="unfinished"></translation>
+        <translation>Productos</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="252"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="263"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="275"/>
         <source>Gerar Carga</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar Carga</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="257"/>
         <source>Veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehículos</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="267"/>
         <source>Clientes</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="271"/>
         <source>Clientes com Fatramento entre</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes con facturación entre</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="273"/>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="285"/>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="287"/>
         <source>ID Ravex</source>
-        <translation type="unfinished"></translation>
+        <translation>ID Ravex</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="288"/>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="289"/>
         <source>Placa</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="289"/>
         <source>UF</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="290"/>
         <source>Modelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="291"/>
         <source>Proprietário</source>
-        <translation type="unfinished"></translation>
+        <translation>Propietario</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="355"/>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="356"/>
         <source>Enviar</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="438"/>
         <source>Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Confirma la generación de los Archivos de Ruteo de Remesa para los pedidos seleccionados?</translation>
     </message>
 </context>
 <context>
@@ -597,12 +633,12 @@
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="24"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Aceptar</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_ExpedicaoLogin.cpp" line="25"/>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -610,65 +646,65 @@
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="41"/>
         <source>Pesquisa CEP</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de Código Postal</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="48"/>
         <location filename="../src/registry/TF_CEP.cpp" line="101"/>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="67"/>
         <source>Município</source>
-        <translation type="unfinished"></translation>
+        <translation>Municipio</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="68"/>
         <location filename="../src/registry/TF_CEP.cpp" line="79"/>
         <source>UF</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="70"/>
         <source>Endereço</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="71"/>
         <location filename="../src/registry/TF_CEP.cpp" line="79"/>
         <source>Bairro</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrio</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="72"/>
         <source>Limitar ao máximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar a un máximo de</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="79"/>
         <source>CEP</source>
-        <translation type="unfinished"></translation>
+        <translation>Código Postal</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="79"/>
         <source>Endereco</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="79"/>
         <source>Municipio</source>
-        <translation type="unfinished"></translation>
+        <translation>Municipio</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="102"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_CEP.cpp" line="103"/>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -676,37 +712,37 @@
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="31"/>
         <source>Consulta Cliente Sefaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta de Cliente en Sefaz</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="34"/>
         <source>Consultando Pedido...</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultando Pedido...</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="42"/>
         <source>Pedido</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="42"/>
         <source>Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="42"/>
         <source>Situação Sefaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Situación en Sefaz</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="42"/>
         <source>Bloqueado</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="153"/>
         <source>Usuário sem permissão para Liberar Romaneio</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario sin permiso para Liberar el Manifiesto de Carga</translation>
     </message>
 </context>
 <context>
@@ -714,121 +750,83 @@
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="25"/>
         <source>Consulta Cadastro</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta de Registro</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="32"/>
         <source>CNPJ</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="37"/>
         <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el estado del registro que desea consultar y haga clic en &quot;Continuar&quot;.</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="41"/>
         <source>&amp;Prosseguir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="56"/>
         <source>C&amp;onfirmar</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfirmar</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="59"/>
         <source>Nome:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="60"/>
         <source>Endereço:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="61"/>
         <source>Endereço referente ao CEP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección correspondiente al código postal:</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="62"/>
         <source>CEP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código Postal:</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="67"/>
         <source>UF</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="69"/>
         <source>Progresso da Consulta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la Consulta:</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="170"/>
         <source>Validando CEP...</source>
-        <translation type="unfinished"></translation>
+        <translation>Validando código postal...</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="175"/>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="176"/>
         <source>CEP não encontrado!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Código postal no encontrado!</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="181"/>
         <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la dirección y haga clic en &quot;Confirmar&quot;.</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="189"/>
         <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema de comunicación con el servicio web de códigos postales. Verifique su conexión a Internet e intente consultar nuevamente.</translation>
     </message>
     <message>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="201"/>
         <source>Deseja efetuar nova consulta?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>norda::routing</name>
-    <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="111"/>
-        <source>Gerando Arquivo </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="136"/>
-        <source>O Arquivo informado já existe. <byte value="xd"/>
-Deseja sobrescrever o arquivo existente?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="149"/>
-        <source>Erro ao Salvar o arquivo no caminho </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="172"/>
-        <source>OPERAÇÃO NÃO PERMITIDA! É necessário configurar o &quot;Caminho Arquivo Exportação&quot; nos Parâmetros Venda aba &quot;Roteirização&quot;. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>norda::routing::OrderExport</name>
-    <message>
-        <location filename="../src/routing/export/OrderExport.cpp" line="115"/>
-        <location filename="../src/routing/export/OrderExport.cpp" line="158"/>
-        <source>Arquivo gerado com sucesso!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/routing/export/OrderExport.cpp" line="167"/>
-        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realizar una nueva consulta?</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,6 @@ namespace norda::routing {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("OrderExport", text); }
 
 template <typename Registro>
 struct Coluna {
@@ -108,7 +107,7 @@ QString caminhoArquivo(const QString &pasta, const QString &prefixo, const QStri
     progress.start(QStringLiteral("..."), registros);
     writers::criaPasta(pasta);
     const QString nome = prefixo + carimboExportacao(dataHoraServidor()) + extensao;
-    progress.start(tr("Gerando Arquivo ") + nome + QStringLiteral("..."), registros);
+    progress.start(QCoreApplication::translate("OrderExport", "Gerando Arquivo ") + nome + QStringLiteral("..."), registros);
     return QDir(pasta).filePath(nome);
 }
 
@@ -133,7 +132,7 @@ QString gravaPlanilhaRegistros(const QString &pasta, const QString &prefixo, con
     const QString path = caminhoArquivo(pasta, prefixo, QStringLiteral(".xlsx"), int(registros.size()), progress);
     if (QFileInfo::exists(path)
         && !ui::Dialogs::instance().question(
-            tr("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?")))
+            QCoreApplication::translate("OrderExport", "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?")))
         throw SilentAbort();
 
     QList<ColunaPlanilha> titulos;
@@ -146,7 +145,7 @@ QString gravaPlanilhaRegistros(const QString &pasta, const QString &prefixo, con
             [&](int linha) { progress.step(linha); });
     } catch (const NordaError &e) {
         qWarning("workbook %s not written: %s", qPrintable(path), qPrintable(e.message()));
-        ui::Dialogs::instance().warning(tr("Erro ao Salvar o arquivo no caminho ") + path);
+        ui::Dialogs::instance().warning(QCoreApplication::translate("OrderExport", "Erro ao Salvar o arquivo no caminho ") + path);
         throw SilentAbort();
     }
     return path;
@@ -169,7 +168,7 @@ void exigePastaExportacao(const QString &pasta, ExportProgress &progress)
     if (!pasta.trimmed().isEmpty())
         return;
     ui::Dialogs::instance().error(
-        tr("OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda "
+        QCoreApplication::translate("OrderExport", "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda "
            "aba \"Roteirização\". Por favor verifique."));
     progress.finish();
     throw SilentAbort();

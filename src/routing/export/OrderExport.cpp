@@ -22,7 +22,6 @@ namespace norda::routing {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("OrderExport", text); }
 
 const QString kCodigoCliente = QStringLiteral("CODIGO_CLIENTE");
 
@@ -112,7 +111,7 @@ OrderExport::Resultado OrderExport::exportaTexto()
         },
         [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
     resultado.pedidos = int(pedidos.size());
-    ui::Dialogs::instance().information(tr("Arquivo gerado com sucesso!"));
+    ui::Dialogs::instance().information(QCoreApplication::translate("OrderExport", "Arquivo gerado com sucesso!"));
     return resultado;
 }
 
@@ -155,7 +154,7 @@ OrderExport::Resultado OrderExport::exportaPlanilhas()
         });
     resultado.pedidos = int(pedidos.size());
     resultado.clientes = int(clientes.size());
-    ui::Dialogs::instance().information(tr("Arquivo gerado com sucesso!"));
+    ui::Dialogs::instance().information(QCoreApplication::translate("OrderExport", "Arquivo gerado com sucesso!"));
     return resultado;
 }
 
@@ -164,7 +163,7 @@ void OrderExport::listaPedidosParaArquivos()
     if (gravaPedidosMarcados(m_lista, m_linhas) >= 1)
         return;
     ui::Dialogs::instance().error(
-        tr("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
+        QCoreApplication::translate("OrderExport", "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
     m_progress.finish();
     throw SilentAbort();
 }
