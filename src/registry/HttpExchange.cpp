@@ -38,7 +38,11 @@ HttpResponse httpExchange(QNetworkRequest request, const QByteArray &verb, const
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) {
+    // Errors below the HTTP range (connection lost mid-body, TLS, time-out) void even an answer
+    // whose status line arrived: its body may be cut short.
+    const QNetworkReply::NetworkError failure = reply->error();
+    const bool transportFailed = failure != QNetworkReply::NoError && failure < QNetworkReply::ContentAccessDenied;
+    if (status.isValid() && !transportFailed) {
         response.status = status.toInt();
         response.body = reply->readAll();
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
@@ -50,6 +54,8 @@ HttpResponse httpExchange(QNetworkRequest request, const QByteArray &verb, const
     } else {
         response.error = reply->errorString();
     }
+    if (!response.error.isEmpty())
+        response.status = 0;
     delete reply;
     return response;
 }

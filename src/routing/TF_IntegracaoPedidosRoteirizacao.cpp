@@ -95,16 +95,20 @@ public:
         m_legenda->setText(caption);
         m_barra->setRange(0, qMax(maximum, 1));
         m_barra->setValue(0);
-        QApplication::processEvents();
+        repinta();
     }
     void step(int position) override
     {
         m_barra->setValue(position);
-        QApplication::processEvents();
+        repinta();
     }
     void finish() override { m_painel->hide(); }
 
 private:
+    // The window repaints, but takes no clicks or keys while an export runs: a second "Gerar" or a
+    // change of company in the middle of it would export the same orders twice.
+    static void repinta() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
     QFrame *m_painel;
     QProgressBar *m_barra;
     QLabel *m_legenda;
@@ -368,6 +372,11 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
 
 void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
 {
+    // The lists (and their marks) belong to the company they were searched for: an export must
+    // never take the orders of one company with the parameters of another.
+    for (db::Dataset *list : {Q_Pedidos, Q_PedidosEnviados, Q_PedidosInconsistente})
+        if (list->param(QStringLiteral("CODIGO_EMPRESA")) != selectedCompany())
+            list->close();
     Q_Parametros->close();
     Q_Parametros->setParam(QStringLiteral("CODIGO_EMPRESA"), selectedCompany());
     Q_Parametros->open();

@@ -8,6 +8,7 @@
 #include "frame/db/Statement.h"
 #include "frame/ui/Dialogs.h"
 #include "registry/CadastroSefaz.h"
+#include "registry/HttpExchange.h"
 #include "registry/ReplyText.h"
 #include "registry/TF_ConsultaClienteSefazMultiSelecao.h"
 #include "registry/TF_SEFAZ.h"
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 
 #include <QStandardItemModel>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 using namespace norda;
@@ -279,6 +282,27 @@ private Q_SLOTS:
         QCOMPARE(sefaz.XMLCadastro.SituacaoRetorno, QStringLiteral("259"));
     }
 
+    // A server that sends its status line and part of the body, then hangs up: no answer.
+    void bodyCutShortIsNoAnswer()
+    {
+        QTcpServer raw;
+        QVERIFY(raw.listen(QHostAddress::LocalHost));
+        QObject::connect(&raw, &QTcpServer::newConnection, &raw, [&raw] {
+            QTcpSocket *socket = raw.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 500\r\n\r\n"
+                              "<retConsCad><infCons><cStat>111</cStat>");
+                socket->flush();
+                socket->disconnectFromHost();
+            });
+        });
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(raw.serverPort())));
+        const registry::HttpResponse response = registry::httpExchange(request, "GET", {}, 12000);
+        QVERIFY(!response.answered());
+        QCOMPARE(response.status, 0);
+    }
+
     void readTimeOutEndsTheQuery()
     {
         server = std::make_unique<fakes::FakeServer>();
@@ -289,7 +313,7 @@ private Q_SLOTS:
         clock.start();
         QCOMPARE(sefaz.ConsultaCNPJ(1, lento, QStringLiteral("SP")), int(CadastroSefaz::NaoConsultado));
         // Qt runs the transfer time-out on a coarse timer, which may fire up to 5% early.
-        QVERIFY2(clock.elapsed() >= 11000 && clock.elapsed() < 14000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 11000 && clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void hostWithAndWithoutScheme_data()

@@ -188,6 +188,22 @@ private Q_SLOTS:
         QVERIFY(tabVisible(child<QTabWidget>("pgPrincipal"), child<QWidget>("tbCargaInicial")));
     }
 
+    // Lists searched for one company are dropped when another is chosen, marks included, so that
+    // an export cannot mix one company's orders with another's parameters.
+    void companyChangeDropsTheLists()
+    {
+        fixture->addPendingOrder(100, 1, today);
+        show(1);
+        child<QToolButton>("B_Localizar")->click();
+        QCOMPARE(window->Q_Pedidos->rowCount(), 1);
+        setMark("cxGridPendentes", 100, 1);
+        chooseCompany(1);
+        QVERIFY(window->Q_Pedidos->isOpen());
+        chooseCompany(3);
+        QVERIFY(!window->Q_Pedidos->isOpen());
+        QCOMPARE(child<ui::DataGrid>("cxGridPendentes")->rowsInDisplayOrder(), QList<int>());
+    }
+
     void searchWithoutCompanyListsNothing()
     {
         fixture->addPendingOrder(100, 1, today);
