@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QVersionNumber>
@@ -109,7 +110,16 @@ void EmbeddedPostgres::initialise() const
     run(QStringLiteral("initdb"), {QStringLiteral("-D"), m_dataDir, QStringLiteral("-U"), superuser(),
                                    QStringLiteral("--auth-local=trust"), QStringLiteral("--auth-host=reject"),
                                    QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")});
-    // Only the owner (and root) may reach the socket, which stands in for a password.
+    // The cluster's own superuser signs in over the socket, which only the owner (and root) can
+    // reach; every other role, such as a user confirming a password at the dispatch login, must
+    // give its password.
+    QFile hba(m_dataDir + QStringLiteral("/pg_hba.conf"));
+    if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(hba.fileName()));
+    hba.write("# private cluster: Unix socket only\n"
+              "local all " + superuser().toUtf8() + " trust\n"
+              "local all all scram-sha-256\n");
+    hba.close();
     QFile conf(m_dataDir + QStringLiteral("/postgresql.conf"));
     if (!conf.open(QIODevice::Append | QIODevice::Text))
         throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(conf.fileName()));
@@ -148,6 +158,14 @@ void EmbeddedPostgres::start()
         QFile::setPermissions(sockets, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (runningAsRoot())
             chownToPostgres(sockets);
+        // The folder sits in /tmp under a predictable name: use it only if it is ours and closed
+        // to everybody else, or another user could stand in for the server.
+        const QFileInfo info(sockets);
+        const uint owner = runningAsRoot() ? getpwnam("postgres")->pw_uid : geteuid();
+        const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        if (!info.isDir() || info.isSymLink() || info.ownerId() != owner
+            || (info.permissions() & ~(ownerOnly | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)) != 0)
+            throw NordaError(QStringLiteral("A pasta %1 não pertence a este usuário ou está aberta a outros.").arg(sockets));
     }
     run(QStringLiteral("pg_ctl"), {QStringLiteral("start"), QStringLiteral("-D"), m_dataDir, QStringLiteral("-w"),
                                    QStringLiteral("-t"), QStringLiteral("60"),

@@ -36,6 +36,19 @@ private Q_SLOTS:
             QCOMPARE(scalar(db, QStringLiteral("SHOW listen_addresses")).toString(), QString());
             QVERIFY(!applySchema(db).isEmpty());
             QVERIFY(applySchema(db).isEmpty());  // idempotent
+            // Other roles sign in with their password, even over the private socket.
+            QSqlQuery(db).exec(QStringLiteral("CREATE ROLE expedicao LOGIN PASSWORD 'certa'"));
+            for (const auto &[password, accepted] : {std::pair{"certa", true}, std::pair{"errada", false}}) {
+                QSqlDatabase user = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("user"));
+                user.setHostName(cluster.socketDir());
+                user.setDatabaseName(QStringLiteral("postgres"));
+                user.setUserName(QStringLiteral("expedicao"));
+                user.setPassword(QString::fromLatin1(password));
+                QCOMPARE(user.open(), accepted);
+                user.close();
+                user = QSqlDatabase();
+                QSqlDatabase::removeDatabase(QStringLiteral("user"));
+            }
             db.close();
             QSqlDatabase::removeDatabase(QStringLiteral("first"));
         }

@@ -4,24 +4,17 @@
 #include "frame/ui/Dialogs.h"
 #include "utility/TF_ExpedicaoLogin.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
 
 using namespace norda;
 
-// The test cluster trusts every connection on its socket, which would accept any password. For the
-// role made here, the test puts a password rule in front of the cluster's rules (removed again at
-// the end), so that a wrong password is really refused.
+// The dispatch login against a role of the test cluster, which asks it for its password.
 class ExpedicaoLoginTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> database;
     QString role;
-    QString hbaFile;
-    QByteArray hbaOriginal;
-
-    void reload() { database->exec(QStringLiteral("SELECT pg_reload_conf()")); }
 
     static QString login(TF_ExpedicaoLogin &window, const QString &usuario, const QString &senha)
     {
@@ -38,26 +31,11 @@ private Q_SLOTS:
         database = std::make_unique<test::TestDatabase>();
         role = QStringLiteral("expedicao_") + database->databaseName();
         database->exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'Senha-Certa'").arg(role));
-        hbaFile = db::Statement(QStringLiteral("SELECT current_setting('hba_file')")).scalar().toString();
-        QFile file(hbaFile);
-        QVERIFY2(file.open(QIODevice::ReadWrite), qPrintable(hbaFile));
-        hbaOriginal = file.readAll();
-        file.resize(0);
-        file.write("local all " + role.toUtf8() + " scram-sha-256\n" + hbaOriginal);
-        file.close();
-        reload();
-        // The rule is in force once a wrong password stops working.
-        for (int i = 0; i < 50 && senhaConfere(role, QStringLiteral("x")); ++i)
-            QTest::qWait(100);
-        QVERIFY2(!senhaConfere(role, QStringLiteral("x")), "password rule not in force");
+        // The private cluster asks every role but its own superuser for a password.
+        QVERIFY(!senhaConfere(role, QStringLiteral("x")));
     }
     void cleanupTestCase()
     {
-        QFile file(hbaFile);
-        if (!hbaOriginal.isEmpty() && file.open(QIODevice::WriteOnly))
-            file.write(hbaOriginal);
-        file.close();
-        reload();
         database->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
         database.reset();
     }
