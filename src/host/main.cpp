@@ -57,6 +57,17 @@ QSqlDatabase openEmbedded(EmbeddedPostgres &cluster)
     return openSocketConnection(kConnection, cluster.socketDir(), EmbeddedPostgres::superuser(), QStringLiteral("norda"));
 }
 
+// The demo replaces the orders, clients and products it generates: on a server of the user's own
+// it runs only while that server holds no orders.
+void refuseDemoOverData(QSqlDatabase db)
+{
+    QSqlQuery orders(db);
+    if (orders.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM norda_ven.pedido)")) && orders.next()
+        && orders.value(0).toBool())
+        throw NordaError(QStringLiteral("--demo substitui os dados de demonstração e o banco informado em --db já tem "
+                                        "pedidos: use um banco vazio ou o banco privado (sem --db)."));
+}
+
 template <typename Fn>
 Fn resolve(QLibrary &library, const char *name)
 {
@@ -79,6 +90,8 @@ int runHost(const HostOptions &options)
 
     applySchema(db);
     std::optional<DemoServices> demoServices;
+    if (options.demo && !options.conninfo.isEmpty())
+        refuseDemoOverData(db);
     if (options.demo) {
         const QString exportRoot = !options.exportDir.isEmpty()
             ? options.exportDir
