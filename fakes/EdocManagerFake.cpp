@@ -125,6 +125,9 @@ void EdocManagerFake::install(FakeServer &server) const
             return FakeReply{500, "Internal Server Error", {{"Content-Type", "text/plain"}}, 0};
         if (cnpj == u"99000111000169")
             return xml(QStringLiteral("<html><body>Servi&#231;o em manuten&#231;&#227;o</body></html>"));
+        if (cnpj == u"12121212000112")
+            return xml(retConsCad(QStringLiteral("108"), QStringLiteral("Servi&#231;o paralisado momentaneamente"),
+                                  cnpj, uf, {}));
         return xml(retConsCad(QStringLiteral("259"),
                               QStringLiteral("Rejei&#231;&#227;o: CNPJ da consulta n&#227;o cadastrado como contribuinte na UF"),
                               cnpj, uf, {}));

@@ -17,6 +17,17 @@ namespace {
 
 QString sql(const char *name) { return db::sqlResource(QStringLiteral("registry/") + QLatin1String(name)); }
 
+// Statuses that say the taxpayer is not registered as such in the state (by CNPJ or by CPF): the
+// client is exempt. Every other status but 111/112 (service stopped, misuse, rejected request…)
+// says nothing about the client, so the order counts as not consulted.
+bool naoContribuinte(const QString &cStat) { return cStat == u"259" || cStat == u"264"; }
+
+// Replies worth keeping for a day: what they say about the client will not change within it.
+bool respostaDefinitiva(const QString &cStat)
+{
+    return cStat == u"111" || cStat == u"112" || naoContribuinte(cStat);
+}
+
 // "01310100" -> "01310-100"
 QString comHifen(const QString &cep)
 {
@@ -166,7 +177,7 @@ void CadastroSefaz::ConsultaCadastro(const QString &documento, const QString &uf
             reply.XML = cached;
         } else {
             reply.XML = pedeCadastro(config, documento, uf);
-            if (reply.XML.size() <= maxCachedLength && !GetValueTag(QStringLiteral("cStat"), reply.XML).isEmpty())
+            if (reply.XML.size() <= maxCachedLength && respostaDefinitiva(GetValueTag(QStringLiteral("cStat"), reply.XML)))
                 gravaCache(documento, uf, reply.XML);
         }
         if (FindString(QStringLiteral("EXCEPTION"), reply.XML) || FindString(QStringLiteral("EspdManNFeException"), reply.XML)) {
@@ -215,7 +226,7 @@ int CadastroSefaz::ConsultaCNPJ(double, const QString &cnpj, const QString &uf)
     }
     if (XMLCadastro.SituacaoRetorno == u"112")
         return registrationsOutcome(cnpj);
-    return XMLCadastro.SituacaoRetorno.isEmpty() ? NaoConsultado : Isento;
+    return naoContribuinte(XMLCadastro.SituacaoRetorno) ? Isento : NaoConsultado;
 }
 
 // Several registrations: the first one that is the client's own or is enabled decides, else the last.

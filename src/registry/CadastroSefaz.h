@@ -12,7 +12,7 @@ class CadastroSefaz {
 public:
     // Outcomes of ConsultaCNPJ.
     enum Resultado {
-        Isento = -1,      // a status other than one or several registrations (e.g. not a taxpayer in the state)
+        Isento = -1,      // not registered as a taxpayer in the state (status 259 or 264)
         Habilitado = 0,
         Bloqueado = 1,
         UFSemWebservice = 2,

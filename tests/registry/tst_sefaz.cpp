@@ -43,6 +43,7 @@ const QString lento = QStringLiteral("77888999000147");
 const QString erroHttp = QStringLiteral("88999000000158");
 const QString lixo = QStringLiteral("99000111000169");
 const QString naoContribuinte = QStringLiteral("10101010000110");
+const QString servicoParalisado = QStringLiteral("12121212000112");
 
 } // namespace
 
@@ -280,6 +281,15 @@ private Q_SLOTS:
         CadastroSefaz sefaz;
         QCOMPARE(sefaz.ConsultaCNPJ(1, naoContribuinte, QStringLiteral("SP")), int(CadastroSefaz::Isento));
         QCOMPARE(sefaz.XMLCadastro.SituacaoRetorno, QStringLiteral("259"));
+    }
+
+    // A status about the service, not the client, is no verdict: not consulted, and not cached.
+    void serviceStatusIsNotConsulted()
+    {
+        CadastroSefaz sefaz;
+        QCOMPARE(sefaz.ConsultaCNPJ(1, servicoParalisado, QStringLiteral("SP")), int(CadastroSefaz::NaoConsultado));
+        QCOMPARE(sefaz.XMLCadastro.SituacaoRetorno, QStringLiteral("108"));
+        QCOMPARE(db::Statement(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro")).scalar().toInt(), 0);
     }
 
     // A server that sends its status line and part of the body, then hangs up: no answer.
