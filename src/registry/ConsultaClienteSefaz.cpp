@@ -5,6 +5,7 @@
 #include "frame/db/Statement.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace norda::registry {
@@ -50,12 +51,9 @@ Desfecho desfecho(int resultado)
 
 } // namespace
 
-bool ConsultaClienteSefaz::possuiPedidoParaConsultar(const db::Dataset &pendentes)
+bool ConsultaClienteSefaz::possuiPedidoParaConsultar(const db::Dataset &pendentes, const QList<int> &linhas)
 {
-    for (int row = 0; row < pendentes.rowCount(); ++row)
-        if (pedeConsulta(pendentes, row))
-            return true;
-    return false;
+    return std::any_of(linhas.cbegin(), linhas.cend(), [&](int row) { return pedeConsulta(pendentes, row); });
 }
 
 void ConsultaClienteSefaz::resultado(double pedido, const QString &cliente, const QString &situacao,
@@ -65,14 +63,14 @@ void ConsultaClienteSefaz::resultado(double pedido, const QString &cliente, cons
         adicionarResultado(ResultadoConsulta{pedido, cliente, situacao, bloqueadoTexto, cor});
 }
 
-void ConsultaClienteSefaz::consultarDadosSefaz(db::Dataset &pendentes)
+void ConsultaClienteSefaz::consultarDadosSefaz(db::Dataset &pendentes, const QList<int> &linhas)
 {
-    if (pendentes.isEmpty())
+    if (linhas.isEmpty())
         return;
     if (onInicio)
-        onInicio(pendentes.rowCount());
-    for (pendentes.first(); !pendentes.eof(); pendentes.next()) {
-        const int row = pendentes.recNo();
+        onInicio(int(linhas.size()));
+    for (int row : linhas) {
+        pendentes.setRecNo(row);
         bloqueado = false;
         if (onPasso)
             onPasso();
@@ -94,7 +92,7 @@ void ConsultaClienteSefaz::consultarDadosSefaz(db::Dataset &pendentes)
             resultado(pedido, cliente, QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"), nao, QStringLiteral("Red"));
         }
     }
-    pendentes.setRecNo(pendentes.rowCount() - 1);
+    pendentes.setRecNo(linhas.last());
 }
 
 void ConsultaClienteSefaz::consultaPessoaJuridica(db::Dataset &pendentes, int row, double pedido, const QString &cliente)

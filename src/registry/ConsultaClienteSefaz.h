@@ -29,12 +29,13 @@ class ConsultaClienteSefaz {
 public:
     explicit ConsultaClienteSefaz(CadastroSefaz &sefaz) : m_sefaz(sefaz) {}
 
-    // True when a selected order's category asks for the check.
-    static bool possuiPedidoParaConsultar(const db::Dataset &pendentes);
+    // True when a selected order among the rows asks for the check.
+    static bool possuiPedidoParaConsultar(const db::Dataset &pendentes, const QList<int> &linhas);
 
-    // Checks every selected order that asks for it, in the list's order; the outcome of each goes to
-    // adicionarResultado. Orders of blocked clients are unselected.
-    void consultarDadosSefaz(db::Dataset &pendentes);
+    // Checks every selected order among the rows (those the export will take) that asks for it, in
+    // the rows' order; the outcome of each goes to adicionarResultado. Orders of blocked clients
+    // are unselected.
+    void consultarDadosSefaz(db::Dataset &pendentes, const QList<int> &linhas);
 
     std::function<void(int rows)> onInicio;               // before the first row
     std::function<void()> onPasso;                         // once per row

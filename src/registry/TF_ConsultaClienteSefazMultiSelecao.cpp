@@ -78,9 +78,11 @@ QColor TF_ConsultaClienteSefazMultiSelecao::corDoTexto(const QVariant &cor)
     return Qt::black;
 }
 
-void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::Dataset &pendentes)
+void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::Dataset &pendentes,
+                                                                        const QList<int> &linhas)
 {
     m_pendentes = &pendentes;
+    m_linhas = linhas;
     if (!possuiPedidoParaConsultar()) {
         m_consulta.bloqueado = false;
         m_pendentes = nullptr;
@@ -98,7 +100,7 @@ void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::Datas
 
 bool TF_ConsultaClienteSefazMultiSelecao::possuiPedidoParaConsultar() const
 {
-    return m_pendentes && ConsultaClienteSefaz::possuiPedidoParaConsultar(*m_pendentes);
+    return m_pendentes && ConsultaClienteSefaz::possuiPedidoParaConsultar(*m_pendentes, m_linhas);
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::showEvent(QShowEvent *event)
@@ -131,7 +133,7 @@ void TF_ConsultaClienteSefazMultiSelecao::limparConsulta()
 void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
 {
     if (m_pendentes)
-        m_consulta.consultarDadosSefaz(*m_pendentes);
+        m_consulta.consultarDadosSefaz(*m_pendentes, m_linhas);
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::adicionarResultado(double pedido, const QString &cliente,

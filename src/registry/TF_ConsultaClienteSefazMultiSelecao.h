@@ -26,9 +26,10 @@ public:
     explicit TF_ConsultaClienteSefazMultiSelecao(QWidget *parent = nullptr);
     ~TF_ConsultaClienteSefazMultiSelecao() override;
 
-    // Entry point before an export: when a selected order of the pending list needs the check,
-    // shows the window modally and the checks run as it opens; otherwise does nothing.
-    void gerenciaConsultaClienteSefaz(db::Dataset &pendentes);
+    // Entry point before an export: when a selected order among the rows of the pending list (the
+    // rows the export takes) needs the check, shows the window modally and the checks run as it
+    // opens; otherwise does nothing.
+    void gerenciaConsultaClienteSefaz(db::Dataset &pendentes, const QList<int> &linhas);
     void consultarDadosSefaz();
     void limparConsulta();
     bool possuiPedidoParaConsultar() const;
@@ -53,6 +54,7 @@ private:
     TF_SEFAZ *m_sefaz;
     ConsultaClienteSefaz m_consulta;
     db::Dataset *m_pendentes = nullptr;
+    QList<int> m_linhas;
     std::exception_ptr m_falha;  // what stopped the checks, handed on to the caller
 
     QLabel *lblConsultandoPedido;

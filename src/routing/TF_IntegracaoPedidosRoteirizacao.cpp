@@ -434,7 +434,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
     if (pgPedidos->currentWidget() == tabPedidoPendente) {
         {
             registry::TF_ConsultaClienteSefazMultiSelecao consulta(this);
-            consulta.gerenciaConsultaClienteSefaz(*Q_Pedidos);
+            consulta.gerenciaConsultaClienteSefaz(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder());
         }
         geraExportacao();
         B_LocalizarClick();

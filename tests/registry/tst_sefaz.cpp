@@ -45,6 +45,15 @@ const QString lixo = QStringLiteral("99000111000169");
 const QString naoContribuinte = QStringLiteral("10101010000110");
 const QString servicoParalisado = QStringLiteral("12121212000112");
 
+// Every row of a list, in order: the rows an export takes when the grid has no filter.
+QList<int> todas(const db::Dataset &lista)
+{
+    QList<int> rows;
+    for (int r = 0; r < lista.rowCount(); ++r)
+        rows << r;
+    return rows;
+}
+
 } // namespace
 
 class SefazTest : public QObject {
@@ -391,7 +400,7 @@ private Q_SLOTS:
             w->show();
             return int(QDialog::Rejected);
         };
-        window.gerenciaConsultaClienteSefaz(pendentes);
+        window.gerenciaConsultaClienteSefaz(pendentes, todas(pendentes));
         QCOMPARE(dialogs->calls.size(), 1);
 
         QStringList rows;
@@ -466,11 +475,37 @@ private Q_SLOTS:
         pendentes.open();
         ui::ScopedScriptedDialogs dialogs;
         registry::TF_ConsultaClienteSefazMultiSelecao window;
-        window.gerenciaConsultaClienteSefaz(pendentes);
+        window.gerenciaConsultaClienteSefaz(pendentes, todas(pendentes));
         QVERIFY(dialogs->calls.isEmpty());
         QCOMPARE(requests(), 0);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.pedido WHERE situacao_sintegra IS NOT NULL")), 0);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_fin.ocorrencia_cliente")), 0);
+    }
+
+    // Only the rows the export takes are checked: a selected order hidden by the grid's filter is not.
+    void onlyTheGivenRowsAreChecked()
+    {
+        database->exec(QStringLiteral(
+            "INSERT INTO norda_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa) VALUES (3, 'Inativo', '%1', 'J');"
+            "INSERT INTO norda_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, data_emissao) "
+            "VALUES (1, 1, 3, 'A', current_date), (2, 1, 3, 'A', current_date)").arg(inativo));
+        db::Dataset pendentes(QStringLiteral("Q_Pedidos"), QStringLiteral(
+            "SELECT sequencial_pedido, 1 AS selecionado, 1 AS consulta_sefaz, codigo_empresa, codigo_cliente, "
+            "'%1' AS cgc, 'SP' AS uf, 'J' AS tipo_pessoa, '' AS representante FROM norda_ven.pedido ORDER BY 1")
+                                  .arg(inativo));
+        pendentes.open();
+        ui::ScopedScriptedDialogs dialogs;
+        registry::TF_ConsultaClienteSefazMultiSelecao window;
+        dialogs->onModal = [](QDialog *w) {
+            w->show();
+            return int(QDialog::Rejected);
+        };
+        window.gerenciaConsultaClienteSefaz(pendentes, {1});
+        QCOMPARE(requests(), 1);
+        QCOMPARE(window.memPedidos()->rowCount(), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.pedido WHERE situacao_sintegra IS NOT NULL")), 1);
+        QCOMPARE(pendentes.value(0, QStringLiteral("SELECIONADO")).toInt(), 1);
+        QCOMPARE(pendentes.value(1, QStringLiteral("SELECIONADO")).toInt(), 0);
     }
 
     void failureOnANaturalPersonStopsTheChecks()
@@ -492,7 +527,7 @@ private Q_SLOTS:
             w->show();
             return int(QDialog::Rejected);
         };
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, window.gerenciaConsultaClienteSefaz(pendentes));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, window.gerenciaConsultaClienteSefaz(pendentes, todas(pendentes)));
         QCOMPARE(requests(), 0);
         QCOMPARE(window.memPedidos()->rowCount(), 0);
     }
