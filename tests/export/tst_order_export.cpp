@@ -320,6 +320,8 @@ private Q_SLOTS:
         QCOMPARE(arquivos(), QStringList());
         QCOMPARE(registroPedidos(), QStringList());
         QCOMPARE(registroClientes(), kClientesDoFixture);
+        // Nobody is told of files that were withdrawn.
+        QCOMPARE(dialogs->texts(ui::Dialogs::Kind::Information), QStringList());
     }
 
     // Declining to replace an existing workbook ends the export: nothing registered, no new file.

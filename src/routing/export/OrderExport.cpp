@@ -28,12 +28,34 @@ const QString kCodigoCliente = QStringLiteral("CODIGO_CLIENTE");
 // Writes the files of one export (each appended to `resultado.arquivos` once complete), then runs
 // the registration in one transaction. On any failure the files written are removed before the
 // error goes on.
-OrderExport::Resultado gravaERegistra(const std::function<void(OrderExport::Resultado &)> &grava,
+// Passes the progress of the files on to the panel but holds their success messages back until the
+// orders are registered: nobody is told of files that are then withdrawn.
+class AvisosAposRegistro : public writers::ExportProgress {
+public:
+    explicit AvisosAposRegistro(writers::ExportProgress &painel) : m_painel(painel) {}
+    void start(const QString &caption, int maximum) override { m_painel.start(caption, maximum); }
+    void step(int position) override { m_painel.step(position); }
+    void finish() override { m_painel.finish(); }
+    void concluido(const QString &mensagem) override { m_mensagens << mensagem; }
+    void mostra() const
+    {
+        for (const QString &mensagem : m_mensagens)
+            m_painel.concluido(mensagem);
+    }
+
+private:
+    writers::ExportProgress &m_painel;
+    QStringList m_mensagens;
+};
+
+OrderExport::Resultado gravaERegistra(writers::ExportProgress &painel,
+                                      const std::function<void(OrderExport::Resultado &, writers::ExportProgress &)> &grava,
                                       const std::function<void(const OrderExport::Resultado &)> &registra)
 {
     OrderExport::Resultado resultado;
+    AvisosAposRegistro progresso(painel);
     try {
-        grava(resultado);
+        grava(resultado, progresso);
         db::Transaction transacao;
         registra(resultado);
         transacao.commit();
@@ -42,6 +64,7 @@ OrderExport::Resultado gravaERegistra(const std::function<void(OrderExport::Resu
             QFile::remove(arquivo);
         throw;
     }
+    progresso.mostra();
     return resultado;
 }
 
@@ -103,10 +126,11 @@ OrderExport::Resultado OrderExport::exportaTexto()
         return {};
 
     Resultado resultado = gravaERegistra(
-        [&](Resultado &r) {
+        m_progress,
+        [&](Resultado &r, writers::ExportProgress &progress) {
             if (!clientes.isEmpty())
-                r.arquivos << geraArquivoExportacao(m_pasta, clientes.registros(), m_progress);
-            r.arquivoPedidos = geraArquivoExportacao(m_pasta, pedidos.registros(), m_progress);
+                r.arquivos << geraArquivoExportacao(m_pasta, clientes.registros(), progress);
+            r.arquivoPedidos = geraArquivoExportacao(m_pasta, pedidos.registros(), progress);
             r.arquivos << r.arquivoPedidos;
         },
         [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
@@ -140,12 +164,13 @@ OrderExport::Resultado OrderExport::exportaPlanilhas()
     }
 
     Resultado resultado = gravaERegistra(
-        [&](Resultado &r) {
+        m_progress,
+        [&](Resultado &r, writers::ExportProgress &progress) {
             if (!clientes.isEmpty()) {
-                r.arquivoClientes = geraArquivoExportacao(m_pasta, clientes.registros(), m_progress);
+                r.arquivoClientes = geraArquivoExportacao(m_pasta, clientes.registros(), progress);
                 r.arquivos << r.arquivoClientes;
             }
-            r.arquivoPedidos = geraArquivoExportacao(m_pasta, pedidos.registros(), m_progress);
+            r.arquivoPedidos = geraArquivoExportacao(m_pasta, pedidos.registros(), progress);
             r.arquivos << r.arquivoPedidos;
         },
         [&](const Resultado &r) {
@@ -176,16 +201,17 @@ OrderExport::Resultado OrderExport::exportaRemessa()
 
     QObject consultas;
     Resultado resultado = gravaERegistra(
-        [&](Resultado &r) {
+        m_progress,
+        [&](Resultado &r, writers::ExportProgress &progress) {
             using writers::RemessaQuery;
             r.arquivos << writers::geraRemessaCliente(
-                m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), m_progress);
+                m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), progress);
             r.arquivos << writers::geraRemessaProduto(
                 m_pasta, m_codigoEmpresa, false, *writers::createRemessaQuery(RemessaQuery::Produto, &consultas),
-                m_progress);
+                progress);
             r.arquivoPedidos = writers::geraRemessaPedido(
                 m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Pedido, &consultas),
-                *writers::createRemessaQuery(RemessaQuery::ItensPedido, &consultas), m_progress);
+                *writers::createRemessaQuery(RemessaQuery::ItensPedido, &consultas), progress);
             r.arquivos << r.arquivoPedidos;
         },
         [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
@@ -201,13 +227,14 @@ OrderExport::Resultado OrderExport::exportaRoadnet()
 
     QObject consultas;
     Resultado resultado = gravaERegistra(
-        [&](Resultado &r) {
+        m_progress,
+        [&](Resultado &r, writers::ExportProgress &progress) {
             using writers::RemessaQuery;
             r.arquivos << writers::geraRemessaClienteRoadnet(
-                m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), m_progress);
+                m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), progress);
             const writers::ArquivosRoadnet roadnet = writers::geraPedidoProdutoRoadnet(
                 m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Pedido, &consultas),
-                *writers::createRemessaQuery(RemessaQuery::ItensPedido, &consultas), m_progress);
+                *writers::createRemessaQuery(RemessaQuery::ItensPedido, &consultas), progress);
             r.arquivoPedidos = roadnet.pedido;
             r.arquivos << roadnet.pedido << roadnet.produto;
         },

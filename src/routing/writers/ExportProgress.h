@@ -5,7 +5,7 @@
 namespace norda::routing::writers {
 
 // Where a long export shows how far it has come (the routing window's progress panel). The
-// default does nothing, for callers without a panel.
+// default shows no progress, for callers without a panel.
 class ExportProgress {
 public:
     virtual ~ExportProgress() = default;
@@ -16,6 +16,8 @@ public:
     virtual void step(int position);
     // Hides the panel.
     virtual void finish();
+    // A file is complete: tells the user (an information message unless a caller holds it back).
+    virtual void concluido(const QString &mensagem);
 
     static ExportProgress &none();
 };

@@ -39,7 +39,7 @@ QString executaGerador(const Mensagens &mensagens, ExportProgress &progress, con
     }
     progress.finish();
     if (!mensagens.sucesso.isEmpty())
-        ui::Dialogs::instance().information(mensagens.sucesso);
+        progress.concluido(mensagens.sucesso);
     return path;
 }
 
