@@ -2,6 +2,7 @@
 
 #include "frame/Errors.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -34,35 +35,55 @@ QStringList applySchema(QSqlDatabase db)
 {
     // Checked first rather than "IF NOT EXISTS", which makes the server print a notice every start.
     QSqlQuery known(db);
-    if (!known.exec(QStringLiteral("SELECT to_regclass('norda.schema_version') IS NOT NULL")) || !known.next())
+    if (!known.exec(QStringLiteral("SELECT to_regclass('norda.schema_version') IS NOT NULL,"
+                                   " EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = 'norda'"
+                                   " AND table_name = 'schema_version' AND column_name = 'checksum')"))
+        || !known.next())
         throw DatabaseError(known.lastError().databaseText(), known.lastQuery());
     if (!known.value(0).toBool())
         exec(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS norda;"
                                 "CREATE TABLE norda.schema_version ("
-                                " file text PRIMARY KEY, applied_at timestamp NOT NULL DEFAULT localtimestamp)"),
+                                " file text PRIMARY KEY, newlyAppliedat timestamp NOT NULL DEFAULT localtimestamp,"
+                                " checksum text)"),
              QStringLiteral("schema_version"));
+    else if (!known.value(1).toBool())
+        exec(db, QStringLiteral("ALTER TABLE norda.schema_version ADD COLUMN checksum text"), QStringLiteral("schema_version"));
 
     const QStringList files = QDir(QStringLiteral(":/db/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    QStringList applied;
+    QStringList newlyApplied;
     for (const QString &file : files) {
         if (!db.transaction())
             throw DatabaseError(db.lastError().databaseText(), QStringLiteral("BEGIN"));
         try {
             exec(db, QStringLiteral("LOCK TABLE norda.schema_version IN EXCLUSIVE MODE"), file);
+            const QString script = readResource(QStringLiteral(":/db/schema/") + file);
+            const QString checksum = QString::fromLatin1(
+                QCryptographicHash::hash(script.toUtf8(), QCryptographicHash::Sha256).toHex());
             QSqlQuery seen(db);
-            seen.prepare(QStringLiteral("SELECT 1 FROM norda.schema_version WHERE file = ?"));
+            seen.prepare(QStringLiteral("SELECT coalesce(checksum, '') FROM norda.schema_version WHERE file = ?"));
             seen.addBindValue(file);
             if (!seen.exec())
                 throw DatabaseError(seen.lastError().databaseText(), seen.lastQuery());
-            if (!seen.next()) {
-                exec(db, readResource(QStringLiteral(":/db/schema/") + file), file);
+            const bool alreadyApplied = seen.next();
+            const QString recorded = alreadyApplied ? seen.value(0).toString() : QString();
+            // An applied file never changes: what it ran is in the database already, and a change
+            // would silently not reach it. Changes go into a new file.
+            if (alreadyApplied && !recorded.isEmpty() && recorded != checksum)
+                throw NordaError(QStringLiteral("O arquivo de esquema %1 mudou depois de aplicado a este banco; "
+                                                "mudanças vão em um arquivo novo.").arg(file));
+            if (!alreadyApplied)
+                exec(db, script, file);
+            if (!alreadyApplied || recorded.isEmpty()) {
                 QSqlQuery record(db);
-                record.prepare(QStringLiteral("INSERT INTO norda.schema_version (file) VALUES (?)"));
+                record.prepare(QStringLiteral("INSERT INTO norda.schema_version (file, checksum) VALUES (?, ?)"
+                                              " ON CONFLICT (file) DO UPDATE SET checksum = excluded.checksum"));
                 record.addBindValue(file);
+                record.addBindValue(checksum);
                 if (!record.exec())
                     throw DatabaseError(record.lastError().databaseText(), record.lastQuery());
-                applied << file;
             }
+            if (!alreadyApplied)
+                newlyApplied << file;
             if (!db.commit())
                 throw DatabaseError(db.lastError().databaseText(), QStringLiteral("COMMIT"));
         } catch (...) {
@@ -70,7 +91,7 @@ QStringList applySchema(QSqlDatabase db)
             throw;
         }
     }
-    return applied;
+    return newlyApplied;
 }
 
 void loadDemoData(QSqlDatabase db, int orders, const QString &exportRoot)

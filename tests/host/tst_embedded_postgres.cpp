@@ -1,3 +1,4 @@
+#include "frame/Errors.h"
 #include "host/Connection.h"
 #include "host/EmbeddedPostgres.h"
 #include "host/SchemaLoader.h"
@@ -36,6 +37,11 @@ private Q_SLOTS:
             QCOMPARE(scalar(db, QStringLiteral("SHOW listen_addresses")).toString(), QString());
             QVERIFY(!applySchema(db).isEmpty());
             QVERIFY(applySchema(db).isEmpty());  // idempotent
+            // A file changed after it was applied is refused, not silently skipped.
+            QSqlQuery(db).exec(QStringLiteral("UPDATE norda.schema_version SET checksum = 'outro' WHERE file = '001_frame.sql'"));
+            QVERIFY_THROWS_EXCEPTION(norda::NordaError, applySchema(db));
+            QSqlQuery(db).exec(QStringLiteral("UPDATE norda.schema_version SET checksum = NULL WHERE file = '001_frame.sql'"));
+            QVERIFY(applySchema(db).isEmpty());
             // Other roles sign in with their password, even over the private socket.
             QSqlQuery(db).exec(QStringLiteral("CREATE ROLE expedicao LOGIN PASSWORD 'certa'"));
             for (const auto &[password, accepted] : {std::pair{"certa", true}, std::pair{"errada", false}}) {
