@@ -4,10 +4,10 @@
 #include "registry/IKTXCep.h"
 
 #include <QProcess>
-#include <QTcpServer>
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace norda;
@@ -99,25 +99,22 @@ private Q_SLOTS:
 
     void executableServesTheStandIns()
     {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        const quint16 port = probe.serverPort();
-        probe.close();
-
         QProcess fakes;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("NORDA_FAKE_CEP_KEY"), QStringLiteral("k"));
         env.insert(QStringLiteral("NORDA_FAKE_EDOC_USER"), QStringLiteral("u"));
         env.insert(QStringLiteral("NORDA_FAKE_EDOC_PASSWORD"), QStringLiteral("p"));
         fakes.setProcessEnvironment(env);
-        fakes.start(qEnvironmentVariable("NORDA_BIN_DIR") + QStringLiteral("/norda-fakes"), {QString::number(port)});
+        // Port 0: the stand-ins pick a free port and say which.
+        fakes.start(qEnvironmentVariable("NORDA_BIN_DIR") + QStringLiteral("/norda-fakes"), {QStringLiteral("0")});
         QVERIFY(fakes.waitForStarted());
         QByteArray output;
         while (!output.contains('\n') && fakes.waitForReadyRead(5000))
             output += fakes.readAllStandardOutput();
-        QVERIFY2(output.contains("listening"), QByteArray(output + fakes.readAllStandardError()).constData());
+        const auto listening = QRegularExpression(QStringLiteral("listening on http://(\\S+)")).match(QString::fromUtf8(output));
+        QVERIFY2(listening.hasMatch(), QByteArray(output + fakes.readAllStandardError()).constData());
 
-        const QString base = QStringLiteral("127.0.0.1:%1").arg(port);
+        const QString base = listening.captured(1);
         const registry::CepStructArray ceps = registry::IKTXCep(base).ConsultaCep(QStringLiteral("k"), QStringLiteral("01310100"), {});
         QCOMPARE(ceps.size(), 1);
         QCOMPARE(ceps.first().nome_munic, QStringLiteral("SAO PAULO"));
