@@ -167,6 +167,7 @@ void TF_SEFAZ::cxButton1Click()
 {
     _Resultado = ConsultaCNPJ(_CodigoEmpresa, _Documento, cmbUF->currentText());
     if (_Resultado == CadastroSefaz::Habilitado || _Resultado == CadastroSefaz::Bloqueado) {
+        const bool bloqueado = _Resultado == CadastroSefaz::Bloqueado;
         mostraProgresso(tr("Validando CEP..."));
         const TXMLCadastro &x = m_cadastro.XMLCadastro;
         if (!x.CEP.isEmpty()) {
@@ -190,6 +191,9 @@ void TF_SEFAZ::cxButton1Click()
                                    "Internet e tente consultar novamente."));
                 _Resultado = 9;
             }
+            // The postal lookup only offers an address: a blocked taxpayer stays blocked.
+            if (bloqueado)
+                _Resultado = CadastroSefaz::Bloqueado;
         }
     }
     if (_Resultado == 0 || _Resultado == 1 || _Resultado == 3) {

@@ -559,6 +559,8 @@ private Q_SLOTS:
         QCOMPARE(sefaz.XMLCadastro().Endereco, QStringLiteral("AVENIDA PAULISTA"));
         QCOMPARE(sefaz.XMLCadastro().Numero, QString());
         QCOMPARE(sefaz.result(), int(QDialog::Accepted));
+        // The address found for a blocked taxpayer does not make it enabled.
+        QCOMPARE(sefaz.ConsultaNovoCNPJ(1, inativo), 1);
 
         QCOMPARE(sefaz.ConsultaNovoCNPJ(1, erroHttp), 9);  // "Deseja efetuar nova consulta?" answered No
         QCOMPARE(dialogs->texts(ui::Dialogs::Kind::Question), QStringList{"Deseja efetuar nova consulta?"});
