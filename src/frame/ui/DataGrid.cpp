@@ -21,6 +21,21 @@
 
 namespace norda::ui {
 
+namespace {
+
+// A screen width in the sheet's character units: 7-pixel digits plus 5 pixels of padding, with the
+// default 64 pixels kept as the sheet's default 8.43; 0 stays the default.
+double pixelsToCharacters(int pixels)
+{
+    if (pixels <= 0)
+        return 0;
+    if (pixels == 64)
+        return 8.43;
+    return pixels <= 12 ? pixels / 12.0 : (pixels - 5) / 7.0;
+}
+
+} // namespace
+
 class DataGrid::Private {
 public:
     DatasetTableModel *model;
@@ -196,10 +211,11 @@ void DataGrid::exportXlsx(const QString &path) const
 {
     const QList<Column> &shown = columns();
     const db::Dataset *data = dataset();
-    QList<XlsxColumn> sheetColumns;
+    XlsxSheet sheet;
+    sheet.boldHeader = true;
     QList<int> fields;
     for (const Column &column : shown) {
-        sheetColumns << XlsxColumn{column.caption, column.width, column.displayFormat};
+        sheet.columns << XlsxColumn{column.caption, pixelsToCharacters(column.width), column.displayFormat};
         fields << (data ? data->fieldIndex(column.field) : -1);
     }
 
@@ -217,10 +233,12 @@ void DataGrid::exportXlsx(const QString &path) const
         });
     }
 
-    writeXlsx(path, sheetColumns, int(rows.size()), [&](int row, int column) {
+    sheet.rowCount = int(rows.size());
+    sheet.value = [&](int row, int column) {
         const int field = fields.at(column);
         return field < 0 ? QVariant() : data->value(rows.at(row), field);
-    });
+    };
+    writeXlsx(path, sheet);
 }
 
 QTableView *DataGrid::view() const { return d->view; }

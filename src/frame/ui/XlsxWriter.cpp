@@ -87,7 +87,7 @@ lxw_format *numberFormat(const Workbook &workbook, const char *picture)
 }
 
 struct Formats {
-    lxw_format *header;
+    lxw_format *header = nullptr;  // null = plain
     lxw_format *date;
     lxw_format *dateTime;
     QList<lxw_format *> numbers;  // per column; null = general
@@ -112,8 +112,9 @@ void writeCell(const Workbook &workbook, lxw_worksheet *sheet, lxw_row_t row, lx
             return;
         }
     }
-    const QByteArray text = cellText(value).left(maxCellText).toUtf8();
-    workbook.check(worksheet_write_string(sheet, row, column, text.constData(), nullptr));
+    const QString text = cellText(value);
+    if (!text.isEmpty())
+        workbook.check(worksheet_write_string(sheet, row, column, text.left(maxCellText).toUtf8().constData(), nullptr));
 }
 
 void replaceTarget(const QString &tempPath, const QString &path)
@@ -124,10 +125,9 @@ void replaceTarget(const QString &tempPath, const QString &path)
 
 } // namespace
 
-void writeXlsx(const QString &path, const QList<XlsxColumn> &columns, int rowCount,
-               const std::function<QVariant(int row, int column)> &value)
+void writeXlsx(const QString &path, const XlsxSheet &sheet)
 {
-    if (rowCount + 1 > LXW_ROW_MAX)
+    if (sheet.rowCount + 1 > LXW_ROW_MAX)
         throw NordaError(
             failureText(path, QCoreApplication::translate("XlsxWriter", "linhas demais para uma planilha")));
 
@@ -141,28 +141,36 @@ void writeXlsx(const QString &path, const QList<XlsxColumn> &columns, int rowCou
     temp.close();
 
     Workbook workbook(temp.fileName(), path);
-    lxw_worksheet *sheet = workbook.require(workbook_add_worksheet(workbook.get(), nullptr), "workbook_add_worksheet");
+    const QByteArray name = sheet.name.toUtf8();
+    lxw_worksheet *worksheet = workbook.require(
+        workbook_add_worksheet(workbook.get(), name.isEmpty() ? nullptr : name.constData()), "workbook_add_worksheet");
 
     Formats formats;
-    formats.header = workbook.require(workbook_add_format(workbook.get()), "workbook_add_format");
-    format_set_bold(formats.header);
+    if (sheet.boldHeader) {
+        formats.header = workbook.require(workbook_add_format(workbook.get()), "workbook_add_format");
+        format_set_bold(formats.header);
+    }
     formats.date = numberFormat(workbook, "dd/mm/yyyy");
     formats.dateTime = numberFormat(workbook, "dd/mm/yyyy hh:mm:ss");
-    for (const XlsxColumn &column : columns)
+    for (const XlsxColumn &column : sheet.columns)
         formats.numbers << (column.numberFormat.isEmpty()
                                 ? nullptr
                                 : numberFormat(workbook, column.numberFormat.toUtf8().constData()));
 
-    for (lxw_col_t c = 0; c < lxw_col_t(columns.size()); ++c) {
-        const XlsxColumn &column = columns.at(c);
+    const lxw_col_t columnCount = lxw_col_t(sheet.columns.size());
+    for (lxw_col_t c = 0; c < columnCount; ++c) {
+        const XlsxColumn &column = sheet.columns.at(c);
         if (column.width > 0)
-            workbook.check(worksheet_set_column_pixels(sheet, c, c, uint32_t(column.width), nullptr));
+            workbook.check(worksheet_set_column(worksheet, c, c, column.width, nullptr));
         const QByteArray caption = column.caption.toUtf8();
-        workbook.check(worksheet_write_string(sheet, 0, c, caption.constData(), formats.header));
+        workbook.check(worksheet_write_string(worksheet, 0, c, caption.constData(), formats.header));
     }
-    for (int r = 0; r < rowCount; ++r)
-        for (lxw_col_t c = 0; c < lxw_col_t(columns.size()); ++c)
-            writeCell(workbook, sheet, lxw_row_t(r + 1), c, value(r, int(c)), formats);
+    for (int r = 0; r < sheet.rowCount; ++r) {
+        for (lxw_col_t c = 0; c < columnCount; ++c)
+            writeCell(workbook, worksheet, lxw_row_t(r + 1), c, sheet.value(r, int(c)), formats);
+        if (sheet.rowWritten)
+            sheet.rowWritten(r);
+    }
 
     workbook.close();
     replaceTarget(temp.fileName(), path);

@@ -9,16 +9,25 @@ namespace norda::ui {
 
 struct XlsxColumn {
     QString caption;
-    int width = 0;          // pixels; 0 = the sheet's default
+    double width = 0;       // in characters; 0 = the sheet's default
     QString numberFormat;   // picture for numeric cells ("#,##0.00"); empty = general
 };
 
-// Writes a one-sheet workbook: a bold header row with the captions, then one row per record.
-// Numbers become numeric cells, dates real dates shown as dd/mm/yyyy (with the time when it is
-// not midnight), everything else text; nulls stay blank. The workbook is built under a temporary
-// name in the target's folder and renamed over the target only when complete, so a failure
-// leaves no half-written file. Failures raise NordaError.
-void writeXlsx(const QString &path, const QList<XlsxColumn> &columns, int rowCount,
-               const std::function<QVariant(int row, int column)> &value);
+// The workbook's only sheet: a header row with the column captions, then one row per record.
+struct XlsxSheet {
+    QString name;             // empty = the default sheet name
+    bool boldHeader = false;
+    QList<XlsxColumn> columns;
+    int rowCount = 0;
+    std::function<QVariant(int row, int column)> value;
+    std::function<void(int row)> rowWritten;  // optional; called after each record's row
+};
+
+// Writes a one-sheet workbook. Numbers become numeric cells, dates real dates shown as dd/mm/yyyy
+// (with the time when it is not midnight), everything else text; nulls, invalid dates and empty
+// texts stay blank. The workbook is built under a temporary name in the target's folder and renamed
+// over the target only when complete, so a failure leaves no half-written file. Failures raise
+// NordaError.
+void writeXlsx(const QString &path, const XlsxSheet &sheet);
 
 } // namespace norda::ui

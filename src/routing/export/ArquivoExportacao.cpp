@@ -1,11 +1,11 @@
 #include "ArquivoExportacao.h"
 
-#include "PlanilhaExportacao.h"
 #include "frame/Errors.h"
 #include "frame/FormatSettings.h"
 #include "frame/SharedRoutines.h"
 #include "frame/TextHelpers.h"
 #include "frame/ui/Dialogs.h"
+#include "frame/ui/XlsxWriter.h"
 #include "routing/writers/RemessaFile.h"
 
 #include <QCoreApplication>
@@ -135,14 +135,15 @@ QString gravaPlanilhaRegistros(const QString &pasta, const QString &prefixo, con
             QCoreApplication::translate("OrderExport", "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?")))
         throw SilentAbort();
 
-    QList<ColunaPlanilha> titulos;
+    ui::XlsxSheet planilha;
+    planilha.name = nomePlanilha;
     for (const Coluna<Registro> &coluna : colunas)
-        titulos.append({QString::fromLatin1(coluna.titulo), coluna.largura});
+        planilha.columns.append({QString::fromLatin1(coluna.titulo), coluna.largura, QString()});
+    planilha.rowCount = int(registros.size());
+    planilha.value = [&](int linha, int coluna) { return colunas[coluna].valor(registros.at(linha)); };
+    planilha.rowWritten = [&](int linha) { progress.step(linha); };
     try {
-        gravaPlanilha(
-            path, nomePlanilha, titulos, int(registros.size()),
-            [&](int linha, int coluna) { return colunas[coluna].valor(registros.at(linha)); },
-            [&](int linha) { progress.step(linha); });
+        ui::writeXlsx(path, planilha);
     } catch (const NordaError &e) {
         qWarning("workbook %s not written: %s", qPrintable(path), qPrintable(e.message()));
         ui::Dialogs::instance().warning(QCoreApplication::translate("OrderExport", "Erro ao Salvar o arquivo no caminho ") + path);
