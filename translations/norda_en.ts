@@ -52,23 +52,23 @@ Deseja sobrescrever o arquivo existente?</source>
 Do you want to overwrite the existing file?</translation>
     </message>
     <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="148"/>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="149"/>
         <source>Erro ao Salvar o arquivo no caminho </source>
         <translation>Error saving the file to the path </translation>
     </message>
     <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="171"/>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="172"/>
         <source>OPERAÇÃO NÃO PERMITIDA! É necessário configurar o &quot;Caminho Arquivo Exportação&quot; nos Parâmetros Venda aba &quot;Roteirização&quot;. Por favor verifique.</source>
         <translation>OPERATION NOT ALLOWED! The &quot;Export File Path&quot; must be configured in the Sales Parameters, &quot;Routing&quot; tab. Please check.</translation>
     </message>
     <message>
-        <location filename="../src/routing/export/OrderExport.cpp" line="114"/>
-        <location filename="../src/routing/export/OrderExport.cpp" line="157"/>
+        <location filename="../src/routing/export/OrderExport.cpp" line="138"/>
+        <location filename="../src/routing/export/OrderExport.cpp" line="182"/>
         <source>Arquivo gerado com sucesso!</source>
         <translation>File generated successfully!</translation>
     </message>
     <message>
-        <location filename="../src/routing/export/OrderExport.cpp" line="166"/>
+        <location filename="../src/routing/export/OrderExport.cpp" line="191"/>
         <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
         <translation>OPERATION NOT ALLOWED! At least one order must be selected. Please check.</translation>
     </message>
@@ -374,184 +374,184 @@ Do you want to overwrite the existing file?</translation>
 <context>
     <name>norda::TF_IntegracaoPedidosRoteirizacao</name>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="118"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="122"/>
         <source>Integração Roteirização</source>
         <translation>Routing Integration</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="127"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="131"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="127"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="131"/>
         <source>Localizar Pedidos</source>
         <translation>Find Orders</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="128"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="132"/>
         <source>&amp;Gerar</source>
         <translation>&amp;Generate</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="128"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="132"/>
         <source>Gerar Arquivo Exportação</source>
         <translation>Generate Export File</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="129"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="133"/>
         <source>&amp;Processar Retorno</source>
         <translation>&amp;Process Return</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="130"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="134"/>
         <source>Processar Arquivo de Retorno</source>
         <translation>Process Return File</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="165"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="169"/>
         <source>Pedidos</source>
         <translation>Orders</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="176"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="180"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="179"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="183"/>
         <source>Período</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="189"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="193"/>
         <source>Pendentes</source>
         <translation>Pending</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="192"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="212"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="196"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="216"/>
         <source>Selecionar Todos</source>
         <translation>Select All</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="193"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="214"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="197"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="218"/>
         <source>Desmarcar Todos</source>
         <translation>Deselect All</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="194"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="216"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="198"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="220"/>
         <source>Inverter Seleção</source>
         <translation>Invert Selection</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="196"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="218"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="200"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="222"/>
         <source>Gerar arquivo de Conferência no Excel</source>
         <translation>Generate Verification File in Excel</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="200"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="204"/>
         <source>Inconsistentes</source>
         <translation>Inconsistent</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="204"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="208"/>
         <source>Imprimir</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="208"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="212"/>
         <source>Enviados</source>
         <translation>Sent</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="222"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="226"/>
         <source>Roteirizados</source>
         <translation>Routed</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="245"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="249"/>
         <source>Carga Inicial</source>
         <translation>Initial Load</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="250"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="254"/>
         <source>Produtos</source>
         <translation>Products</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="252"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="263"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="275"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="256"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="267"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="279"/>
         <source>Gerar Carga</source>
         <translation>Generate Load</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="257"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="261"/>
         <source>Veículos</source>
         <translation>Vehicles</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="267"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="271"/>
         <source>Clientes</source>
         <translation>Customers</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="271"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="275"/>
         <source>Clientes com Fatramento entre</source>
         <translation>Customers invoiced between</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="273"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="277"/>
         <source>e</source>
         <translation>and</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="285"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="289"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="287"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="291"/>
         <source>ID Ravex</source>
         <translation>Ravex ID</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="288"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="292"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="289"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="293"/>
         <source>Placa</source>
         <translation>License Plate</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="289"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="293"/>
         <source>UF</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="290"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="294"/>
         <source>Modelo</source>
         <translation>Model</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="291"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="295"/>
         <source>Proprietário</source>
         <translation>Owner</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="355"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="356"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="359"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="360"/>
         <source>Enviar</source>
         <translation>Send</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="438"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="447"/>
         <source>Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?</source>
         <translation>Confirm the generation of the Routing Shipment Files for the selected orders?</translation>
     </message>
@@ -740,7 +740,7 @@ Do you want to overwrite the existing file?</translation>
         <translation>Blocked</translation>
     </message>
     <message>
-        <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="153"/>
+        <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="155"/>
         <source>Usuário sem permissão para Liberar Romaneio</source>
         <translation>User has no permission to Release the Load Manifest</translation>
     </message>
@@ -803,28 +803,28 @@ Do you want to overwrite the existing file?</translation>
         <translation>Lookup Progress:</translation>
     </message>
     <message>
-        <location filename="../src/registry/TF_SEFAZ.cpp" line="170"/>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="171"/>
         <source>Validando CEP...</source>
         <translation>Validating postal code...</translation>
     </message>
     <message>
-        <location filename="../src/registry/TF_SEFAZ.cpp" line="175"/>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="176"/>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="177"/>
         <source>CEP não encontrado!</source>
         <translation>Postal code not found!</translation>
     </message>
     <message>
-        <location filename="../src/registry/TF_SEFAZ.cpp" line="181"/>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="182"/>
         <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
         <translation>Choose the address and click &quot;Confirm&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/registry/TF_SEFAZ.cpp" line="189"/>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="190"/>
         <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
         <translation>Communication problem with the postal code web service. Check your Internet connection and try the lookup again.</translation>
     </message>
     <message>
-        <location filename="../src/registry/TF_SEFAZ.cpp" line="201"/>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="205"/>
         <source>Deseja efetuar nova consulta?</source>
         <translation>Do you want to run a new lookup?</translation>
     </message>
@@ -832,7 +832,7 @@ Do you want to overwrite the existing file?</translation>
 <context>
     <name>norda::ui::DataGrid</name>
     <message>
-        <location filename="../src/frame/ui/DataGrid.cpp" line="60"/>
+        <location filename="../src/frame/ui/DataGrid.cpp" line="76"/>
         <source>Filtrar:</source>
         <translation>Filter:</translation>
     </message>

@@ -52,23 +52,23 @@ Deseja sobrescrever o arquivo existente?</source>
 ¿Desea sobrescribir el archivo existente?</translation>
     </message>
     <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="148"/>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="149"/>
         <source>Erro ao Salvar o arquivo no caminho </source>
         <translation>Error al guardar el archivo en la ruta </translation>
     </message>
     <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="171"/>
+        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="172"/>
         <source>OPERAÇÃO NÃO PERMITIDA! É necessário configurar o &quot;Caminho Arquivo Exportação&quot; nos Parâmetros Venda aba &quot;Roteirização&quot;. Por favor verifique.</source>
         <translation>¡OPERACIÓN NO PERMITIDA! Es necesario configurar la &quot;Ruta del Archivo de Exportación&quot; en los Parámetros de Venta, pestaña &quot;Ruteo&quot;. Por favor, verifique.</translation>
     </message>
     <message>
-        <location filename="../src/routing/export/OrderExport.cpp" line="114"/>
-        <location filename="../src/routing/export/OrderExport.cpp" line="157"/>
+        <location filename="../src/routing/export/OrderExport.cpp" line="138"/>
+        <location filename="../src/routing/export/OrderExport.cpp" line="182"/>
         <source>Arquivo gerado com sucesso!</source>
         <translation>¡Archivo generado con éxito!</translation>
     </message>
     <message>
-        <location filename="../src/routing/export/OrderExport.cpp" line="166"/>
+        <location filename="../src/routing/export/OrderExport.cpp" line="191"/>
         <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
         <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un pedido. Por favor, verifique.</translation>
     </message>
@@ -374,184 +374,184 @@ Deseja sobrescrever o arquivo existente?</source>
 <context>
     <name>norda::TF_IntegracaoPedidosRoteirizacao</name>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="118"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="122"/>
         <source>Integração Roteirização</source>
         <translation>Integración de Ruteo</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="127"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="131"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="127"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="131"/>
         <source>Localizar Pedidos</source>
         <translation>Buscar Pedidos</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="128"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="132"/>
         <source>&amp;Gerar</source>
         <translation>&amp;Generar</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="128"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="132"/>
         <source>Gerar Arquivo Exportação</source>
         <translation>Generar Archivo de Exportación</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="129"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="133"/>
         <source>&amp;Processar Retorno</source>
         <translation>&amp;Procesar Retorno</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="130"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="134"/>
         <source>Processar Arquivo de Retorno</source>
         <translation>Procesar Archivo de Retorno</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="165"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="169"/>
         <source>Pedidos</source>
         <translation>Pedidos</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="176"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="180"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="179"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="183"/>
         <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="189"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="193"/>
         <source>Pendentes</source>
         <translation>Pendientes</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="192"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="212"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="196"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="216"/>
         <source>Selecionar Todos</source>
         <translation>Seleccionar Todos</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="193"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="214"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="197"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="218"/>
         <source>Desmarcar Todos</source>
         <translation>Desmarcar Todos</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="194"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="216"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="198"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="220"/>
         <source>Inverter Seleção</source>
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="196"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="218"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="200"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="222"/>
         <source>Gerar arquivo de Conferência no Excel</source>
         <translation>Generar archivo de Verificación en Excel</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="200"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="204"/>
         <source>Inconsistentes</source>
         <translation>Inconsistentes</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="204"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="208"/>
         <source>Imprimir</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="208"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="212"/>
         <source>Enviados</source>
         <translation>Enviados</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="222"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="226"/>
         <source>Roteirizados</source>
         <translation>Ruteados</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="245"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="249"/>
         <source>Carga Inicial</source>
         <translation>Carga Inicial</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="250"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="254"/>
         <source>Produtos</source>
         <translation>Productos</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="252"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="263"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="275"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="256"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="267"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="279"/>
         <source>Gerar Carga</source>
         <translation>Generar Carga</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="257"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="261"/>
         <source>Veículos</source>
         <translation>Vehículos</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="267"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="271"/>
         <source>Clientes</source>
         <translation>Clientes</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="271"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="275"/>
         <source>Clientes com Fatramento entre</source>
         <translation>Clientes con facturación entre</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="273"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="277"/>
         <source>e</source>
         <translation>y</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="285"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="289"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="287"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="291"/>
         <source>ID Ravex</source>
         <translation>ID Ravex</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="288"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="292"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="289"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="293"/>
         <source>Placa</source>
         <translation>Placa</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="289"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="293"/>
         <source>UF</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="290"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="294"/>
         <source>Modelo</source>
         <translation>Modelo</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="291"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="295"/>
         <source>Proprietário</source>
         <translation>Propietario</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="355"/>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="356"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="359"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="360"/>
         <source>Enviar</source>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="438"/>
+        <location filename="../src/routing/TF_IntegracaoPedidosRoteirizacao.cpp" line="447"/>
         <source>Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?</source>
         <translation>¿Confirma la generación de los Archivos de Ruteo de Remesa para los pedidos seleccionados?</translation>
     </message>
@@ -740,7 +740,7 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Bloqueado</translation>
     </message>
     <message>
-        <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="153"/>
+        <location filename="../src/registry/TF_ConsultaClienteSefazMultiSelecao.cpp" line="155"/>
         <source>Usuário sem permissão para Liberar Romaneio</source>
         <translation>Usuario sin permiso para Liberar el Manifiesto de Carga</translation>
     </message>
@@ -803,28 +803,28 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Progreso de la Consulta:</translation>
     </message>
     <message>
-        <location filename="../src/registry/TF_SEFAZ.cpp" line="170"/>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="171"/>
         <source>Validando CEP...</source>
         <translation>Validando código postal...</translation>
     </message>
     <message>
-        <location filename="../src/registry/TF_SEFAZ.cpp" line="175"/>
         <location filename="../src/registry/TF_SEFAZ.cpp" line="176"/>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="177"/>
         <source>CEP não encontrado!</source>
         <translation>¡Código postal no encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/registry/TF_SEFAZ.cpp" line="181"/>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="182"/>
         <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
         <translation>Elija la dirección y haga clic en &quot;Confirmar&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/registry/TF_SEFAZ.cpp" line="189"/>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="190"/>
         <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
         <translation>Problema de comunicación con el servicio web de códigos postales. Verifique su conexión a Internet e intente consultar nuevamente.</translation>
     </message>
     <message>
-        <location filename="../src/registry/TF_SEFAZ.cpp" line="201"/>
+        <location filename="../src/registry/TF_SEFAZ.cpp" line="205"/>
         <source>Deseja efetuar nova consulta?</source>
         <translation>¿Desea realizar una nueva consulta?</translation>
     </message>
@@ -832,7 +832,7 @@ Deseja sobrescrever o arquivo existente?</source>
 <context>
     <name>norda::ui::DataGrid</name>
     <message>
-        <location filename="../src/frame/ui/DataGrid.cpp" line="60"/>
+        <location filename="../src/frame/ui/DataGrid.cpp" line="76"/>
         <source>Filtrar:</source>
         <translation>Filtrar:</translation>
     </message>

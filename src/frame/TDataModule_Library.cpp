@@ -1,6 +1,7 @@
 #include "TDataModule_Library.h"
 
 #include "db/Statement.h"
+#include "ui/GridTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,6 +42,7 @@ void TDataModule_Library::DataModuleCreate()
         cxLocalizer.insert(key, ini.value(key).toString());
     ini.endGroup();
     cxLocalizerActive = true;
+    ui::setGridTexts(cxLocalizer);
 }
 
 void TDataModule_Library::SetEmpresa(double empresa)

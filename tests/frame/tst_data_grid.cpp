@@ -1,8 +1,12 @@
 #include "TestDatabase.h"
 #include "frame/db/Dataset.h"
+#include "frame/TDataModule_Library.h"
 #include "frame/ui/DataGrid.h"
+#include "frame/ui/GridTexts.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QSettings>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
@@ -146,6 +150,25 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         }
         QCOMPARE(visited, (QList<int>{0, 1, 2, 3}));
+    }
+
+    // A "traducaodevexpress.ini" beside the executable replaces the grids' own texts with those of
+    // its second section.
+    void translationFileReplacesGridTexts()
+    {
+        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/traducaodevexpress.ini");
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("A_Original/Filtrar:"), QStringLiteral("Filtrar:"));
+            ini.setValue(QStringLiteral("B_Traducao/Filtrar:"), QStringLiteral("Buscar en:"));
+        }
+        TDataModule_Library dataModule;
+        QFile::remove(path);
+        ui::DataGrid translated;
+        QVERIFY(dataModule.cxLocalizerActive);
+        QVERIFY(!translated.findChildren<QLabel *>().isEmpty());
+        QCOMPARE(translated.findChildren<QLabel *>().first()->text(), QStringLiteral("Buscar en:"));
+        ui::setGridTexts({});
     }
 
     void checkBoxEditsMarkInMemory()

@@ -3,6 +3,7 @@
 #include "CellText.h"
 #include "DatasetTableModel.h"
 #include "GridProxyModel.h"
+#include "GridTexts.h"
 #include "XlsxWriter.h"
 #include "frame/db/Dataset.h"
 
@@ -72,7 +73,7 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent), d(new Private)
     d->proxy = new GridProxyModel(this);
     d->proxy->setSourceModel(d->model);
 
-    auto *filterLabel = new QLabel(tr("Filtrar:"), this);
+    auto *filterLabel = new QLabel(gridText(QT_TRANSLATE_NOOP("norda::ui::DataGrid", "Filtrar:")), this);
     d->filterColumn = new QComboBox(this);
     d->filterColumn->setObjectName(QStringLiteral("filterColumn"));
     d->filterText = new QLineEdit(this);
