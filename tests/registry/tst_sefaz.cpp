@@ -75,6 +75,20 @@ class SefazTest : public QObject {
     }
     qsizetype requests() const { return server->receivedOn(QString::fromLatin1(fakes::EdocManagerFake::path)).size(); }
 
+    // Client 3, whose registration SEFAZ reports not enabled, with orders 1 and 2; returns a pending
+    // list over them with the given SQL expressions for SELECIONADO, CONSULTA_SEFAZ and TIPO_PESSOA.
+    QString pedidosDoInativo(const QString &selecionado, const QString &consultaSefaz, const QString &tipoPessoa) const
+    {
+        database->exec(QStringLiteral(
+            "INSERT INTO norda_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa) VALUES (3, 'Inativo', '%1', 'J');"
+            "INSERT INTO norda_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, data_emissao) "
+            "VALUES (1, 1, 3, 'A', current_date), (2, 1, 3, 'A', current_date)").arg(inativo));
+        return QStringLiteral("SELECT sequencial_pedido, %1 AS selecionado, %2 AS consulta_sefaz, codigo_empresa, "
+                              "codigo_cliente, '%3' AS cgc, 'SP' AS uf, %4 AS tipo_pessoa, '' AS representante "
+                              "FROM norda_ven.pedido ORDER BY 1")
+            .arg(selecionado, consultaSefaz, inativo, tipoPessoa);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -464,14 +478,9 @@ private Q_SLOTS:
 
     void nothingToCheckShowsNothing()
     {
-        database->exec(QStringLiteral(
-            "INSERT INTO norda_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa) VALUES (3, 'Inativo', '%1', 'J');"
-            "INSERT INTO norda_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, data_emissao) "
-            "VALUES (1, 1, 3, 'A', current_date), (2, 1, 3, 'A', current_date)").arg(inativo));
-        db::Dataset pendentes(QStringLiteral("Q_Pedidos"), QStringLiteral(
-            "SELECT sequencial_pedido, CASE WHEN sequencial_pedido = 1 THEN 0 ELSE 1 END AS selecionado, "
-            "CASE WHEN sequencial_pedido = 1 THEN 1 ELSE 0 END AS consulta_sefaz, codigo_empresa, codigo_cliente, "
-            "'%1' AS cgc, 'SP' AS uf, 'J' AS tipo_pessoa, '' AS representante FROM norda_ven.pedido").arg(inativo));
+        db::Dataset pendentes(QStringLiteral("Q_Pedidos"), pedidosDoInativo(
+            QStringLiteral("CASE WHEN sequencial_pedido = 1 THEN 0 ELSE 1 END"),
+            QStringLiteral("CASE WHEN sequencial_pedido = 1 THEN 1 ELSE 0 END"), QStringLiteral("'J'")));
         pendentes.open();
         ui::ScopedScriptedDialogs dialogs;
         registry::TF_ConsultaClienteSefazMultiSelecao window;
@@ -485,14 +494,8 @@ private Q_SLOTS:
     // Only the rows the export takes are checked: a selected order hidden by the grid's filter is not.
     void onlyTheGivenRowsAreChecked()
     {
-        database->exec(QStringLiteral(
-            "INSERT INTO norda_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa) VALUES (3, 'Inativo', '%1', 'J');"
-            "INSERT INTO norda_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, data_emissao) "
-            "VALUES (1, 1, 3, 'A', current_date), (2, 1, 3, 'A', current_date)").arg(inativo));
-        db::Dataset pendentes(QStringLiteral("Q_Pedidos"), QStringLiteral(
-            "SELECT sequencial_pedido, 1 AS selecionado, 1 AS consulta_sefaz, codigo_empresa, codigo_cliente, "
-            "'%1' AS cgc, 'SP' AS uf, 'J' AS tipo_pessoa, '' AS representante FROM norda_ven.pedido ORDER BY 1")
-                                  .arg(inativo));
+        db::Dataset pendentes(QStringLiteral("Q_Pedidos"),
+                              pedidosDoInativo(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("'J'")));
         pendentes.open();
         ui::ScopedScriptedDialogs dialogs;
         registry::TF_ConsultaClienteSefazMultiSelecao window;
@@ -510,16 +513,11 @@ private Q_SLOTS:
 
     void failureOnANaturalPersonStopsTheChecks()
     {
+        const QString sql = pedidosDoInativo(QStringLiteral("1"), QStringLiteral("1"),
+                                             QStringLiteral("CASE WHEN sequencial_pedido = 1 THEN 'j' ELSE 'J' END"));
         database->exec(QStringLiteral(
-            "INSERT INTO norda_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa) VALUES (3, 'Inativo', '%1', 'J');"
-            "INSERT INTO norda_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, data_emissao) "
-            "VALUES (1, 1, 3, 'A', current_date), (2, 1, 3, 'A', current_date);"
-            "ALTER TABLE norda_ven.pedido ADD CONSTRAINT recusa CHECK (sequencial_pedido <> 1 OR situacao_sintegra IS NULL)")
-                           .arg(inativo));
-        db::Dataset pendentes(QStringLiteral("Q_Pedidos"), QStringLiteral(
-            "SELECT sequencial_pedido, 1 AS selecionado, 1 AS consulta_sefaz, codigo_empresa, codigo_cliente, "
-            "'%1' AS cgc, 'SP' AS uf, CASE WHEN sequencial_pedido = 1 THEN 'j' ELSE 'J' END AS tipo_pessoa, "
-            "'' AS representante FROM norda_ven.pedido ORDER BY 1").arg(inativo));
+            "ALTER TABLE norda_ven.pedido ADD CONSTRAINT recusa CHECK (sequencial_pedido <> 1 OR situacao_sintegra IS NULL)"));
+        db::Dataset pendentes(QStringLiteral("Q_Pedidos"), sql);
         pendentes.open();
         ui::ScopedScriptedDialogs dialogs;
         registry::TF_ConsultaClienteSefazMultiSelecao window;

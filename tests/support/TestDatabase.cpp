@@ -46,12 +46,8 @@ TestDatabase::TestDatabase()
 TestDatabase::~TestDatabase()
 {
     db::Database::detach();
-    for (const QString &name : QSqlDatabase::connectionNames()) {
-        if (name == m_connection || name.startsWith(m_connection + u'.')) {
-            QSqlDatabase::database(name, false).close();
-            QSqlDatabase::removeDatabase(name);
-        }
-    }
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
     try {
         host::runScript(admin(), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_database),
                         QStringLiteral("DROP DATABASE"));
@@ -69,12 +65,6 @@ void TestDatabase::exec(const QString &sql) const
     } catch (const std::exception &e) {
         qFatal("fixture failed: %s", qPrintable(errorMessage(e)));
     }
-}
-
-QSqlDatabase TestDatabase::openSecondConnection(const QString &name) const
-{
-    return host::openSocketConnection(m_connection + u'.' + name, socketDir(), host::EmbeddedPostgres::superuser(),
-                                      m_database);
 }
 
 } // namespace norda::test

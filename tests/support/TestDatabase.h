@@ -19,8 +19,6 @@ public:
     const QString &databaseName() const { return m_database; }
     // Runs a script of statements without parameters (fixtures); fails the test on error.
     void exec(const QString &sql) const;
-    // A second connection to the same database (for instance to see committed data only).
-    QSqlDatabase openSecondConnection(const QString &name) const;
 
     static QString socketDir();
 

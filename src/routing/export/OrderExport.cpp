@@ -193,17 +193,29 @@ void OrderExport::listaPedidosParaArquivos()
     throw SilentAbort();
 }
 
-OrderExport::Resultado OrderExport::exportaRemessa()
+template <typename Registro>
+OrderExport::Resultado OrderExport::exportaPorConsultas(
+    Registro (*registro)(const db::Dataset &, int), QString Registro::*numero,
+    const std::function<void(Resultado &, writers::ExportProgress &, QObject &)> &grava)
 {
     exigePastaExportacao(m_pasta, m_progress);
-    const auto pedidos = listaPedidos(m_lista, m_linhas, pedidoRoteirizador, &TPedidoRoteirizador::FNumeroPedido);
+    const auto pedidos = listaPedidos(m_lista, m_linhas, registro, numero);
     listaPedidosParaArquivos();
 
     QObject consultas;
     Resultado resultado = gravaERegistra(
-        m_progress,
-        [&](Resultado &r, writers::ExportProgress &progress) {
-            using writers::RemessaQuery;
+        m_progress, [&](Resultado &r, writers::ExportProgress &progress) { grava(r, progress, consultas); },
+        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
+    resultado.pedidos = int(pedidos.size());
+    return resultado;
+}
+
+OrderExport::Resultado OrderExport::exportaRemessa()
+{
+    using writers::RemessaQuery;
+    return exportaPorConsultas(
+        pedidoRoteirizador, &TPedidoRoteirizador::FNumeroPedido,
+        [&](Resultado &r, writers::ExportProgress &progress, QObject &consultas) {
             r.arquivos << writers::geraRemessaCliente(
                 m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), progress);
             r.arquivos << writers::geraRemessaProduto(
@@ -213,23 +225,15 @@ OrderExport::Resultado OrderExport::exportaRemessa()
                 m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Pedido, &consultas),
                 *writers::createRemessaQuery(RemessaQuery::ItensPedido, &consultas), progress);
             r.arquivos << r.arquivoPedidos;
-        },
-        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
-    resultado.pedidos = int(pedidos.size());
-    return resultado;
+        });
 }
 
 OrderExport::Resultado OrderExport::exportaRoadnet()
 {
-    exigePastaExportacao(m_pasta, m_progress);
-    const auto pedidos = listaPedidos(m_lista, m_linhas, pedidoRoadnet, &TPedidoRoadnet::FNumeroPedido);
-    listaPedidosParaArquivos();
-
-    QObject consultas;
-    Resultado resultado = gravaERegistra(
-        m_progress,
-        [&](Resultado &r, writers::ExportProgress &progress) {
-            using writers::RemessaQuery;
+    using writers::RemessaQuery;
+    return exportaPorConsultas(
+        pedidoRoadnet, &TPedidoRoadnet::FNumeroPedido,
+        [&](Resultado &r, writers::ExportProgress &progress, QObject &consultas) {
             r.arquivos << writers::geraRemessaClienteRoadnet(
                 m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), progress);
             const writers::ArquivosRoadnet roadnet = writers::geraPedidoProdutoRoadnet(
@@ -237,10 +241,7 @@ OrderExport::Resultado OrderExport::exportaRoadnet()
                 *writers::createRemessaQuery(RemessaQuery::ItensPedido, &consultas), progress);
             r.arquivoPedidos = roadnet.pedido;
             r.arquivos << roadnet.pedido << roadnet.produto;
-        },
-        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
-    resultado.pedidos = int(pedidos.size());
-    return resultado;
+        });
 }
 
 } // namespace norda::routing

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QObject;
 
 namespace norda::db {
 class Dataset;
@@ -47,6 +50,12 @@ private:
     Resultado exportaPlanilhas();
     Resultado exportaRemessa();
     Resultado exportaRoadnet();
+    // Layouts whose files are written from queries over the scratch list: checks the folder, lists
+    // the orders for the queries, writes the files with `grava` (which is given the queries' owner)
+    // and registers the order records.
+    template <typename Registro>
+    Resultado exportaPorConsultas(Registro (*registro)(const db::Dataset &, int), QString Registro::*numero,
+                                  const std::function<void(Resultado &, writers::ExportProgress &, QObject &)> &grava);
     void listaPedidosParaArquivos();
 
     int m_codigoEmpresa;
