@@ -5,6 +5,7 @@
 #include "OrderSelection.h"
 #include "RoutingLayout.h"
 #include "export/OrderExport.h"
+#include "frame/FormatSettings.h"
 #include "frame/SharedRoutines.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
@@ -59,7 +60,7 @@ QDateEdit *dateEdit(QWidget *parent, const QString &name)
     auto *edit = new QDateEdit(parent);
     edit->setObjectName(name);
     edit->setCalendarPopup(true);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setDisplayFormat(FormatSettings::current().shortDateFormat);
     return edit;
 }
 
