@@ -1,10 +1,10 @@
 #include "CadastroSefaz.h"
 
-#include "frame/TextHelpers.h"
-
+#include "CepFormat.h"
 #include "HttpExchange.h"
 #include "ReplyText.h"
 #include "frame/Errors.h"
+#include "frame/TextHelpers.h"
 #include "frame/db/Statement.h"
 #include "frame/db/Transaction.h"
 
@@ -26,12 +26,6 @@ bool naoContribuinte(const QString &cStat) { return cStat == u"259" || cStat == 
 bool respostaDefinitiva(const QString &cStat)
 {
     return cStat == u"111" || cStat == u"112" || naoContribuinte(cStat);
-}
-
-// "01310100" -> "01310-100"
-QString comHifen(const QString &cep)
-{
-    return cep.isEmpty() ? cep : cep.left(5) + u'-' + cep.mid(5);
 }
 
 QString nomeCidade(const QString &cMun, const QString &uf)
@@ -221,7 +215,7 @@ int CadastroSefaz::ConsultaCNPJ(double, const QString &cnpj, const QString &uf)
 
     if (XMLCadastro.SituacaoRetorno == u"111") {
         XMLCadastro = reply;
-        XMLCadastro.CEP = comHifen(XMLCadastro.CEP);
+        XMLCadastro.CEP = cepComHifen(XMLCadastro.CEP);
         return veredito(XMLCadastro.SituacaoCadastro);
     }
     if (XMLCadastro.SituacaoRetorno == u"112")
@@ -246,7 +240,7 @@ int CadastroSefaz::registrationsOutcome(const QString &cnpj)
             leCadastro(block, XMLCadastro);
             if (block.contains(QStringLiteral("<ender>"))) {
                 leEndereco(block, XMLCadastro);
-                XMLCadastro.CEP = comHifen(XMLCadastro.CEP);
+                XMLCadastro.CEP = cepComHifen(XMLCadastro.CEP);
             }
             result = veredito(XMLCadastro.SituacaoCadastro);
             if ((!inscricaoCliente.isEmpty() && soNumeros(XMLCadastro.IE) == inscricaoCliente) ||

@@ -1,5 +1,6 @@
 #include "TF_CEP.h"
 
+#include "CepFormat.h"
 #include "CepSettings.h"
 #include "IKTXCep.h"
 #include "frame/Errors.h"
@@ -26,12 +27,6 @@ namespace norda::registry {
 namespace {
 
 enum CdsColumn { Cep, Endereco, Bairro, Municipio, Uf };
-
-// "01310100" -> "01310-100"
-QString comHifen(const QString &cep)
-{
-    return cep.size() > 5 ? cep.left(5) + u'-' + cep.mid(5) : cep;
-}
 
 } // namespace
 
@@ -141,7 +136,7 @@ int TF_CEP::Consulta(const QString &cep)
             return NaoEncontrado;
         const CepStruct &first = result.first();
         Dados.CodigoMunicipio = first.cod_munic;
-        Dados.CEP = comHifen(first.cep);
+        Dados.CEP = cepComHifen(first.cep);
         Dados.Endereco = first.endereco;
         Dados.UF = first.uf;
         Dados.Municipio = first.nome_munic;
@@ -207,7 +202,7 @@ void TF_CEP::B_LocalizaClick()
     for (const CepStruct &c : result) {
         // Each row goes in at the current position, so the service's last result ends up first.
         QList<QStandardItem *> row(5);
-        row[Cep] = new QStandardItem(comHifen(c.cep));
+        row[Cep] = new QStandardItem(cepComHifen(c.cep));
         row[Endereco] = new QStandardItem(c.endereco);
         row[Bairro] = new QStandardItem(c.bairro);
         row[Municipio] = new QStandardItem(c.nome_munic);
