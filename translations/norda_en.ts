@@ -72,6 +72,42 @@ Do you want to overwrite the existing file?</translation>
         <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
         <translation>OPERATION NOT ALLOWED! At least one order must be selected. Please check.</translation>
     </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp"/>
+        <source>Não foi possível confirmar o registro dos pedidos: a conexão com o banco de dados foi perdida (%1). A exportação será concluída, ou desfeita, na próxima abertura da janela de roteirização.</source>
+        <translation>The registration of the orders could not be confirmed: the connection to the database was lost (%1). The export will be completed, or undone, the next time the routing window opens.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp"/>
+        <source>Os pedidos foram registrados como enviados, mas os arquivos ainda não puderam ser colocados na pasta (%1). A exportação será concluída na próxima abertura da janela de roteirização.</source>
+        <translation>The orders were registered as sent, but the files could not be placed in the folder yet (%1). The export will be completed the next time the routing window opens.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Uma exportação interrompida foi concluída: os pedidos já estavam registrados como enviados e estes arquivos foram colocados na pasta:
+%1</source>
+        <translation>An interrupted export was completed: the orders were already registered as sent and these files were placed in the folder:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Uma exportação interrompida registrou os pedidos como enviados, mas estes arquivos não foram encontrados:
+%1</source>
+        <translation>An interrupted export registered the orders as sent, but these files were not found:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Uma exportação interrompida registrou os pedidos como enviados, mas estes arquivos ainda não puderam ser colocados na pasta; nova tentativa na próxima abertura:
+%1</source>
+        <translation>An interrupted export registered the orders as sent, but these files could not be placed in the folder yet; they will be tried again at the next opening:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Não foi possível remover o arquivo &quot;%1&quot;.</source>
+        <translation>Could not remove the file &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>OrderLists</name>
@@ -269,6 +305,36 @@ Do you want to overwrite the existing file?</translation>
         <location filename="../src/routing/writers/WriterFrame.cpp" line="54"/>
         <source>Gerando arquivo </source>
         <translation>Generating file </translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/FormataCampo.cpp"/>
+        <source>O valor &quot;%1&quot; do campo %2 (%3) não cabe no formato do arquivo.</source>
+        <translation>The value &quot;%1&quot; of the field %2 (%3) does not fit the file's format.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>pedido %1</source>
+        <translation>order %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>produto %1</source>
+        <translation>product %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>veículo %1</source>
+        <translation>vehicle %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>linha %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>%1 (arquivo &quot;%2&quot;)</source>
+        <translation>%1 (file &quot;%2&quot;)</translation>
     </message>
 </context>
 <context>

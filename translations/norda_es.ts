@@ -72,6 +72,42 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
         <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un pedido. Por favor, verifique.</translation>
     </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp"/>
+        <source>Não foi possível confirmar o registro dos pedidos: a conexão com o banco de dados foi perdida (%1). A exportação será concluída, ou desfeita, na próxima abertura da janela de roteirização.</source>
+        <translation>No fue posible confirmar el registro de los pedidos: se perdió la conexión con la base de datos (%1). La exportación se completará, o se deshará, la próxima vez que se abra la ventana de ruteo.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp"/>
+        <source>Os pedidos foram registrados como enviados, mas os arquivos ainda não puderam ser colocados na pasta (%1). A exportação será concluída na próxima abertura da janela de roteirização.</source>
+        <translation>Los pedidos fueron registrados como enviados, pero los archivos aún no pudieron colocarse en la carpeta (%1). La exportación se completará la próxima vez que se abra la ventana de ruteo.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Uma exportação interrompida foi concluída: os pedidos já estavam registrados como enviados e estes arquivos foram colocados na pasta:
+%1</source>
+        <translation>Se completó una exportación interrumpida: los pedidos ya estaban registrados como enviados y estos archivos se colocaron en la carpeta:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Uma exportação interrompida registrou os pedidos como enviados, mas estes arquivos não foram encontrados:
+%1</source>
+        <translation>Una exportación interrumpida registró los pedidos como enviados, pero estos archivos no se encontraron:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Uma exportação interrompida registrou os pedidos como enviados, mas estes arquivos ainda não puderam ser colocados na pasta; nova tentativa na próxima abertura:
+%1</source>
+        <translation>Una exportación interrumpida registró los pedidos como enviados, pero estos archivos aún no pudieron colocarse en la carpeta; se intentará de nuevo en la próxima apertura:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Não foi possível remover o arquivo &quot;%1&quot;.</source>
+        <translation>No fue posible eliminar el archivo &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>OrderLists</name>
@@ -269,6 +305,36 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/routing/writers/WriterFrame.cpp" line="54"/>
         <source>Gerando arquivo </source>
         <translation>Generando archivo </translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/FormataCampo.cpp"/>
+        <source>O valor &quot;%1&quot; do campo %2 (%3) não cabe no formato do arquivo.</source>
+        <translation>El valor &quot;%1&quot; del campo %2 (%3) no cabe en el formato del archivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>pedido %1</source>
+        <translation>pedido %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>produto %1</source>
+        <translation>producto %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>veículo %1</source>
+        <translation>vehículo %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>linha %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>%1 (arquivo &quot;%2&quot;)</source>
+        <translation>%1 (archivo &quot;%2&quot;)</translation>
     </message>
 </context>
 <context>

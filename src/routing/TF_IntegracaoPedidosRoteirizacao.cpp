@@ -4,6 +4,7 @@
 #include "OrderLists.h"
 #include "OrderSelection.h"
 #include "RoutingLayout.h"
+#include "export/DiarioExportacao.h"
 #include "export/OrderExport.h"
 #include "frame/FormatSettings.h"
 #include "frame/SharedRoutines.h"
@@ -343,6 +344,9 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
     const QVariant current = empresaAtual();
     cmbEmpresa->setCurrentIndex(current.isNull() ? -1 : cmbEmpresa->findData(current.toLongLong()));
     cmbEmpresaCloseUp();
+    routing::concluiExportacoesPendentes(
+        Q_Parametros->isEmpty() ? QString()
+                                : Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP")).toString());
 
     const auto serverDate = [] { return dataHoraServidor().date(); };
     edtDataInicial->setDate(serverDate().addDays(-30));

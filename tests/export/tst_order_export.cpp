@@ -2,6 +2,7 @@
 // list → files (text files byte for byte against tests/data/export, workbooks read back with
 // python's zipfile) → register of sent orders and clients. Then the export's all-or-nothing rules.
 
+#include "ExportChecks.h"
 #include "RoutingFixture.h"
 #include "TestDatabase.h"
 #include "frame/Errors.h"
@@ -25,6 +26,7 @@
 
 using namespace norda;
 using namespace norda::routing;
+using namespace norda::test;
 using Item = test::RoutingFixture::Item;
 using Kind = ui::Dialogs::Kind;
 
@@ -42,52 +44,12 @@ struct FalhaNoArquivo : writers::ExportProgress {
     }
 };
 
-QByteArray conteudo(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
 // A file's name without its time stamp: PED15122026_130509.txt → PED.txt,
 // REMESSA_PEDIDO-15-12-2026.txt → REMESSA_PEDIDO.txt.
 QString semCarimbo(const QString &nome)
 {
     static const QRegularExpression carimbo(QStringLiteral("(\\d{8}(_\\d{6})?|-\\d\\d-\\d\\d-\\d{4})(?=\\.)"));
     return QString(nome).remove(carimbo);
-}
-
-QByteArray planilhaComoTexto(const QString &path)
-{
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral(DUMP_XLSX), path});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        qFatal("cannot read workbook %s: %s", qPrintable(path), python.readAllStandardError().constData());
-    return python.readAllStandardOutput();
-}
-
-QStringList linhasSql(const QString &sql)
-{
-    QSqlQuery query = db::Statement(sql).exec();
-    QStringList linhas;
-    while (query.next())
-        linhas << query.value(0).toString();
-    return linhas;
-}
-
-QStringList registroPedidos()
-{
-    return linhasSql(QStringLiteral(
-        "SELECT concat_ws(' ', sequencial_pedido, situacao_pedido, situacao_integracao, nome_arquivo)"
-        " FROM norda_ven.pedido_integracao ORDER BY sequencial_pedido"));
-}
-
-QStringList registroClientes()
-{
-    return linhasSql(QStringLiteral(
-        "SELECT concat_ws(' ', codigo_cliente, situacao_integracao, nome_arquivo)"
-        " FROM norda_ven.cliente_integracao ORDER BY codigo_cliente"));
 }
 
 const QStringList kClientesDoFixture{QStringLiteral("3 P CLI01012026.xlsx"), QStringLiteral("4 E CLI01012026.xlsx")};
@@ -182,6 +144,8 @@ private Q_SLOTS:
         QTest::newRow("longer text keeps its beginning (left)") << true << "123456" << 4 << "1234";
         QTest::newRow("70 characters cut to 60") << false << QString(70, u'x') << 60 << QString(60, u'x');
         QTest::newRow("empty flag") << false << "" << 1 << " ";
+        QTest::newRow("an emoji is one character") << false << u"P\U0001F600"_qs << 3 << u"P\U0001F600 "_qs;
+        QTest::newRow("line breaks and tabs become blanks") << true << "a\r\nb\t" << 6 << " a  b ";
     }
 
     void completa()

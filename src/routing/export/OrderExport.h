@@ -21,9 +21,13 @@ namespace norda::routing {
 // (rows of an order list with the pending list's fields) and a progress panel.
 //
 // The files and the register always cover the same orders, the rows passed. The export is all or
-// nothing: every file is complete before the orders (and clients) are registered, all in one
-// transaction; when a file fails, the user declines to overwrite a workbook, or the registration
-// fails, the files this export wrote are removed and nothing is registered.
+// nothing, also across crashes: every file is complete and on disk under a temporary name before
+// the orders (and clients) are registered together with the export's journal row, in one
+// transaction; only then are the files moved into place (DiarioExportacao). When a file fails, a
+// value does not fit its field, the user declines to overwrite a workbook, or the registration
+// fails, the files are removed and nothing is registered. An export cut short after its
+// registration is completed by the next export or opening of the routing window, which executa()
+// runs first.
 class OrderExport {
 public:
     struct Resultado {
