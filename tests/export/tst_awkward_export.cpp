@@ -149,7 +149,7 @@ private Q_SLOTS:
         if (layout == 2) {
             // The 50-character cut keeps the emoji whole.
             const QByteArray dump = planilhaComoTexto(resultado.arquivoPedidos);
-            QVERIFY(dump.contains(QByteArray("C=s:") + QByteArray(49, 'x') + "\xF0\x9F\x98\x80 |"));
+            QVERIFY(dump.contains(QByteArray(QByteArray("C=s:") + QByteArray(49, 'x') + "\xF0\x9F\x98\x80 |")));
         }
         if (layout == 3 || layout == 5) {
             QHash<QByteArray, QByteArray> clientes;  // code → line
@@ -169,9 +169,9 @@ private Q_SLOTS:
                 QVERIFY2(clientes.contains(codigo), codigo.constData());
             QVERIFY(clientes.value("3").contains("Av. Paulista"));
             const QByteArray sep = layout == 5 ? "," : ".";
-            QVERIFY(clientes.value("3").contains("-23" + sep + "55     -46" + sep + "63"));
+            QVERIFY(clientes.value("3").contains(QByteArray("-23" + sep + "55     -46" + sep + "63")));
             // A place with a latitude alone: both coordinates are the client's.
-            QVERIFY(clientes.value("5").contains("-22" + sep + "9      -47" + sep + "06"));
+            QVERIFY(clientes.value("5").contains(QByteArray("-22" + sep + "9      -47" + sep + "06")));
             QVERIFY(clientes.value("5").contains("Conceicao C"));
         }
         if (layout == 3) {
@@ -186,34 +186,38 @@ private Q_SLOTS:
             // The order's weight is the sum of its product lines, one per item line.
             QList<QByteArray> produtos;
             for (const QByteArray &l : linhasDe(resultado.arquivos, QStringLiteral("Produto")))
-                if (l.startsWith(QByteArray::number(n + 1) + ';'))
+                if (l.startsWith(QByteArray(QByteArray::number(n + 1) + ';')))
                     produtos << l;
             QCOMPARE(produtos.size(), 2);
             QCOMPARE(produtos.at(0).split(';').at(2), QByteArray("5,000"));
             QCOMPARE(produtos.at(1).split(';').at(2), QByteArray("5,000"));
             for (const QByteArray &l : linhasDe(resultado.arquivos, QStringLiteral("Pedido")))
-                if (l.startsWith(QByteArray::number(n + 1) + ';')) {
+                if (l.startsWith(QByteArray(QByteArray::number(n + 1) + ';'))) {
                     QCOMPARE(l.split(';').at(3), QByteArray("Jo\xe3o,Ant\xf4nio da Silva"));
                     QCOMPARE(l.split(';').at(4), QByteArray("10,000"));
                 }
         }
     }
 
-    // A value that does not fit its field stops the export with a message naming the order, the
-    // field and the value; no file of the export stays and nothing is registered.
+    // A value that does not fit its field stops the export with a message naming the order (or the
+    // product), the field and the value; no file of the export stays and nothing is registered.
     void recusas_data()
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("produto");
         QTest::addColumn<double>("quantidade");
         QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("registro");  // empty: the order with the awkward item
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("valorMostrado");
-        QTest::newRow("1 negative weight") << 1 << 10 << -3.0 << 1.0 << "TOTAL_PESO" << "-000000007,500000";
-        QTest::newRow("1 weight wider than its field") << 1 << 13 << 1e9 << 1.0 << "TOTAL_PESO" << "100000000000000,000000";
-        QTest::newRow("3 negative item weight") << 3 << 10 << -3.0 << 0.0 << "PESO_BRUTO" << "-7.500";
-        QTest::newRow("3 total value wider than its field") << 3 << 10 << 1.0 << 1e10 << "VALOR_TOTAL" << "10000000000.00";
-        QTest::newRow("5 weight too large for its picture") << 5 << 13 << 1e9 << 1.0 << "TOTAL_PESO" << "#";
+        QTest::newRow("1 negative weight") << 1 << 14 << 3.0 << 1.0 << "" << "TOTAL_PESO" << "-000000007,500000";
+        QTest::newRow("1 weight wider than its field")
+            << 1 << 13 << 1e6 << 1.0 << "" << "TOTAL_PESO" << "1000000000000000,000000";
+        // The product file comes first and names the product.
+        QTest::newRow("3 negative product weight") << 3 << 14 << 3.0 << 1.0 << "produto 14" << "PESO_LIQUIDO" << "-2.50";
+        QTest::newRow("3 total value wider than its field")
+            << 3 << 10 << 1.0 << 1e10 << "" << "VALOR_TOTAL" << "10000000000.00";
+        QTest::newRow("5 weight too large for its picture") << 5 << 13 << 1e6 << 1.0 << "" << "TOTAL_PESO" << "#";
     }
 
     void recusas()
@@ -222,6 +226,7 @@ private Q_SLOTS:
         QFETCH(int, produto);
         QFETCH(double, quantidade);
         QFETCH(double, valor);
+        QFETCH(QString, registro);
         QFETCH(QString, campo);
         QFETCH(QString, valorMostrado);
         ui::ScopedScriptedDialogs dialogs;
@@ -238,7 +243,8 @@ private Q_SLOTS:
         } catch (const NordaError &e) {
             mensagem = e.message();
         }
-        QVERIFY2(mensagem.contains(QStringLiteral("pedido %1").arg(n + 2)), qPrintable(mensagem));
+        QVERIFY2(mensagem.contains(registro.isEmpty() ? QStringLiteral("pedido %1").arg(n + 2) : registro),
+                 qPrintable(mensagem));
         QVERIFY2(mensagem.contains(campo), qPrintable(mensagem));
         QVERIFY2(mensagem.contains(valorMostrado), qPrintable(mensagem));
         QCOMPARE(arquivosDaPasta(pasta), QStringList());

@@ -23,6 +23,8 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using namespace norda;
@@ -161,10 +163,10 @@ private Q_SLOTS:
 
         const fault::ChildResult r = exportaEmOutroProcesso(layout, faults);
 
-        QVERIFY2(!r.killed && (r.exitCode == 3 || r.exitCode == 4), r.out + r.err);
-        QVERIFY2(!r.out.contains("sucesso"), r.out);
+        QVERIFY2(!r.killed && (r.exitCode == 3 || r.exitCode == 4), QByteArray(r.out + r.err).constData());
+        QVERIFY2(!r.out.contains("sucesso"), r.out.constData());
         if (layout != 2)  // the workbook message names the file only
-            QVERIFY2(r.out.contains(qPrintable(QString::fromLocal8Bit(strerror(EFBIG)))), r.out);
+            QVERIFY2(r.out.contains(qPrintable(QString::fromLocal8Bit(strerror(EFBIG)))), r.out.constData());
         QCOMPARE(arquivosDaPasta(pasta), QStringList());
         QCOMPARE(registroPedidos(), QStringList());
         QCOMPARE(linhasDoDiario(), 0);
@@ -179,11 +181,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("registrado");  // the orders end registered
         for (int layout : {1, 3}) {
             const QByteArray l = QByteArray::number(layout);
-            QTest::newRow(l + ": files written") << layout << "export.files-written" << false;
-            QTest::newRow(l + ": orders registered, journal not") << layout << "export.registering" << false;
-            QTest::newRow(l + ": before COMMIT") << layout << "export.before-commit" << false;
-            QTest::newRow(l + ": after COMMIT") << layout << "export.committed" << true;
-            QTest::newRow(l + ": one file in place") << layout << "export.file-published" << true;
+            QTest::newRow(QByteArray(l + ": files written").constData()) << layout << "export.files-written" << false;
+            QTest::newRow(QByteArray(l + ": orders registered, journal not").constData()) << layout << "export.registering" << false;
+            QTest::newRow(QByteArray(l + ": before COMMIT").constData()) << layout << "export.before-commit" << false;
+            QTest::newRow(QByteArray(l + ": after COMMIT").constData()) << layout << "export.committed" << true;
+            QTest::newRow(QByteArray(l + ": one file in place").constData()) << layout << "export.file-published" << true;
         }
     }
 
@@ -198,7 +200,7 @@ private Q_SLOTS:
 
         const fault::ChildResult r = exportaEmOutroProcesso(layout, faults);
 
-        QVERIFY2(r.killed, r.out + r.err);
+        QVERIFY2(r.killed, QByteArray(r.out + r.err).constData());
         QCOMPARE(pedidosRegistrados().size(), registrado ? 4 : 0);
         QCOMPARE(linhasDoDiario(), registrado ? 1 : 0);
         QVERIFY(!temporarios(arquivosDaPasta(pasta)).isEmpty());  // what the process left
@@ -223,9 +225,9 @@ private Q_SLOTS:
 
         const fault::ChildResult r = exportaEmOutroProcesso(3, faults);
 
-        QVERIFY2(!r.killed && r.exitCode == 3, r.out + r.err);
+        QVERIFY2(!r.killed && r.exitCode == 3, QByteArray(r.out + r.err).constData());
         QVERIFY2(r.out.contains("produtos!") && r.out.contains(QDir(pasta).filePath(QStringLiteral("REMESSA_PRODUTO")).toUtf8()),
-                 r.out);
+                 r.out.constData());
         QCOMPARE(arquivosDaPasta(pasta), QStringList());
         QCOMPARE(registroPedidos(), QStringList());
     }
@@ -240,7 +242,7 @@ private Q_SLOTS:
 
         const fault::ChildResult r = exportaEmOutroProcesso(3, faults);
 
-        QVERIFY2(!r.killed && r.exitCode == 4, r.out + r.err);
+        QVERIFY2(!r.killed && r.exitCode == 4, QByteArray(r.out + r.err).constData());
         QCOMPARE(arquivosDaPasta(pasta), QStringList());
         QCOMPARE(registroPedidos(), QStringList());
         QCOMPARE(linhasDoDiario(), 0);
@@ -265,8 +267,8 @@ private Q_SLOTS:
         });
 
         QVERIFY(terminado);
-        QVERIFY2(!r.killed && r.exitCode == 3, r.out + r.err);
-        QVERIFY2(r.out.contains("Não foi possível confirmar o registro dos pedidos"), r.out);
+        QVERIFY2(!r.killed && r.exitCode == 3, QByteArray(r.out + r.err).constData());
+        QVERIFY2(r.out.contains("Não foi possível confirmar o registro dos pedidos"), r.out.constData());
         QCOMPARE(definitivos(arquivosDaPasta(pasta)), QStringList());
         QCOMPARE(registroPedidos(), QStringList());
 

@@ -15,6 +15,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <cstring>

@@ -47,7 +47,7 @@ struct ProgressLog : ExportProgress {
 // weight longer than its field.
 const char *kCargaProduto =
     "SELECT '900' AS codigo_produto, '1' AS sequencial_linha, repeat('ABCDEFGHIJ', 7) AS descricao,"
-    " '8.00' AS quantidade_caixa, '1234567890123456.00' AS peso_bruto, '.50' AS peso_liquido, 'A' AS situacao"
+    " '8.00' AS quantidade_caixa, '123456789012345.00' AS peso_bruto, '.50' AS peso_liquido, 'A' AS situacao"
     " UNION ALL SELECT '901', NULL, 'Contrafilé Maturado ½ peça', NULL, NULL, NULL, 'A' ORDER BY 1";
 
 } // namespace
