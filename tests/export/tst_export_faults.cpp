@@ -9,6 +9,7 @@
 #include "RoutingFixture.h"
 #include "TestDatabase.h"
 #include "frame/Errors.h"
+#include "frame/FaultPoint.h"
 #include "frame/db/Database.h"
 #include "frame/db/Dataset.h"
 #include "frame/ui/Dialogs.h"
@@ -114,6 +115,19 @@ class ExportFaultsTest : public QObject {
             QCOMPARE(confereLinhas(QDir(pasta).filePath(nome)), QString());
         QCOMPARE(pedidosNosArquivos(layout), pedidosRegistrados());
         QCOMPARE(linhasDoDiario(), 0);
+    }
+
+    // The pending list of the company, every row marked.
+    std::unique_ptr<db::Dataset> marcados(int empresa, QList<int> &linhas)
+    {
+        std::unique_ptr<db::Dataset> pendentes(createOrderList(OrderList::Pending, nullptr));
+        bindSearch(*pendentes, empresa, RoutingFixture::periodStart(), RoutingFixture::periodEnd());
+        pendentes->open();
+        for (int row = 0; row < pendentes->rowCount(); ++row) {
+            pendentes->setValue(row, QStringLiteral("SELECIONADO"), 1);
+            linhas << row;
+        }
+        return pendentes;
     }
 
     // The next opening of the routing window.
@@ -277,20 +291,44 @@ private Q_SLOTS:
         QCOMPARE(registroPedidos(), QStringList());
     }
 
+    // A temporary file that cannot be removed when the registration fails is reported by its path
+    // (here it was replaced by a folder of the same name, which unlink refuses).
+    void remocaoQueFalhaEAvisada()
+    {
+        pedidos(3);
+        database->exec(QStringLiteral(
+            "CREATE FUNCTION public.recusa() RETURNS trigger LANGUAGE plpgsql AS"
+            " $$BEGIN RAISE EXCEPTION 'registro indisponível'; END$$;"
+            "CREATE TRIGGER recusa BEFORE INSERT OR UPDATE ON norda_ven.pedido_integracao"
+            " FOR EACH STATEMENT EXECUTE FUNCTION public.recusa()"));
+        QString bloqueado;
+        setFaultHandler([&](const char *passo) {
+            if (qstrcmp(passo, "export.files-written") != 0)
+                return;
+            bloqueado = QDir(pasta).filePath(temporarios(arquivosDaPasta(pasta)).first());
+            QFile::remove(bloqueado);
+            QDir().mkdir(bloqueado);
+        });
+        QList<int> linhas;
+        const std::unique_ptr<db::Dataset> pendentes = marcados(3, linhas);
+        ui::ScopedScriptedDialogs dialogs;
+
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, OrderExport(3, 3, pasta, *pendentes, linhas).executa());
+
+        QVERIFY(!bloqueado.isEmpty());
+        QCOMPARE(dialogs->texts(Kind::Warning), QStringList{"Não foi possível remover o arquivo \"" + bloqueado + "\"."});
+        QCOMPARE(arquivosDaPasta(pasta), QStringList());
+        QCOMPARE(registroPedidos(), QStringList());
+    }
+
     // The server commits but its answer is lost with the connection: the exporter cannot know, keeps
     // its files hidden and says so; the next opening finds the export registered, puts its files in
     // place and tells the user.
     void respostaDoCommitPerdida()
     {
         pedidos(3);
-        std::unique_ptr<db::Dataset> pendentes(createOrderList(OrderList::Pending, nullptr));
-        bindSearch(*pendentes, 3, RoutingFixture::periodStart(), RoutingFixture::periodEnd());
-        pendentes->open();
         QList<int> linhas;
-        for (int row = 0; row < pendentes->rowCount(); ++row) {
-            pendentes->setValue(row, QStringLiteral("SELECIONADO"), 1);
-            linhas << row;
-        }
+        const std::unique_ptr<db::Dataset> pendentes = marcados(3, linhas);
         fault::CommitAnswerDropper relay(TestDatabase::socketDir());
         host::openSocketConnection(QStringLiteral("relayed"), relay.socketDir(), host::EmbeddedPostgres::superuser(),
                                    database->databaseName());

@@ -6,7 +6,6 @@
 #include "frame/ui/Dialogs.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -89,7 +88,12 @@ void concluiDiario(const QUuid &id, const QList<PendingFile> &arquivos)
         publish(arquivo);
         faultPoint("export.file-published");
     }
-    removeDiario(id);
+    try {
+        removeDiario(id);
+    } catch (const std::exception &) {
+        // Every file is in place and the orders are registered: the export is done. The row goes
+        // with the next completion, which finds nothing left to place and says nothing.
+    }
 }
 
 void concluiExportacoesPendentes(const QString &pasta)

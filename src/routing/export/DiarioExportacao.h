@@ -20,8 +20,9 @@ void registraDiario(const QUuid &id, int codigoEmpresa, const QList<PendingFile>
 // cannot be asked.
 bool diarioExiste(const QUuid &id);
 
-// Moves every file of the export into place and then deletes its row (which may be gone already).
-// Throws NordaError when a file cannot be placed; the row then stays for a later completion.
+// Moves every file of the export into place and then deletes its row (which may be gone already;
+// a row that cannot be deleted is left to the next completion). Throws NordaError when a file
+// cannot be placed; the row then stays for a later completion.
 void concluiDiario(const QUuid &id, const QList<PendingFile> &arquivos);
 
 // Completes the journal rows of this machine (exports cut short after their registration) and
