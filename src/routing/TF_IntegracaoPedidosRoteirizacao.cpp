@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QTableView>
@@ -338,10 +339,9 @@ QFrame *TF_IntegracaoPedidosRoteirizacao::createLoadSelectionPanel(QWidget *tab,
     hidden->setObjectName(QStringLiteral("lblOcultos") + suffix);
     hidden->hide();
     panel->layout()->addWidget(hidden);
-    auto count = [this, grid, hidden] {
-        const int n = grid->dataset()->isOpen()
-            ? routing::marcadosOcultos(*grid->dataset(), grid->rowsInDisplayOrder())
-            : 0;
+    // The grid's list goes before the grid when the window is destroyed.
+    auto count = [this, grid, hidden, list = QPointer<db::Dataset>(grid->dataset())] {
+        const int n = list && list->isOpen() ? routing::marcadosOcultos(*list, grid->rowsInDisplayOrder()) : 0;
         hidden->setText(tr("Marcados fora do filtro: %1").arg(n));
         hidden->setVisible(n > 0);
     };

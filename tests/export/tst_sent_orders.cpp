@@ -19,6 +19,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -166,7 +167,7 @@ private Q_SLOTS:
             QByteArray conteudoEsperado = conteudo(esperado + (base.endsWith(u".xlsx") ? ".dump" : ""));
             if (layout == 1 && base == u"PED.txt") {
                 // The cancelled order's line carries the inactive flag after the two 15-character codes.
-                const int linha = int(conteudoEsperado.indexOf(QByteArray::number(cancelado) + ' '));
+                const int linha = int(conteudoEsperado.indexOf(QByteArray(QByteArray::number(cancelado) + ' ')));
                 QVERIFY(linha > 0);
                 conteudoEsperado[linha + 3] = 'S';
             }
