@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -308,10 +309,19 @@ private Q_SLOTS:
         QCOMPARE(layout.margins(QPageLayout::Millimeter), QMarginsF(12.7, 12.7, 12.7, 12.7));
         const QByteArray documento = conteudo(pdf);
         QVERIFY(documento.startsWith("%PDF"));
-        // A4 landscape in points: 842 wide, 595 high.
-        QVERIFY2(documento.contains("/MediaBox [0 0 842 595]"), documento.left(2000).constData());
-        const int paginas = int(documento.count("/Type /Page\n") + documento.count("/Type /Page "));
+        // Every page A4 landscape in points: 842 wide, 595 high.
+        const QString texto = QString::fromLatin1(documento);
+        const QRegularExpression caixa(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
+        const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
+        const int paginas = int(texto.count(pagina));
         QVERIFY(paginas >= 2);
+        int caixas = 0;
+        for (auto m = caixa.globalMatch(texto); m.hasNext(); ++caixas) {
+            const QRegularExpressionMatch medidas = m.next();
+            QCOMPARE(qRound(medidas.captured(1).toDouble()), 842);
+            QCOMPARE(qRound(medidas.captured(2).toDouble()), 595);
+        }
+        QCOMPARE(caixas, paginas);
 
         // The same drawing reports the rows of each page: all 75, on as many pages as the PDF has.
         QPrinter outra(QPrinter::HighResolution);
