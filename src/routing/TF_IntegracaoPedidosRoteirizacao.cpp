@@ -2,11 +2,11 @@
 
 #include "GridColumns.h"
 #include "InitialLoads.h"
-#include "RelatorioPedidosBloqueados.h"
-#include "SentOrders.h"
 #include "OrderLists.h"
 #include "OrderSelection.h"
+#include "RelatorioPedidosBloqueados.h"
 #include "RoutingLayout.h"
+#include "SentOrders.h"
 #include "export/OrderExport.h"
 #include "frame/FormatSettings.h"
 #include "frame/GridExport.h"
@@ -24,8 +24,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinter>
 #include <QPointer>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QTableView>

@@ -153,8 +153,7 @@ private:
     // The company's export folder (CAMINHO_GRAVACAO_ARQUIVO_EXP).
     QString pastaExportacao() const;
     void marcaGrid(ui::DataGrid *grid, routing::SelectionAction action);
-    // Initial-load page: its grids and selection buttons, and their handlers' connections.
-    void createInitialLoadGrids();
+    // The selection buttons and hidden-marks count under an initial-load grid.
     QFrame *createLoadSelectionPanel(QWidget *tab, const QString &suffix, ui::DataGrid *grid, QLabel *&hidden);
     void refreshClientesCarga();
     void reenviaPedidos();
