@@ -621,6 +621,18 @@ Do you want to overwrite the existing file?</translation>
         <source>Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?</source>
         <translation>Confirm the generation of the Routing Shipment Files for the selected orders?</translation>
     </message>
+    <message>
+        <source>Marcados fora do filtro: %1</source>
+        <translation>Marked outside the filter: %1</translation>
+    </message>
+    <message>
+        <source>O envio de veículos à Ravex chega com a integração de monitoramento de viagens.</source>
+        <translation>Sending vehicles to Ravex comes with the trip-monitoring integration.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
+        <translation>ATTENTION! There is no visible inconsistent data to print</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_ProcessarContabilizacaoInconsistencia</name>
@@ -901,6 +913,95 @@ Do you want to overwrite the existing file?</translation>
         <location filename="../src/frame/ui/DataGrid.cpp" line="76"/>
         <source>Filtrar:</source>
         <translation>Filter:</translation>
+    </message>
+</context>
+<context>
+    <name>InitialLoads</name>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Postal Code</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Desmarcando registros...</source>
+        <translation>Unmarking records...</translation>
+    </message>
+    <message>
+        <source>Selecionando registros...</source>
+        <translation>Selecting records...</translation>
+    </message>
+    <message>
+        <source>Invertendo seleção de registros...</source>
+        <translation>Inverting record selection...</translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro: </source>
+        <translation>The following error occurred: </translation>
+    </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos produtos selecionados?</source>
+        <translation>Generate the initial load of the selected products?</translation>
+    </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos veículos selecionados?</source>
+        <translation>Generate the initial load of the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! At least one record must be selected. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! At least one vehicle must be selected. Please check.</translation>
+    </message>
+    <message>
+        <source>Não existem clientes com faturamento no período informado. Nenhum arquivo foi gerado.</source>
+        <translation>There are no clients billed in the given period. No file was generated.</translation>
+    </message>
+</context>
+<context>
+    <name>SentOrders</name>
+    <message>
+        <source>Confima a geração dos Arquivos de Remessa para os pedidos selecionados?</source>
+        <translation>Confirm generating the Shipment Files for the selected orders?</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioPedidosBloqueados</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>The report could not be printed.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar uma nova página do relatório.</source>
+        <translation>A new page of the report could not be started.</translation>
     </message>
 </context>
 </TS>

@@ -621,6 +621,18 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?</source>
         <translation>¿Confirma la generación de los Archivos de Ruteo de Remesa para los pedidos seleccionados?</translation>
     </message>
+    <message>
+        <source>Marcados fora do filtro: %1</source>
+        <translation>Marcados fuera del filtro: %1</translation>
+    </message>
+    <message>
+        <source>O envio de veículos à Ravex chega com a integração de monitoramento de viagens.</source>
+        <translation>El envío de vehículos a Ravex llega con la integración de monitoreo de viajes.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
+        <translation>¡ATENCIÓN! No existen datos inconsistentes visibles para la impresión</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_ProcessarContabilizacaoInconsistencia</name>
@@ -901,6 +913,95 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/frame/ui/DataGrid.cpp" line="76"/>
         <source>Filtrar:</source>
         <translation>Filtrar:</translation>
+    </message>
+</context>
+<context>
+    <name>InitialLoads</name>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Código Postal</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Desmarcando registros...</source>
+        <translation>Desmarcando registros...</translation>
+    </message>
+    <message>
+        <source>Selecionando registros...</source>
+        <translation>Seleccionando registros...</translation>
+    </message>
+    <message>
+        <source>Invertendo seleção de registros...</source>
+        <translation>Invirtiendo selección de registros...</translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro: </source>
+        <translation>Ocurrió el siguiente error: </translation>
+    </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos produtos selecionados?</source>
+        <translation>¿Desea generar la carga inicial de los productos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos veículos selecionados?</source>
+        <translation>¿Desea generar la carga inicial de los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un registro. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un vehículo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não existem clientes com faturamento no período informado. Nenhum arquivo foi gerado.</source>
+        <translation>No existen clientes con facturación en el período informado. No se generó ningún archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>SentOrders</name>
+    <message>
+        <source>Confima a geração dos Arquivos de Remessa para os pedidos selecionados?</source>
+        <translation>¿Confirma la generación de los Archivos de Envío para los pedidos seleccionados?</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioPedidosBloqueados</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>No fue posible iniciar la impresión del informe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar uma nova página do relatório.</source>
+        <translation>No fue posible iniciar una nueva página del informe.</translation>
     </message>
 </context>
 </TS>

@@ -312,6 +312,18 @@ BEGIN
         (1, 'Venda Normal', 1), (2, 'Venda com Bonificação', 0), (3, 'Venda Food Service', 1),
         (4, 'Transferência entre Filiais', 0), (5, 'Venda para Entrega Futura', NULL), (6, 'Venda Balcão', 0);
 
+    -- Product families, groups (one inactive) and their materials, by which the product initial
+    -- load is chosen; emptied before the products that refer to them are written.
+    TRUNCATE norda_mat.material, norda_mat.grupo, norda_mat.familia CASCADE;
+    INSERT INTO norda_mat.familia (codigo_familia, descricao) VALUES
+        (1, 'Bovinos'), (2, 'Suínos'), (3, 'Aves'), (4, 'Embutidos e Frios'), (5, 'Diversos');
+    INSERT INTO norda_mat.grupo (codigo_grupo, codigo_familia, descricao, ativo) VALUES
+        (10, 1, 'Cortes Resfriados', 1), (11, 1, 'Congelados', 1), (20, 2, 'Cortes Suínos', 1),
+        (30, 3, 'Frango', 1), (40, 4, 'Embutidos', 1), (41, 4, 'Frios', 1), (50, 5, 'Mercearia', 1),
+        (51, 5, 'Laticínios', 1), (52, 5, 'Descontinuados', 0);
+    INSERT INTO norda_mat.material (codigo_material, descricao, codigo_familia, codigo_grupo)
+    SELECT codigo_grupo, descricao, codigo_familia, codigo_grupo FROM norda_mat.grupo;
+
     -- Products. Weighed ('P') items are sold by the kilogram; unit ('U') items
     -- by the box (price per kilogram: weight unit KG) or by the unit.
     DROP TABLE IF EXISTS pg_temp.demo_produto;
@@ -379,6 +391,18 @@ BEGIN
            CASE WHEN descricao IN ('Fígado Bovino', 'Pão de Alho 300 g') THEN 1 ELSE 0 END,
            CASE WHEN sequencial_produto % 2 = 0 THEN 60000 + sequencial_produto END
       FROM demo_produto;
+
+    UPDATE norda_ven.produto
+       SET codigo_material = CASE
+             WHEN sequencial_produto <= 12 THEN 10
+             WHEN sequencial_produto <= 17 OR sequencial_produto IN (30, 42) THEN 20
+             WHEN sequencial_produto <= 20 OR sequencial_produto BETWEEN 26 AND 28 THEN 30
+             WHEN sequencial_produto IN (21, 29, 31, 36, 38, 39) THEN 40
+             WHEN sequencial_produto IN (23, 24, 40, 41) THEN 41
+             WHEN sequencial_produto IN (22, 49, 50) THEN 51
+             WHEN sequencial_produto IN (46, 47, 48, 51) THEN 50
+             ELSE 11
+           END;
 
     -- Clients, their entities and telephones ---------------------------------
     -- Client k (1..v_clientes) has code c_base_cliente + k and belongs to the

@@ -42,11 +42,16 @@ public:
                 markSomeRows(lists->currentWidget());
                 snap(name + u'-' + QString::fromLatin1(tab));
                 if (lists->currentWidget() == part<QWidget>("tabPedidoPendente"))
-                    exportMarked(name);
+                    pressAnswering(part<QAbstractButton>("B_Gerar"), name + QStringLiteral("-exportacao"));
+                else if (lists->currentWidget() == part<QWidget>("tabPedidoEnviado"))
+                    pressAnswering(part<QAbstractButton>("B_Gerar"), name + QStringLiteral("-reenvio"));
+                else
+                    pressAnswering(part<QAbstractButton>("SpeedButton3"), name + QStringLiteral("-impressao"));
             }
             QWidget *loads = part<QWidget>("tbCargaInicial");
             if (pages->isTabVisible(pages->indexOf(loads))) {
                 pages->setCurrentWidget(loads);
+                runInitialLoads(name);
                 snap(name + QStringLiteral("-tbCargaInicial"));
             }
         }
@@ -71,12 +76,12 @@ private:
         return found;
     }
 
-    // Presses "Gerar" on the marked pending orders, answering every dialog of the export as a
-    // user would (Yes, OK, or closing a result window) after taking its picture.
-    void exportMarked(const QString &name)
+    // Presses an enabled button, answering every dialog it opens as a user would (Yes, OK, or
+    // closing a result or preview window) after taking its picture as <step>-N; then pictures the
+    // window as <step>-fim.
+    void pressAnswering(QAbstractButton *button, const QString &step)
     {
-        auto *gerar = part<QAbstractButton>("B_Gerar");
-        if (!gerar->isEnabled())
+        if (!button->isEnabled())
             return;
         QTimer answerer;
         QPointer<QWidget> answered;
@@ -86,7 +91,7 @@ private:
             if (!modal || modal == m_window || modal == answered)
                 return;
             answered = modal;
-            snapWidget(modal, QStringLiteral("%1-exportacao-%2").arg(name).arg(++dialog));
+            snapWidget(modal, QStringLiteral("%1-%2").arg(step).arg(++dialog));
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 QAbstractButton *answer = box->button(QMessageBox::Yes);
                 if (!answer)
@@ -100,9 +105,31 @@ private:
             }
         });
         answerer.start(50);
-        gerar->click();
+        button->click();
         answerer.stop();
-        snap(name + QStringLiteral("-exportado"));
+        snap(step + QStringLiteral("-fim"));
+    }
+
+    // On each shown sub-tab of the initial-load page: marks some product groups or vehicles and
+    // writes their load; writes the client load of the period.
+    void runInitialLoads(const QString &name)
+    {
+        auto *subTabs = part<QTabWidget>("pgCargaInicial");
+        const struct {
+            const char *tab;
+            const char *button;
+            const char *step;
+        } loads[] = {{"tbProdutos", "btnCargaProdutos", "carga-produtos"},
+                     {"tbVeiculos", "btnCargaVeiculos", "carga-veiculos"},
+                     {"tbCargaClientes", "SpeedButton2", "carga-clientes"}};
+        for (const auto &load : loads) {
+            QWidget *tab = part<QWidget>(load.tab);
+            if (!subTabs->isTabVisible(subTabs->indexOf(tab)))
+                continue;
+            subTabs->setCurrentWidget(tab);
+            markSomeRows(tab);
+            pressAnswering(part<QAbstractButton>(load.button), name + u'-' + QString::fromLatin1(load.step));
+        }
     }
 
     // Marks every other row among the first dozen, where the list has a mark column.

@@ -8,8 +8,10 @@ namespace norda::host {
 // The demo tour: drives the routing window the module has opened (non-modally) through Qt's
 // object tree, as a user would, and saves a picture of each step into dir as NN-<step>.png.
 // For every company of the company box: choose it, search each order tab, mark some rows of the
-// lists with marks, export the marked pending orders (answering the export's dialogs, each
-// pictured), and show the initial-load page when the company has it. Returns the files.
+// lists with marks, export the marked pending orders, open the print preview of the blocked ones,
+// re-send the marked sent ones (answering every dialog on the way, each pictured), and, when the
+// company has the initial-load page, write a load on each of its sub-tabs and picture the page.
+// Returns the files.
 QStringList runTour(const QString &dir);
 
 } // namespace norda::host

@@ -1,12 +1,16 @@
 #include "TF_IntegracaoPedidosRoteirizacao.h"
 
 #include "GridColumns.h"
+#include "InitialLoads.h"
 #include "OrderLists.h"
 #include "OrderSelection.h"
+#include "RelatorioPedidosBloqueados.h"
 #include "RoutingLayout.h"
+#include "SentOrders.h"
 #include "export/DiarioExportacao.h"
 #include "export/OrderExport.h"
 #include "frame/FormatSettings.h"
+#include "frame/GridExport.h"
 #include "frame/SharedRoutines.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
@@ -21,8 +25,11 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QShowEvent>
+#include <QTableView>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -129,6 +136,10 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
     Q_Pedidos = routing::createOrderList(OrderList::Pending, this);
     Q_PedidosInconsistente = routing::createOrderList(OrderList::Blocked, this);
     Q_PedidosEnviados = routing::createOrderList(OrderList::Sent, this);
+    qryProdutos = routing::createInitialLoadQuery(routing::InitialLoadQuery::Produtos, this);
+    qryVeiculos = routing::createInitialLoadQuery(routing::InitialLoadQuery::Veiculos, this);
+    Q_CargaIinicialCliente = routing::createInitialLoadQuery(routing::InitialLoadQuery::Clientes, this);
+    qryCargaInicialProduto = routing::createInitialLoadQuery(routing::InitialLoadQuery::ProdutosDaCarga, this);
 
     B_Localizar = addToolButton(QStringLiteral("B_Localizar"), tr("&Localizar"), tr("Localizar Pedidos"));
     B_Gerar = addToolButton(QStringLiteral("B_Gerar"), tr("&Gerar"), tr("Gerar Arquivo Exportação"));
@@ -162,6 +173,9 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
                        &TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosEnviadosClick);
     ui::connectGuarded(b_InverterSelecaoEnviados, &QToolButton::clicked, this,
                        &TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick);
+    ui::connectGuarded(btnExportaExcel, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::btnExportaExcelClick);
+    ui::connectGuarded(SpeedButton1, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click);
+    ui::connectGuarded(SpeedButton3, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click);
 
     pgPedidos->setCurrentWidget(tabPedidoPendente);
 }
@@ -254,23 +268,31 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createCargaInicialPage()
     carga->layout()->addWidget(pgCargaInicial);
 
     tbProdutos = page(pgCargaInicial, QStringLiteral("tbProdutos"), tr("Produtos"));
-    QFrame *produtos = buttonPanel(tbProdutos, QStringLiteral("pnlCargaProdutos"));
+    cxGridCargaProduto = new ui::DataGrid(tbProdutos);
+    cxGridCargaProduto->setObjectName(QStringLiteral("cxGridCargaProduto"));
+    cxGridCargaProduto->setColumns(routing::productGroupColumns());
+    cxGridCargaProduto->setDataset(qryProdutos);
+    tbProdutos->layout()->addWidget(cxGridCargaProduto);
+    QFrame *produtos = createLoadSelectionPanel(tbProdutos, QStringLiteral("Produtos"), cxGridCargaProduto,
+                                                lblOcultosProdutos);
     btnCargaProdutos = panelButton(produtos, QStringLiteral("btnCargaProdutos"), tr("Gerar Carga"));
-    qobject_cast<QHBoxLayout *>(produtos->layout())->addStretch(1);
-    qobject_cast<QVBoxLayout *>(tbProdutos->layout())->addStretch(1);
-    tbProdutos->layout()->addWidget(produtos);
 
     tbVeiculos = page(pgCargaInicial, QStringLiteral("tbVeiculos"), tr("Veículos"));
     cxGridCargaVeiculo = new ui::DataGrid(tbVeiculos);
     cxGridCargaVeiculo->setObjectName(QStringLiteral("cxGridCargaVeiculo"));
     setVehicleColumns(false);
+    cxGridCargaVeiculo->setDataset(qryVeiculos);
     tbVeiculos->layout()->addWidget(cxGridCargaVeiculo);
-    QFrame *veiculos = buttonPanel(tbVeiculos, QStringLiteral("pnlCargaVeiculos"));
+    QFrame *veiculos = createLoadSelectionPanel(tbVeiculos, QStringLiteral("Veiculos"), cxGridCargaVeiculo,
+                                                lblOcultosVeiculos);
     btnCargaVeiculos = panelButton(veiculos, QStringLiteral("btnCargaVeiculos"), tr("Gerar Carga"));
-    qobject_cast<QHBoxLayout *>(veiculos->layout())->addStretch(1);
-    tbVeiculos->layout()->addWidget(veiculos);
 
     tbCargaClientes = page(pgCargaInicial, QStringLiteral("tbCargaClientes"), tr("Clientes"));
+    cxGrid1 = new ui::DataGrid(tbCargaClientes);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setColumns(routing::initialClientColumns());
+    cxGrid1->setDataset(Q_CargaIinicialCliente);
+    tbCargaClientes->layout()->addWidget(cxGrid1);
     QFrame *clientes = buttonPanel(tbCargaClientes, QStringLiteral("pnlCargaClientes"));
     cxDtInicialCargaDados = dateEdit(clientes, QStringLiteral("cxDtInicialCargaDados"));
     cxDtFinalCargaDados = dateEdit(clientes, QStringLiteral("cxDtFinalCargaDados"));
@@ -281,8 +303,53 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createCargaInicialPage()
     SpeedButton2 = panelButton(clientes, QStringLiteral("SpeedButton2"), tr("Gerar Carga"));
     qobject_cast<QHBoxLayout *>(clientes->layout())->addStretch(1);
     tbCargaClientes->layout()->addWidget(clientes);
-    qobject_cast<QVBoxLayout *>(tbCargaClientes->layout())->addStretch(1);
+
+    ui::connectGuarded(pgCargaInicial, &QTabWidget::currentChanged, this,
+                       &TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange);
+    ui::connectGuarded(btnCargaProdutos, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick);
+    ui::connectGuarded(btnCargaVeiculos, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick);
+    ui::connectGuarded(SpeedButton2, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click);
     return carga;
+}
+
+// The selection buttons under a load grid, then (right-aligned) the count of marked rows the
+// grid's filter hides; the caller adds the load button after it.
+QFrame *TF_IntegracaoPedidosRoteirizacao::createLoadSelectionPanel(QWidget *tab, const QString &suffix,
+                                                                   ui::DataGrid *grid, QLabel *&hidden)
+{
+    QFrame *panel = buttonPanel(tab, QStringLiteral("pnlCarga") + suffix);
+    const struct {
+        const char *name;
+        QString caption;
+        SelectionAction action;
+    } buttons[] = {{"btnSelecionarTodos", tr("Selecionar Todos"), SelectionAction::Select},
+                   {"btnDesmarcarTodos", tr("Desmarcar Todos"), SelectionAction::Clear},
+                   {"btnInverterSelecao", tr("Inverter Seleção"), SelectionAction::Invert}};
+    for (const auto &b : buttons) {
+        QToolButton *button = panelButton(panel, QString::fromLatin1(b.name) + suffix, b.caption);
+        const SelectionAction action = b.action;
+        connect(button, &QToolButton::clicked, this, [this, grid, action] {
+            ui::guarded([&] {
+                PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+                routing::marcaRegistros(*grid->dataset(), grid->rowsInDisplayOrder(), action, progresso);
+            });
+        });
+    }
+    qobject_cast<QHBoxLayout *>(panel->layout())->addStretch(1);
+    hidden = new QLabel(panel);
+    hidden->setObjectName(QStringLiteral("lblOcultos") + suffix);
+    hidden->hide();
+    panel->layout()->addWidget(hidden);
+    // The grid's list goes before the grid when the window is destroyed.
+    auto count = [this, grid, hidden, list = QPointer<db::Dataset>(grid->dataset())] {
+        const int n = list && list->isOpen() ? routing::marcadosOcultos(*list, grid->rowsInDisplayOrder()) : 0;
+        hidden->setText(tr("Marcados fora do filtro: %1").arg(n));
+        hidden->setVisible(n > 0);
+    };
+    connect(grid, &ui::DataGrid::markChanged, hidden, count);
+    connect(grid, &ui::DataGrid::displayedRowsChanged, hidden, count);
+    tab->layout()->addWidget(panel);
+    return panel;
 }
 
 void TF_IntegracaoPedidosRoteirizacao::setVehicleColumns(bool withRavexId)
@@ -327,6 +394,13 @@ int TF_IntegracaoPedidosRoteirizacao::layoutCode() const
     return RoutingLayout(Q_Parametros->value(0, QStringLiteral("LAYOUT_EXPORTACAO_DADOS"))).code();
 }
 
+QString TF_IntegracaoPedidosRoteirizacao::pastaExportacao() const
+{
+    if (!Q_Parametros->isOpen() || Q_Parametros->isEmpty())
+        return {};
+    return Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP")).toString();
+}
+
 void TF_IntegracaoPedidosRoteirizacao::showEvent(QShowEvent *event)
 {
     TF_Single_Form5::showEvent(event);
@@ -366,6 +440,8 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
         // The orders of this layout go out through the trip-monitoring service, which this build
         // does not reach yet: "Enviar" stays off rather than registering orders that were never sent.
         B_Gerar->setEnabled(false);
+        btnCargaVeiculos->setEnabled(false);
+        btnCargaVeiculos->setToolTip(tr("O envio de veículos à Ravex chega com a integração de monitoramento de viagens."));
     }
 
     pgPrincipal->setCurrentWidget(tabPedidos);
@@ -397,8 +473,10 @@ void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
 
 void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange()
 {
-    if (pgPrincipal->currentWidget() == tbCargaInicial)
-        setTabVisible(pgCargaInicial, tbVeiculos, RoutingLayout(layoutCode()).takesVehicleLoad());
+    if (pgPrincipal->currentWidget() != tbCargaInicial)
+        return;
+    setTabVisible(pgCargaInicial, tbVeiculos, RoutingLayout(layoutCode()).takesVehicleLoad());
+    pgCargaInicialChange();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::tabPedidosShow()
@@ -410,8 +488,10 @@ void TF_IntegracaoPedidosRoteirizacao::tabPedidosShow()
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 {
     // On the initial-load page the search belongs to that page's client list.
-    if (pgPrincipal->currentWidget() == tbCargaInicial)
+    if (pgPrincipal->currentWidget() == tbCargaInicial) {
+        refreshClientesCarga();
         return;
+    }
     db::Dataset *list = pgPedidos->currentWidget() == tabPedidoPendente ? Q_Pedidos
         : pgPedidos->currentWidget() == tabPedidoEnviado                 ? Q_PedidosEnviados
         : pgPedidos->currentWidget() == tabPedidosInconsistente          ? Q_PedidosInconsistente
@@ -443,6 +523,8 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
         }
         geraExportacao();
         B_LocalizarClick();
+    } else if (pgPedidos->currentWidget() == tabPedidoEnviado) {
+        reenviaPedidos();
     }
 }
 
@@ -451,10 +533,8 @@ void TF_IntegracaoPedidosRoteirizacao::geraExportacao()
     if (!ui::Dialogs::instance().question(
             tr("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")))
         return;
-    const QVariant pasta = Q_Parametros->isEmpty() ? QVariant()
-                                                   : Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP"));
     PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
-    routing::OrderExport(selectedCompany().toInt(), layoutCode(), pasta.toString(), *Q_Pedidos,
+    routing::OrderExport(selectedCompany().toInt(), layoutCode(), pastaExportacao(), *Q_Pedidos,
                          routing::OrderExport::linhasMarcadas(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder()),
                          progresso)
         .executa();
@@ -490,6 +570,77 @@ void TF_IntegracaoPedidosRoteirizacao::Q_PedidosEnviadosAfterOpen() { routing::a
 void TF_IntegracaoPedidosRoteirizacao::Q_PedidosInconsistenteAfterOpen()
 {
     routing::applyQuantityFormats(*cxGridInconsistentes);
+}
+
+// Initial loads, the re-send of sent orders, the check spreadsheets and the blocked-orders print.
+
+void TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange()
+{
+    // A list is read the first time its sub-tab is shown; marks live until the list is read again.
+    if (pgCargaInicial->currentWidget() == tbProdutos && !qryProdutos->isOpen())
+        qryProdutos->open();
+    else if (pgCargaInicial->currentWidget() == tbVeiculos && !qryVeiculos->isOpen())
+        qryVeiculos->open();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::refreshClientesCarga()
+{
+    routing::abreClientesDoPeriodo(*Q_CargaIinicialCliente, selectedCompany(), cxDtInicialCargaDados->date(),
+                                   cxDtFinalCargaDados->date());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
+{
+    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    routing::cargaProdutos(layoutCode(), pastaExportacao(), selectedCompany().toInt(), *qryProdutos,
+                           *qryCargaInicialProduto, progresso, windowTitle());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
+{
+    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    routing::cargaVeiculos(pastaExportacao(), *qryVeiculos, progresso, windowTitle());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()
+{
+    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    routing::cargaClientes(layoutCode(), pastaExportacao(), selectedCompany().toInt(), *Q_CargaIinicialCliente,
+                           cxDtInicialCargaDados->date(), cxDtFinalCargaDados->date(), progresso);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::reenviaPedidos()
+{
+    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    if (routing::reenviaPedidos(selectedCompany().toInt(), layoutCode(), pastaExportacao(), *Q_PedidosEnviados,
+                                cxGridEnviados->rowsInDisplayOrder(), progresso))
+        B_LocalizarClick();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click()
+{
+    if (Q_PedidosEnviados->isOpen() && !Q_PedidosEnviados->isEmpty())
+        exportaGridExcel(cxGridEnviados);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnExportaExcelClick()
+{
+    if (Q_Pedidos->isOpen() && !Q_Pedidos->isEmpty())
+        exportaGridExcel(cxGridPendentes);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click()
+{
+    if (cxGridInconsistentes->displayedRowCount() < 1) {
+        ui::Dialogs::instance().message(tr("ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão"));
+        return;
+    }
+    const routing::RelatorioPedidosBloqueados relatorio(cxGridInconsistentes->view()->model(), windowTitle());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    routing::RelatorioPedidosBloqueados::preparaImpressora(printer);
+    ui::Dialogs::instance().printPreview(
+        &printer, [&relatorio](QPrinter *target) { relatorio.imprime(target); }, windowTitle());
 }
 
 } // namespace norda

@@ -38,6 +38,10 @@ public:
     db::Dataset *Q_Pedidos;
     db::Dataset *Q_PedidosInconsistente;
     db::Dataset *Q_PedidosEnviados;
+    db::Dataset *qryProdutos;
+    db::Dataset *qryVeiculos;
+    db::Dataset *Q_CargaIinicialCliente;
+    db::Dataset *qryCargaInicialProduto;
 
     // Tool bar
     QToolButton *B_Localizar;
@@ -81,10 +85,21 @@ public:
     QToolButton *SpeedButton3;
 
     // Initial loads
+    ui::DataGrid *cxGridCargaProduto;
     ui::DataGrid *cxGridCargaVeiculo;
+    ui::DataGrid *cxGrid1;
     QToolButton *btnCargaProdutos;
     QToolButton *btnCargaVeiculos;
     QToolButton *SpeedButton2;
+    QToolButton *btnSelecionarTodosProdutos;
+    QToolButton *btnDesmarcarTodosProdutos;
+    QToolButton *btnInverterSelecaoProdutos;
+    QToolButton *btnSelecionarTodosVeiculos;
+    QToolButton *btnDesmarcarTodosVeiculos;
+    QToolButton *btnInverterSelecaoVeiculos;
+    // Marked rows the grid's filter hides, next to each "Gerar Carga".
+    QLabel *lblOcultosProdutos;
+    QLabel *lblOcultosVeiculos;
     QDateEdit *cxDtInicialCargaDados;
     QDateEdit *cxDtFinalCargaDados;
 
@@ -116,6 +131,13 @@ public Q_SLOTS:
     void Q_PedidosAfterOpen();
     void Q_PedidosEnviadosAfterOpen();
     void Q_PedidosInconsistenteAfterOpen();
+    void pgCargaInicialChange();
+    void btnCargaProdutosClick();
+    void btnCargaVeiculosClick();
+    void SpeedButton2Click();
+    void SpeedButton1Click();
+    void btnExportaExcelClick();
+    void SpeedButton3Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -128,7 +150,13 @@ private:
     void createProgressPanel();
     void setVehicleColumns(bool withRavexId);
     int layoutCode() const;
+    // The company's export folder (CAMINHO_GRAVACAO_ARQUIVO_EXP).
+    QString pastaExportacao() const;
     void marcaGrid(ui::DataGrid *grid, routing::SelectionAction action);
+    // The selection buttons and hidden-marks count under an initial-load grid.
+    QFrame *createLoadSelectionPanel(QWidget *tab, const QString &suffix, ui::DataGrid *grid, QLabel *&hidden);
+    void refreshClientesCarga();
+    void reenviaPedidos();
 };
 
 } // namespace norda

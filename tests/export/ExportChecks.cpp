@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace norda::test {
@@ -16,6 +17,12 @@ QByteArray conteudo(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(path));
     return file.readAll();
+}
+
+QString semCarimbo(const QString &nome)
+{
+    static const QRegularExpression carimbo(QStringLiteral("(\\d{8}(_\\d{6})?|-\\d\\d-\\d\\d-\\d{4})(?=\\.)"));
+    return QString(nome).remove(carimbo);
 }
 
 QStringList linhasSql(const QString &sql)

@@ -11,6 +11,9 @@
 namespace norda::test {
 
 QByteArray conteudo(const QString &path);
+// A file's name without its time stamp: PED15122026_130509.txt → PED.txt,
+// REMESSA_PEDIDO-15-12-2026.txt → REMESSA_PEDIDO.txt.
+QString semCarimbo(const QString &nome);
 QStringList linhasSql(const QString &sql);
 // "<order> <state> <integration state> <file>" per registered order, by order number.
 QStringList registroPedidos();

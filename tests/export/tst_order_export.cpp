@@ -17,8 +17,6 @@
 #include "routing/export/OrderExport.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,7 +25,6 @@
 using namespace norda;
 using namespace norda::routing;
 using namespace norda::test;
-using Item = test::RoutingFixture::Item;
 using Kind = ui::Dialogs::Kind;
 
 namespace {
@@ -43,14 +40,6 @@ struct FalhaNoArquivo : writers::ExportProgress {
             throw NordaError(QStringLiteral("disco cheio"));
     }
 };
-
-// A file's name without its time stamp: PED15122026_130509.txt → PED.txt,
-// REMESSA_PEDIDO-15-12-2026.txt → REMESSA_PEDIDO.txt.
-QString semCarimbo(const QString &nome)
-{
-    static const QRegularExpression carimbo(QStringLiteral("(\\d{8}(_\\d{6})?|-\\d\\d-\\d\\d-\\d{4})(?=\\.)"));
-    return QString(nome).remove(carimbo);
-}
 
 const QStringList kClientesDoFixture{QStringLiteral("3 P CLI01012026.xlsx"), QStringLiteral("4 E CLI01012026.xlsx")};
 
@@ -68,26 +57,7 @@ class OrderExportTest : public QObject {
     // <n>02 of client 4 (70-character name), <n>04 of client 3. All marked.
     void preparaPedidos(int empresa)
     {
-        const int base = empresa * 100;
-        for (int n = 1; n <= 4; ++n)
-            fixture->addOrder(base + n, empresa);
-        auto item = [](int produto, double quantidade, const QVariant &pesoMedio = {}, double valor = 1) {
-            Item i;
-            i.product = produto;
-            i.quantidade = quantidade;
-            i.pesoMedioEstoque = pesoMedio;
-            i.valorUnitario = valor;
-            return i;
-        };
-        fixture->addItem(base + 1, item(10, 1, 1234.5));
-        fixture->addItem(base + 2, item(10, 3));
-        fixture->addItem(base + 3, item(20, 25));
-        fixture->addItem(base + 4, item(11, 2, {}, 9.9));
-        fixture->exec(QStringLiteral("UPDATE norda_ven.pedido SET codigo_cliente = 4 WHERE sequencial_pedido = %1;"
-                                     "UPDATE norda_ven.pedido SET codigo_cliente = 3, data_entrega = '2026-03-12'"
-                                     " WHERE sequencial_pedido = %2")
-                          .arg(base + 2)
-                          .arg(base + 4));
+        fixture->addExportOrders(empresa);
         pendentes.reset(createOrderList(OrderList::Pending, nullptr));
         bindSearch(*pendentes, empresa, test::RoutingFixture::periodStart(), test::RoutingFixture::periodEnd());
         pendentes->open();

@@ -27,14 +27,25 @@ private Q_SLOTS:
         const QStringList pictures = QDir(work.filePath(QStringLiteral("tour"))).entryList({QStringLiteral("*.png")});
         QCOMPARE(pictures.first(), QStringLiteral("01-empresa1-tabPedidoPendente.png"));
         QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-tbCargaInicial.png")));
-        // Every company exported its marked orders, with a picture of each dialog on the way.
+        // Every company exported its marked orders, with a picture of each dialog on the way, and
+        // showed the preview of its blocked orders.
         for (int company = 1; company <= 5; ++company) {
             const QString name = QStringLiteral("empresa%1").arg(company);
-            QCOMPARE(pictures.filter(name + QStringLiteral("-exportado")).size(), 1);
-            QVERIFY(!pictures.filter(name + QStringLiteral("-exportacao-")).isEmpty());
+            QVERIFY(!pictures.filter(name + QStringLiteral("-impressao-1")).isEmpty());
+            if (company == 4)
+                continue;  // Ravex orders go through its service
+            QCOMPARE(pictures.filter(name + QStringLiteral("-exportacao-fim")).size(), 1);
+            QVERIFY(!pictures.filter(name + QStringLiteral("-exportacao-1")).isEmpty());
             QVERIFY2(!QDir(work.filePath(QStringLiteral("export/empresa_%1").arg(company))).isEmpty(QDir::Files),
                      qPrintable(name));
         }
+        // The sent orders re-sent, and the initial loads of the Pathfind and Roadnet companies.
+        for (const char *step : {"empresa1-reenvio-1", "empresa3-reenvio-fim", "empresa5-reenvio-fim",
+                                 "empresa3-carga-produtos-fim", "empresa3-carga-veiculos-fim",
+                                 "empresa3-carga-clientes-fim", "empresa5-carga-produtos-fim",
+                                 "empresa5-carga-clientes-fim"})
+            QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
+        QVERIFY(pictures.filter(QStringLiteral("empresa5-carga-veiculos")).isEmpty());
         const QImage first(work.filePath(QStringLiteral("tour/") + pictures.first()));
         QCOMPARE(first.size(), QSize(1280, 720));
     }

@@ -7,6 +7,7 @@
 #include "frame/Errors.h"
 #include "frame/FaultPoint.h"
 #include "frame/NewFile.h"
+#include "frame/TextHelpers.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Transaction.h"
 #include "frame/ui/Dialogs.h"
@@ -27,8 +28,24 @@ namespace norda::routing {
 
 namespace {
 
-
 const QString kCodigoCliente = QStringLiteral("CODIGO_CLIENTE");
+
+// A re-send to Visilog writes at most this many characters of the house number.
+constexpr int kNumeroReenvio = 15;
+
+TPedidoRastreador pedidoRastreadorReenviado(const db::Dataset &lista, int row)
+{
+    TPedidoRastreador pedido = pedidoRastreador(lista, row);
+    pedido.FNumero = primeirosCaracteres(pedido.FNumero, kNumeroReenvio);
+    return pedido;
+}
+
+TClienteRastreador clienteRastreadorReenviado(const db::Dataset &lista, int row)
+{
+    TClienteRastreador cliente = clienteRastreador(lista, row, QStringLiteral("A"));
+    cliente.FNumero = primeirosCaracteres(cliente.FNumero, kNumeroReenvio);
+    return cliente;
+}
 
 // Passes the progress of the files on to the panel but holds their success messages back until the
 // orders are registered: nobody is told of files that are then withdrawn.
@@ -203,15 +220,17 @@ OrderExport::Resultado OrderExport::exportaTexto()
 
 OrderExport::Resultado OrderExport::exportaPlanilhas()
 {
-    const auto pedidos = listaPedidos(m_lista, m_linhas, pedidoRastreador, &TPedidoRastreador::FDocumento);
+    const auto pedidos = listaPedidos(m_lista, m_linhas, m_reenvio ? pedidoRastreadorReenviado : pedidoRastreador,
+                                      &TPedidoRastreador::FDocumento);
     QList<int> codigos;
     for (int linha : std::as_const(m_linhas))
         codigos << m_lista.value(linha, kCodigoCliente).toInt();
     if (pedidos.isEmpty())
         return {};
 
-    // A client goes when it is not registered ("I") or registered to be sent again ("P" → "A").
-    const QHash<int, QString> situacoes = situacaoClientesIntegrados(codigos);
+    // A client goes when it is not registered ("I") or registered to be sent again ("P" → "A");
+    // a re-send sends every client again ("A").
+    const QHash<int, QString> situacoes = m_reenvio ? QHash<int, QString>() : situacaoClientesIntegrados(codigos);
     ListaRegistros<TClienteRastreador> clientes;
     for (int linha : std::as_const(m_linhas)) {
         const int codigo = m_lista.value(linha, kCodigoCliente).toInt();
@@ -219,7 +238,9 @@ OrderExport::Resultado OrderExport::exportaPlanilhas()
         if (clientes.contem(chave))
             continue;
         const auto situacao = situacoes.constFind(codigo);
-        if (situacao == situacoes.cend())
+        if (m_reenvio)
+            clientes.adiciona(chave, clienteRastreadorReenviado(m_lista, linha));
+        else if (situacao == situacoes.cend())
             clientes.adiciona(chave, clienteRastreador(m_lista, linha, QStringLiteral("I")));
         else if (*situacao == u"P")
             clientes.adiciona(chave, clienteRastreador(m_lista, linha, QStringLiteral("A")));

@@ -46,6 +46,16 @@ public:
     // nothing happens and an empty result comes back.
     Resultado executa();
 
+    // Makes this export a re-send of orders already sent (rows of the sent list): the same files and
+    // register as a first export, the orders' register rows updated in place; for layout 2 every
+    // client of the orders goes again ("A") whatever its register says, with at most 15 characters
+    // of the house number in both workbooks.
+    OrderExport &comoReenvio()
+    {
+        m_reenvio = true;
+        return *this;
+    }
+
     // The rows among `linhas` whose selection mark SELECIONADO is 1, in the same order.
     static QList<int> linhasMarcadas(const db::Dataset &lista, const QList<int> &linhas);
 
@@ -68,6 +78,7 @@ private:
     const db::Dataset &m_lista;
     QList<int> m_linhas;
     writers::ExportProgress &m_progress;
+    bool m_reenvio = false;
 };
 
 } // namespace norda::routing

@@ -2,7 +2,7 @@
 -- of the company whose register row is in state E, whatever their status or closing, with the
 -- required client, state and representative and an unlabelled item. Carries the
 -- name of the file the order went in. Volumes, weight and value as in the pending list (see
--- Q_Pedidos.sql for the rules).
+-- Q_Pedidos.sql for the rules). The representative's code serves a re-send to Roadnet.
 WITH candidatos AS (
     SELECT p.sequencial_pedido
       FROM norda_ven.parametros par
@@ -76,6 +76,7 @@ SELECT 0 AS selecionado,
        rv.sequencial_regiao_venda,
        rv.nome,
        rep.nome_fantasia AS representante,
+       p.codigo_representante,
        pi.nome_arquivo
   FROM candidatos c
   JOIN norda_ven.pedido p ON p.sequencial_pedido = c.sequencial_pedido
