@@ -58,11 +58,12 @@ int main(int argc, char *argv[])
     try {
         QTemporaryDir temp;
         temp.setAutoRemove(true);
+        // The server's user (postgres, when run as root) must pass through the folder.
+        QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFile::ExeOther);
         host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
         cluster.start();
         {
-            QSqlDatabase db = host::openSocketConnection(QStringLiteral("bench"), cluster.socketDir(),
-                                                         host::EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+            QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("postgres"));
             host::applySchema(db);
             QElapsedTimer demo;
             demo.start();

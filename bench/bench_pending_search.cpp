@@ -84,8 +84,7 @@ int main(int argc, char *argv[])
     host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
     try {
         cluster.start();
-        QSqlDatabase db = host::openSocketConnection(QStringLiteral("bench"), cluster.socketDir(),
-                                                     host::EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+        QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("postgres"));
         host::applySchema(db);
         module::load();
         db::Database::attach(QStringLiteral("bench"));
