@@ -217,14 +217,10 @@ void EmbeddedPostgres::initialise() const
     QFile hba(m_dataDir + QStringLiteral("/pg_hba.conf"));
     if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(hba.fileName()));
-    hba.write("# private cluster: Unix socket only; every role gives its password, the superuser is
-"
-              "# reachable only by the system user of the same name
-"
-              "local all " + superuser().toUtf8() + " peer
-"
-              "local all all scram-sha-256
-");
+    hba.write("# private cluster: Unix socket only; every role gives its password, the superuser is\n"
+              "# reachable only by the system user of the same name\n"
+              "local all " + superuser().toUtf8() + " peer\n"
+              "local all all scram-sha-256\n");
     if (!hba.flush())
         throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(hba.fileName()));
     hba.close();

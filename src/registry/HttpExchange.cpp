@@ -78,8 +78,9 @@ HttpResponse httpExchange(QNetworkRequest request, const QByteArray &verb, const
     } else if (status.isValid() && !transportFailed) {
         response.status = status.toInt();
         response.body = reply->readAll();
-        // A close-delimited or cut body is caught by the caller's reading; one that announced its
-        // length must bring exactly that many bytes (a compressed one is measured before decoding).
+        // A close-delimited body cut short is caught by the caller's reading; one that announced
+        // its length must bring exactly that many bytes (unless compressed: the length announced
+        // is then of the encoded body).
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && reply->rawHeader("Content-Encoding").isEmpty() && length.toLongLong() != response.body.size())
             response.error = QCoreApplication::translate("HttpExchange", "Resposta incompleta (%1 de %2 bytes) em %3")

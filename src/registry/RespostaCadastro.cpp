@@ -7,12 +7,26 @@
 namespace norda::registry {
 namespace {
 
+// The document manager writes texts with HTML entities (&Ccedil;), which XML does not declare:
+// they are read as the characters they stand for; any other undeclared entity stays an error.
+class EntidadesHtml : public QXmlStreamEntityResolver {
+public:
+    QString resolveUndeclaredEntity(const QString &name) override
+    {
+        const QString reference = u'&' + name + u';';
+        const QString decoded = decodificaHtml(reference);
+        return decoded == reference ? QString() : decoded;
+    }
+};
+
 // One document whose root is retConsCad, without a DTD, read to its end without error.
 bool documentoCompleto(const QString &texto)
 {
     if (texto.contains(QChar(u'\0')))
         return false;
+    EntidadesHtml entidades;
     QXmlStreamReader xml(texto);
+    xml.setEntityResolver(&entidades);
     bool raiz = false;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {

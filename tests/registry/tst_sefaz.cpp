@@ -349,6 +349,18 @@ private Q_SLOTS:
         QVERIFY(!sefaz.XMLCadastro.XML.contains(QChar(u'\0')));
     }
 
+    // The manager writes names with HTML entities, which XML does not declare: still a whole reply.
+    void htmlEntitiesKeepAReplyWhole()
+    {
+        server->answer(QString::fromLatin1(fakes::EdocManagerFake::path),
+                       fakes::FakeReply{200, "<retConsCad><infCons><cStat>111</cStat><infCad><cSit>1</cSit>"
+                                             "<xNome>A&Ccedil;O &amp; CIA</xNome></infCad></infCons></retConsCad>", {}, 0});
+        CadastroSefaz sefaz;
+        QCOMPARE(sefaz.ConsultaCNPJ(1, habilitado, QStringLiteral("SP")), int(CadastroSefaz::Habilitado));
+        QCOMPARE(sefaz.XMLCadastro.Nome, QStringLiteral("AÇO & CIA"));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro")), 1);
+    }
+
     // However the transfer of a reply ends early, the order is not judged by what arrived: not
     // unmarked, not blocked, no blocking history, nothing cached.
     void cutRepliesAreNoVerdict_data()
