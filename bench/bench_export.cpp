@@ -63,7 +63,10 @@ int main(int argc, char *argv[])
         host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
         cluster.start();
         {
-            QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("postgres"));
+            // The program's role (no superuser) works in a database of its own.
+            host::runScript(cluster.connect(QStringLiteral("bench_admin"), QStringLiteral("postgres")),
+                            QStringLiteral("CREATE DATABASE bench"), QStringLiteral("CREATE DATABASE"));
+            QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("bench"));
             host::applySchema(db);
             QElapsedTimer demo;
             demo.start();

@@ -63,7 +63,14 @@ private Q_SLOTS:
             EmbeddedPostgres cluster(dataDir, {.durable = false});
             cluster.start();
             QVERIFY(cluster.isRunning());
-            QSqlDatabase db = cluster.connect(QStringLiteral("first"), QStringLiteral("postgres"));
+            {
+                // The program's role makes its own databases.
+                QSqlDatabase admin = cluster.connect(QStringLiteral("admin"), QStringLiteral("postgres"));
+                QVERIFY(QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE norda")));
+                admin.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+            QSqlDatabase db = cluster.connect(QStringLiteral("first"), QStringLiteral("norda"));
             // Socket only: no TCP listener.
             QCOMPARE(scalar(db, QStringLiteral("SHOW listen_addresses")).toString(), QString());
             QVERIFY(!applySchema(db).isEmpty());
@@ -108,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(!again.isRunning());
         again.start();
         {
-            QSqlDatabase db = again.connect(QStringLiteral("second"), QStringLiteral("postgres"));
+            QSqlDatabase db = again.connect(QStringLiteral("second"), QStringLiteral("norda"));
             // Reused: the schema loaded by the first run is still there.
             QVERIFY(scalar(db, QStringLiteral("SELECT count(*) FROM norda.schema_version")).toInt() > 0);
             db.close();

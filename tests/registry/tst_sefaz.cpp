@@ -384,7 +384,10 @@ private Q_SLOTS:
         pendentes.open();
         ui::ScopedScriptedDialogs dialogs;
         registry::TF_ConsultaClienteSefazMultiSelecao window;
-        dialogs->onModal = [](QDialog *) { return int(QDialog::Rejected); };
+        dialogs->onModal = [](QDialog *w) {
+            w->show();
+            return int(QDialog::Rejected);
+        };
         window.gerenciaConsultaClienteSefaz(pendentes, {0});
         QCOMPARE(window.memPedidos()->index(0, 2).data().toString(), QStringLiteral("NAO CONSULTADO"));
         QCOMPARE(pendentes.value(0, QStringLiteral("SELECIONADO")).toInt(), 1);
@@ -414,8 +417,8 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         const registry::HttpResponse response =
-            registry::httpExchange(request, "GET", {}, 1000, {}, registry::HttpBounds{1500, 1024 * 1024});
-        QVERIFY(!response.answered());
+            registry::httpExchange(request, "GET", {}, 5000, {}, registry::HttpBounds{1500, 1024 * 1024});
+        QVERIFY2(response.error.startsWith(QStringLiteral("Tempo total esgotado")), qPrintable(response.error));
         QVERIFY(response.body.isEmpty());
         QVERIFY2(clock.elapsed() >= 1400 && clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
     }
