@@ -41,7 +41,8 @@ NordaError malformada(const QString &why)
 
 CepStructArray IKTXCep::parseResponse(const QByteArray &envelope, const QString &operation, int httpStatus)
 {
-    // PostgreSQL text cannot hold NUL: such a reply is refused before any value reaches a statement.
+    // PostgreSQL text cannot hold NUL: such a reply is refused before any value reaches a
+    // statement (the XML reader also refuses a NUL character reference, &#0;).
     if (envelope.contains('\0'))
         throw malformada(QCoreApplication::translate("IKTXCep", "caractere nulo"));
     QXmlStreamReader xml(envelope);
@@ -65,10 +66,7 @@ CepStructArray IKTXCep::parseResponse(const QByteArray &envelope, const QString 
                 CepStruct cep;
                 while (xml.readNextStartElement()) {
                     const QString name = xml.name().toString();
-                    const QString value = xml.readElementText(QXmlStreamReader::SkipChildElements);
-                    if (value.contains(QChar(u'\0')))
-                        throw malformada(QCoreApplication::translate("IKTXCep", "caractere nulo"));
-                    setField(cep, name, value);
+                    setField(cep, name, xml.readElementText(QXmlStreamReader::SkipChildElements));
                 }
                 result << cep;
             }
