@@ -116,11 +116,15 @@ int main(int argc, char *argv[])
     try {
         QTemporaryDir temp;
         temp.setAutoRemove(true);
+        // The server's user (postgres, when run as root) must pass through the folder.
+        QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFile::ExeOther);
         host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
         cluster.start();
         {
-            QSqlDatabase db = host::openSocketConnection(QStringLiteral("bench"), cluster.socketDir(),
-                                                         host::EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+            // The program's role (no superuser) works in a database of its own.
+            host::runScript(cluster.connect(QStringLiteral("bench_admin"), QStringLiteral("postgres")),
+                            QStringLiteral("CREATE DATABASE bench"), QStringLiteral("CREATE DATABASE"));
+            QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("bench"));
             host::applySchema(db);
             QElapsedTimer demo;
             demo.start();

@@ -84,8 +84,10 @@ int main(int argc, char *argv[])
     host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
     try {
         cluster.start();
-        QSqlDatabase db = host::openSocketConnection(QStringLiteral("bench"), cluster.socketDir(),
-                                                     host::EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+        // The program's role (no superuser) works in a database of its own.
+        host::runScript(cluster.connect(QStringLiteral("bench_admin"), QStringLiteral("postgres")),
+                        QStringLiteral("CREATE DATABASE bench"), QStringLiteral("CREATE DATABASE"));
+        QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("bench"));
         host::applySchema(db);
         module::load();
         db::Database::attach(QStringLiteral("bench"));

@@ -1,4 +1,4 @@
-// norda-fakes: the outside services' stand-ins on 127.0.0.1, for the demo.
+// norda-fakes: the outside services' stand-ins on 127.0.0.1, for the demo. Ends with its parent.
 //   norda-fakes <port> [--tls <certificate.pem> <key.pem>]   (port 0 picks a free one)
 // The document manager's user and password and the postal-code access key come from the
 // environment (NORDA_FAKE_EDOC_USER, NORDA_FAKE_EDOC_PASSWORD, NORDA_FAKE_CEP_KEY).
@@ -8,10 +8,19 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <csignal>
 #include <exception>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
+    // Ends with the process that started it, even one that was killed; a parent already gone
+    // before the request took effect leaves this process to init.
+    const pid_t parent = getppid();
+    if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
+        return 1;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QTextStream err(stderr);

@@ -30,6 +30,40 @@
     </message>
 </context>
 <context>
+    <name>CadastroSefaz</name>
+    <message>
+        <location filename="../src/registry/CadastroSefaz.cpp" line="114"/>
+        <source>Resposta da Sefaz incompleta ou malformada.</source>
+        <translation>Incomplete or malformed SEFAZ reply.</translation>
+    </message>
+</context>
+<context>
+    <name>HttpExchange</name>
+    <message>
+        <location filename="../src/registry/HttpExchange.cpp" line="71"/>
+        <source>Tempo total esgotado (%1 ms) em %2</source>
+        <translation>Overall time limit reached (%1 ms) at %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpExchange.cpp" line="75"/>
+        <source>Resposta maior que %1 bytes em %2</source>
+        <translation>Reply larger than %1 bytes at %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpExchange.cpp" line="85"/>
+        <source>Resposta incompleta (%1 de %2 bytes) em %3</source>
+        <translation>Incomplete reply (%1 of %2 bytes) at %3</translation>
+    </message>
+</context>
+<context>
+    <name>IKTXCep</name>
+    <message>
+        <location filename="../src/registry/IKTXCep.cpp" line="46"/>
+        <source>caractere nulo</source>
+        <translation>null character</translation>
+    </message>
+</context>
+<context>
     <name>Module</name>
     <message>
         <location filename="../src/frame/Module.cpp" line="73"/>

@@ -30,6 +30,40 @@
     </message>
 </context>
 <context>
+    <name>CadastroSefaz</name>
+    <message>
+        <location filename="../src/registry/CadastroSefaz.cpp" line="114"/>
+        <source>Resposta da Sefaz incompleta ou malformada.</source>
+        <translation>Respuesta de la Sefaz incompleta o malformada.</translation>
+    </message>
+</context>
+<context>
+    <name>HttpExchange</name>
+    <message>
+        <location filename="../src/registry/HttpExchange.cpp" line="71"/>
+        <source>Tempo total esgotado (%1 ms) em %2</source>
+        <translation>Tiempo total agotado (%1 ms) en %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpExchange.cpp" line="75"/>
+        <source>Resposta maior que %1 bytes em %2</source>
+        <translation>Respuesta mayor que %1 bytes en %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpExchange.cpp" line="85"/>
+        <source>Resposta incompleta (%1 de %2 bytes) em %3</source>
+        <translation>Respuesta incompleta (%1 de %2 bytes) en %3</translation>
+    </message>
+</context>
+<context>
+    <name>IKTXCep</name>
+    <message>
+        <location filename="../src/registry/IKTXCep.cpp" line="46"/>
+        <source>caractere nulo</source>
+        <translation>carácter nulo</translation>
+    </message>
+</context>
+<context>
     <name>Module</name>
     <message>
         <location filename="../src/frame/Module.cpp" line="73"/>

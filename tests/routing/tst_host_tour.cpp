@@ -12,6 +12,8 @@ private Q_SLOTS:
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
+        // Run as root, the server's user (postgres) must pass through the folder.
+        QVERIFY(QFile::setPermissions(work.path(), QFile::permissions(work.path()) | QFile::ExeOther));
         QProcess host;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the tour chooses offscreen itself

@@ -3,6 +3,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+namespace norda::host {
+class EmbeddedPostgres;
+}
+
 namespace norda::test {
 
 // A fresh database for one test case, copied from the run's schema template and attached as the
@@ -21,6 +25,8 @@ public:
     void exec(const QString &sql) const;
 
     static QString socketDir();
+    // The run's private cluster (its socket, its login role and that role's password).
+    static const host::EmbeddedPostgres &cluster();
 
 private:
     QString m_database;
