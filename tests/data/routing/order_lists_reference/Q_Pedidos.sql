@@ -1,3 +1,6 @@
+-- Reference for tst_order_lists_reference: src/routing/sql/Q_Pedidos.sql as it was before its plan was
+-- reworked. The current statement must give exactly these rows and figures.
+--
 -- Pending orders of a company and period: closed orders in the routed status, dated in the period
 -- by the filter date of the company, never registered as sent, with a client, its state, a
 -- representative and an order category, not blocked at SEFAZ and with at least one unlabelled

@@ -1,3 +1,6 @@
+-- Reference for tst_order_lists_reference: src/routing/sql/Q_PedidosEnviados.sql as it was before its plan was
+-- reworked. The current statement must give exactly these rows and figures.
+--
 -- Orders sent to the route planner: orders of the company dated in the period by the filter date
 -- of the company whose register row is in state E, whatever their status or closing, with the
 -- required client, state and representative and an unlabelled item. Carries the

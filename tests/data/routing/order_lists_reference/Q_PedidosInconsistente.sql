@@ -1,3 +1,6 @@
+-- Reference for tst_order_lists_reference: src/routing/sql/Q_PedidosInconsistente.sql as it was before its plan was
+-- reworked. The current statement must give exactly these rows and figures.
+--
 -- Orders held back because the client is blocked at SEFAZ: the pending candidates (closed,
 -- routed status, dated in the period by the filter date of the company, never registered as sent) with
 -- the same required client, state and representative, not cancelled or rejected, with an
