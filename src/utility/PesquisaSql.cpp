@@ -107,12 +107,13 @@ Condicao Predicado(const QString &operador, const QString &valor, TipoCampo tipo
 {
     const QString v = valor.trimmed();
     const QString parametro = u':' + QLatin1String(kParametroPalavra);
+    const auto like = [&](const QString &padrao) { return Condicao{QStringLiteral("LIKE ") + comModo(parametro, modo), padrao}; };
     if (operador == QLatin1String("Contendo"))
-        return {QStringLiteral("LIKE ") + comModo(parametro, modo), u'%' + v + u'%'};
+        return like(u'%' + v + u'%');
     if (operador == QLatin1String("Iniciado"))
-        return {QStringLiteral("LIKE ") + comModo(parametro, modo), v + u'%'};
+        return like(v + u'%');
     if (operador == QLatin1String("Finalizado"))
-        return {QStringLiteral("LIKE ") + comModo(parametro, modo), u'%' + v};
+        return like(u'%' + v);
     if (!operadoresComparacao().contains(operador))
         throw ErroFiltro();
     if (comparaComoTexto(operador, tipo))

@@ -30,7 +30,7 @@ void OrdenaPorColuna(ui::DataGrid *grid, int coluna)
     try {
         query->open();
     } catch (const std::exception &) {
-        ui::Dialogs::instance().error(QCoreApplication::translate("Pesquisa", "Erro no filtro!"));
+        ui::Dialogs::instance().error(ErroFiltro().message());
         query->setSql(anterior);
         query->open();
     }

@@ -10,6 +10,8 @@
 #include "utility/TF_PesquisaGlobal5.h"
 #include "utility/TF_PesquisaGlobal5Report.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -271,12 +273,27 @@ private Q_SLOTS:
         QVERIFY(!window.Q_Pesquisa->isOpen());
     }
 
-    void global2Cancelled()
+    // Enter on the grid is OK, Esc cancels; pgSingle hides the search panel.
+    void global2Keys()
     {
         TF_PesquisaGlobal2 window;
-        duranteModal([&](QDialog *w) { child<QToolButton>(w, "B_Cancela")->click(); });
-        QVERIFY(window.Open(kProdutos, 1, 1, 1, pgSingle).isNull());
+        auto tecla = [&](Qt::Key key) {
+            duranteModal([key](QDialog *w) {
+                QTableView *view = w->findChild<ui::DataGrid *>()->view();
+                QApplication::setActiveWindow(w);
+                view->setFocus();
+                view->setCurrentIndex(view->model()->index(1, 0));
+                QCoreApplication::processEvents();
+                QTest::keyClick(view, key);
+            });
+        };
+        tecla(Qt::Key_Return);
+        QCOMPARE(window.Open(kProdutos, 1, 1, 1, pgSingle).toInt(), 20);
         QVERIFY(child<QWidget>(&window, "PanelPesquisa")->isHidden());
+        QVERIFY(!window.findChild<QAction *>(QStringLiteral("menuPesquisa"))->isEnabled());
+        tecla(Qt::Key_Escape);
+        QVERIFY(window.Open(kProdutos, 1, 1, 1, pgWordSearch).isNull());
+        QVERIFY(!child<QWidget>(&window, "PanelPesquisa")->isHidden());
     }
 
     // TF_PesquisaGlobal5: "&Localizar" needs a word, one row found is picked at once, ROWID is
@@ -465,7 +482,7 @@ private Q_SLOTS:
             corInativo = model->index(2, 0).data(Qt::ForegroundRole).value<QColor>();
             corAtivo = model->index(3, 0).data(Qt::ForegroundRole).value<QColor>();
             child<QCheckBox>(w, "chkInativos")->click();
-            child<QCheckBox>(w, "chkAtivos")->click();  // neither
+            child<QCheckBox>(w, "chkAtivos")->click();  // neither: no search, the rows stay
             linhasSemSituacao = window.Q_Pesquisa->rowCount();
             child<QCheckBox>(w, "chkInativos")->click();  // only the inactive one: picked at once
         });
@@ -477,7 +494,7 @@ private Q_SLOTS:
         QCOMPARE(corAtivo, QColor(Qt::black));
         QCOMPARE((*dialogs)->texts(Kind::Information),
                  QStringList{"Informe uma das situações, \"Ativo\" ou \"Inativo\" !"});
-        QCOMPARE(linhasSemSituacao, 4);
+        QCOMPARE(linhasSemSituacao, 3);
         QCOMPARE(valores, std::optional<QStringList>(QStringList{"30"}));
     }
 
