@@ -9,28 +9,15 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace norda {
 
 namespace {
-
-QToolButton *botao(QToolBar *bar, const QString &objectName, const QString &caption)
-{
-    bar->addSeparator();
-    auto *button = new QToolButton(bar);
-    button->setObjectName(objectName);
-    button->setText(caption);
-    button->setMinimumSize(70, 26);
-    button->setAutoRaise(true);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
-    bar->addWidget(button);
-    return button;
-}
 
 QAction *acao(QWidget *owner, const QString &objectName, const QString &text, const QKeySequence &key,
               Qt::ShortcutContext context)
@@ -49,17 +36,14 @@ CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }
 
 TF_PesquisaBase::TF_PesquisaBase(const QString &objectName, const QString &botaoPesquisa,
                                  const QString &legendaPesquisa, QWidget *parent)
-    : TF_Global_Form5(parent), Q_Pesquisa(new db::Dataset(QStringLiteral("Q_Pesquisa"), {}, this))
+    : TFilter(parent), Q_Pesquisa(new db::Dataset(QStringLiteral("Q_Pesquisa"), {}, this))
 {
     setObjectName(objectName);
     setWindowTitle(tr("Pesquisa "));
     resize(640, 420);
 
-    B_OK = botao(toolBar(), QStringLiteral("B_OK"), tr("&OK"));
-    B_Cancela = botao(toolBar(), QStringLiteral("B_Cancela"), tr("&Cancela"));
-    B_Pesquisa = botao(toolBar(), botaoPesquisa, legendaPesquisa);
+    B_Pesquisa = addToolButton(botaoPesquisa, legendaPesquisa);
     ui::connectGuarded(B_OK, &QToolButton::clicked, this, &TF_PesquisaBase::B_OKClick);
-    ui::connectGuarded(B_Cancela, &QToolButton::clicked, this, &TF_PesquisaBase::B_CancelaClick);
     connect(B_Pesquisa, &QToolButton::clicked, this, [this] { ui::guarded([this] { pesquisa(); }); });
 
     PanelPesquisa = new QWidget(this);
@@ -96,7 +80,13 @@ TF_PesquisaBase::TF_PesquisaBase(const QString &objectName, const QString &botao
 
 void TF_PesquisaBase::B_OKClick() { accept(); }
 
-void TF_PesquisaBase::B_CancelaClick() { reject(); }
+void TF_PesquisaBase::keyPressEvent(QKeyEvent *event)
+{
+    // Enter reaches the window only after the grid and the word had their say: it moves nowhere.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    TFilter::keyPressEvent(event);
+}
 
 void TF_PesquisaBase::gradeDuploClique()
 {
@@ -128,7 +118,7 @@ QVariant TF_PesquisaBase::valorAtual(int campo) const
 
 void TF_PesquisaBase::showEvent(QShowEvent *event)
 {
-    TF_Global_Form5::showEvent(event);
+    TFilter::showEvent(event);
     QMetaObject::invokeMethod(this, [this] { ui::guarded([this] { FormShow(); }); }, Qt::QueuedConnection);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/TF_Global_Form5.h"
+#include "TF_ExpedicaoLogin.h"
 
 class QAction;
 class QHBoxLayout;
@@ -19,17 +19,17 @@ class DataGrid;
 // pgSingle: browse only, no search panel; pgWordSearch: search panel shown.
 enum pgStyle { pgSingle, pgWordSearch };
 
-// Frame of the look-up windows: "&OK" and "&Cancela" and the search button on the tool bar, the
+// Frame of the look-up windows: "&OK", "&Cancela" and the search button on the tool bar, the
 // search panel with the word, the grid over the window's query, and the menu of the grid
-// (search F3, OK Enter, Cancela Esc). Created once, hidden, and reused for every look-up.
-class TF_PesquisaBase : public TF_Global_Form5 {
+// (search F3, OK Enter, Cancela Esc). Enter belongs to the grid (OK) and to the word (search).
+// Created once, hidden, and reused for every look-up.
+class TF_PesquisaBase : public TFilter {
     Q_OBJECT
 public:
     db::Dataset *Q_Pesquisa;
 
 public Q_SLOTS:
     void B_OKClick();
-    void B_CancelaClick();
 
 protected:
     // botaoPesquisa: objectName and caption of the search button and of its menu item.
@@ -53,9 +53,8 @@ protected:
     QVariant valorAtual(int campo) const;
 
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
-    QToolButton *B_OK;
-    QToolButton *B_Cancela;
     QToolButton *B_Pesquisa;  // "&Pesquisar" or "&Localizar"
     QWidget *PanelPesquisa;
     QHBoxLayout *layoutPesquisa;
