@@ -223,6 +223,14 @@ Do you want to overwrite the existing file?</translation>
     </message>
 </context>
 <context>
+    <name>Pesquisa</name>
+    <message>
+        <location filename="../src/utility/PesquisaSql.cpp" line="12"/>
+        <source>Erro no filtro!</source>
+        <translation>Filter error!</translation>
+    </message>
+</context>
+<context>
     <name>RelatorioInconsistencias</name>
     <message>
         <location filename="../src/utility/RelatorioInconsistencias.cpp" line="31"/>
@@ -666,6 +674,123 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
         <translation>ATTENTION! There is no visible inconsistent data to print</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaBase</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="55"/>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="58"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="59"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="87"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="88"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaColunas</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="16"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="16"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="24"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="27"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="29"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="39"/>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="40"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="42"/>
+        <source>Conteúdo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="45"/>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="47"/>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaGlobal5Report</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="37"/>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="40"/>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="63"/>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="65"/>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="67"/>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="164"/>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>
 </context>
 <context>

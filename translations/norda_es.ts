@@ -223,6 +223,14 @@ Deseja sobrescrever o arquivo existente?</source>
     </message>
 </context>
 <context>
+    <name>Pesquisa</name>
+    <message>
+        <location filename="../src/utility/PesquisaSql.cpp" line="12"/>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+</context>
+<context>
     <name>RelatorioInconsistencias</name>
     <message>
         <location filename="../src/utility/RelatorioInconsistencias.cpp" line="31"/>
@@ -666,6 +674,123 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
         <translation>¡ATENCIÓN! No existen datos inconsistentes visibles para la impresión</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaBase</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="55"/>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="58"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="59"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="87"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="88"/>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaColunas</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="16"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="16"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Consultar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="24"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="27"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="29"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="39"/>
+        <source>Localiza um registro</source>
+        <translation>Busca un registro</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="40"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Consultar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="42"/>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="45"/>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="47"/>
+        <source>Finalizado por</source>
+        <translation>Terminado en</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaGlobal5Report</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="37"/>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="40"/>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="63"/>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="65"/>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="67"/>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="164"/>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,7 @@ public:
     DatasetTableModel *model;
     GridProxyModel *proxy;
     QTableView *view;
+    QLabel *filterLabel;
     QComboBox *filterColumn;
     QLineEdit *filterText;
     bool syncPending = false;
@@ -73,7 +74,8 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent), d(new Private)
     d->proxy = new GridProxyModel(this);
     d->proxy->setSourceModel(d->model);
 
-    auto *filterLabel = new QLabel(gridText(QT_TRANSLATE_NOOP("norda::ui::DataGrid", "Filtrar:")), this);
+    auto *filterLabel = d->filterLabel =
+        new QLabel(gridText(QT_TRANSLATE_NOOP("norda::ui::DataGrid", "Filtrar:")), this);
     d->filterColumn = new QComboBox(this);
     d->filterColumn->setObjectName(QStringLiteral("filterColumn"));
     d->filterText = new QLineEdit(this);
@@ -190,6 +192,13 @@ void DataGrid::setUserFilter(const QString &field, const QString &text)
 }
 
 void DataGrid::clearUserFilter() { d->filterText->clear(); }
+
+void DataGrid::setFilterBarVisible(bool visible)
+{
+    d->filterLabel->setVisible(visible);
+    d->filterColumn->setVisible(visible);
+    d->filterText->setVisible(visible);
+}
 
 QList<int> DataGrid::rowsInDisplayOrder() const
 {
