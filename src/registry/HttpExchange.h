@@ -17,7 +17,8 @@ struct HttpResponse {
 // Sends one request and waits for the whole answer while the event loop keeps running.
 // readTimeoutMs bounds the time without any data moving. HTTPS verifies the server against the
 // system's authorities plus, when caFile is not empty, the authorities of that PEM file.
-// Error texts never carry the request's headers (credentials travel only there).
+// Error texts never carry the request's headers (credentials travel only there). Redirects are not
+// followed unless the request sets its own redirect policy.
 HttpResponse httpExchange(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
                           int readTimeoutMs, const QString &caFile = {});
 
