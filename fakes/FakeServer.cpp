@@ -104,7 +104,7 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     ReceivedRequest received;
     received.method = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method())))
                           .toUpper();
-    received.path = request.url().path();
+    received.path = request.url().path(QUrl::FullyEncoded);  // a percent-encoded "/" stays one
     received.query = request.query();
     received.headers = request.headers();
     received.body = request.body();

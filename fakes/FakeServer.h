@@ -26,7 +26,7 @@ struct FakeReply {
 // What the server received.
 struct ReceivedRequest {
     QByteArray method;
-    QString path;
+    QString path;  // as sent: percent-encoded
     QUrlQuery query;
     HeaderList headers;
     QByteArray body;

@@ -58,6 +58,14 @@ RavexFake::RavexFake(QString user, QString password) : m_state(std::make_shared<
 }
 
 void RavexFake::script(const QString &family, const FakeReply &reply) const { m_state->scripted[family] << reply; }
+void RavexFake::dropNext(const QString &family) const
+{
+    FakeReply drop;
+    drop.drop = true;
+    for (int i = 0; i < 3; ++i)
+        m_state->scripted[family] << drop;
+}
+void RavexFake::clearScripts() const { m_state->scripted.clear(); }
 int RavexFake::creations(const QString &key) const { return m_state->creations.value(key); }
 QHash<QString, int> RavexFake::creationCounts() const { return m_state->creations; }
 void RavexFake::addCarrier(const QString &cnpjCpf, int id) const { m_state->carriers.insert(cnpjCpf, id); }
@@ -111,7 +119,8 @@ void RavexFake::install(FakeServer &server) const
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();
         if (parts.size() != 2 || parts.at(1) != u"itens" || request.method != "POST" || body.isEmpty())
             return failure(404, QStringLiteral("Pedido não encontrado"));
-        state->creations[QStringLiteral("itensPedido:") + parts.at(0) + u'/' + text(body, QStringLiteral("produtoId"))] += 1;
+        state->creations[QStringLiteral("itensPedido:") + parts.at(0) + u'/' + text(body, QStringLiteral("produtoId")) + u'/' +
+                         text(body, QStringLiteral("quantidade"))] += 1;
         return json(200, {{"success", true}, {"data", ++state->nextId}});
     }));
     server.answerPrefix(path("/transportadoras/"), family(QStringLiteral("transportadora"), true, [state](const ReceivedRequest &request) {

@@ -25,7 +25,7 @@ namespace norda::fakes {
 //   pontoReferencia  POST /ravex/api/pontos-referencia        codigo
 //   produto          POST /ravex/api/produtos                 codigo
 //   pedido           POST /ravex/api/pedidos                  numero
-//   itensPedido      POST /ravex/api/pedidos/<id>/itens       <id>/produtoId
+//   itensPedido      POST /ravex/api/pedidos/<id>/itens       <id>/produtoId/quantidade
 //   rotas            GET  /ravex/api/rotas?pDataInicial=..&pDataFinal=..   (routes planned in the window)
 //   itensRota        GET  /ravex/api/rotas/<id>/itens
 class RavexFake {
@@ -49,6 +49,10 @@ public:
 
     // The next request of the family gets this answer instead of its normal one (queued in order).
     void script(const QString &family, const FakeReply &reply) const;
+    // Drops the connection of the family's next request and of the resends the client makes on its
+    // own (Qt Network resends once when a connection closes before any answer).
+    void dropNext(const QString &family) const;
+    void clearScripts() const;
     // Creations counted under "<family>:<key>".
     int creations(const QString &key) const;
     QHash<QString, int> creationCounts() const;

@@ -3,7 +3,6 @@
 #include "frame/SharedRoutines.h"
 #include "frame/db/Statement.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -45,18 +44,18 @@ void gravaToken(double idApi, const QString &token)
 QString palavraTipo(int tipo)
 {
     switch (tipo) {
-    case 0: return QCoreApplication::translate("IntegracaoMonitoramento", "INCLUSÃO");
-    case 1: return QCoreApplication::translate("IntegracaoMonitoramento", "ALTERAÇÃO");
-    case 2: return QCoreApplication::translate("IntegracaoMonitoramento", "CONSULTA");
-    case 3: return QCoreApplication::translate("IntegracaoMonitoramento", "EXCLUSÃO");
-    case 4: return QCoreApplication::translate("IntegracaoMonitoramento", "PATCH");
+    case 0: return QStringLiteral("INCLUSÃO");
+    case 1: return QStringLiteral("ALTERAÇÃO");
+    case 2: return QStringLiteral("CONSULTA");
+    case 3: return QStringLiteral("EXCLUSÃO");
+    case 4: return QStringLiteral("PATCH");
     default: return {};
     }
 }
 
 Situacao situacaoPorStatus(int status)
 {
-    auto t = [](const char *text) { return QCoreApplication::translate("IntegracaoMonitoramento", text); };
+    auto t = [](const char *text) { return QString::fromUtf8(text); };
     if (status >= 200 && status <= 299)
         return {t("Integração Concluida"), false};
     if (status >= 300 && status <= 414)

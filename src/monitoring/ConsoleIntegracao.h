@@ -37,7 +37,8 @@ struct Situacao {
 };
 Situacao situacaoPorStatus(int status);
 
-// One row of the integration log. The resource's pointer moves to ponteiro when given; otherwise to
+// One row of the integration log. Its texts are the console's data, kept in Portuguese whatever
+// the user's language. The resource's pointer moves to ponteiro when given; otherwise to
 // the current time when the outcome is a success, and not at all after a failure (a failed token
 // request must not make a stale token count as fresh, a failed fetch must not skip its window).
 struct LogIntegracao {

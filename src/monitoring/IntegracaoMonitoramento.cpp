@@ -209,15 +209,15 @@ bool IntegracaoMonitoramento::Autenticacao(const QString &nomeRecurso, double id
             m_segredos << token;
             accessToken = token;
             gravaToken(recurso.idApi, token);
-            gravaLog({nomeRecurso, 0, tr("Atualização Token"), resposta.texto, envio, chaveRomaneio(), resposta.status,
+            gravaLog({nomeRecurso, 0, QStringLiteral("Atualização Token"), resposta.texto, envio, chaveRomaneio(), resposta.status,
                       idApi, std::nullopt, false});
         } else {
             registraFalha(resposta.respondeu ? resposta.status : 999, QStringLiteral("Authenticate"), envio, resposta.texto,
-                          tr("Validação Token Pendente"));
+                          QStringLiteral("Validação Token Pendente"));
             exibirLog(tr("Erro ao executar ") + resposta.texto, CorLog::Vermelho);
             vErro = true;
             resultado = false;
-            gravaLog({nomeRecurso, 0, tr("Atualização Token Falha"), resposta.texto, envio, chaveRomaneio(), 999, idApi,
+            gravaLog({nomeRecurso, 0, QStringLiteral("Atualização Token Falha"), resposta.texto, envio, chaveRomaneio(), 999, idApi,
                       std::nullopt, false});
         }
     }
@@ -231,12 +231,12 @@ RecursoIntegracao IntegracaoMonitoramento::recursoDoPasso(const RequestStep &ste
     const RecursoIntegracao recurso = buscaRecurso(vIdApi, step.recurso);
     m_ultimoRecurso = recurso.nomeRecurso;
     if (!recurso.temLogin()) {
-        registraFalha(999, step.rotulo, QString(), QString(), tr("Autenticação Pendente"));
+        registraFalha(999, step.rotulo, QString(), QString(), QStringLiteral("Autenticação Pendente"));
         exibirLog(tr("Atenção, recurso login não parametrizado no Console de Integração"), CorLog::Vermelho);
         throw SilentAbort();
     }
     if (recurso.nomeRecurso != step.recurso.toUpper()) {
-        registraFalha(999, step.rotulo, QString(), QString(), tr("Recurso Pendente"));
+        registraFalha(999, step.rotulo, QString(), QString(), QStringLiteral("Recurso Pendente"));
         exibirLog(tr("Atenção, recurso ") + step.recurso + tr(" não parametrizado na API ") + QString::number(vIdApi) +
                       tr(", verifique no console de Integração."),
                   CorLog::Vermelho);

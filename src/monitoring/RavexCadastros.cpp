@@ -59,7 +59,7 @@ bool RavexCadastros::enviarTipoVeiculo(const QVariantMap &tipo)
 {
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarTipoVeiculo");
-    s.pendente = tr("Envio de Tipo Veículo Pendente");
+    s.pendente = QStringLiteral("Envio de Tipo Veículo Pendente");
     s.progresso = tr("Enviando Tipo Veículo...");
     s.corpo = {{QStringLiteral("nome"), t(tipo, "NOME")},
                {QStringLiteral("peso"), t(tipo, "PESO")},
@@ -70,7 +70,7 @@ bool RavexCadastros::enviarTipoVeiculo(const QVariantMap &tipo)
     s.gravaId = gravaId("GravaIdTipoFrota", tipo.value(QStringLiteral("CODIGO_TIPO")));
     s.mensagemSucesso = tr("Tipo Veículo enviado com sucesso...");
     s.mensagemFalha = tr("Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração");
-    s.descricaoLog = tr("Envio de Tipo Veículo Concluído");
+    s.descricaoLog = QStringLiteral("Envio de Tipo Veículo Concluído");
     s.chaveLog = t(tipo, "CODIGO_TIPO");
     return m.passo(s);
 }
@@ -79,7 +79,7 @@ bool RavexCadastros::localizarTransportadora(const QVariantMap &veiculo)
 {
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("localizarTransportadora");
-    s.pendente = tr("Consulta de Transportadora Pendente");
+    s.pendente = QStringLiteral("Consulta de Transportadora Pendente");
     s.progresso = tr("Localizando Transportadora...");
     s.metodo = "GET";
     s.sufixo = t(veiculo, "CNPJ_CPF");
@@ -98,7 +98,7 @@ bool RavexCadastros::enviarVeiculoRavex(const QVariantMap &veiculo)
 {
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarVeiculo");
-    s.pendente = tr("Envio de Veículo Pendente");
+    s.pendente = QStringLiteral("Envio de Veículo Pendente");
     s.progresso = tr("Enviando Veículo");
     s.corpo = {{QStringLiteral("transportadoraId"), t(veiculo, "TRANSPORTADORID")},
                {QStringLiteral("tipoVeiculoId"), t(veiculo, "TIPOVEICULOID")},
@@ -170,13 +170,13 @@ bool RavexCadastros::enviarGrupoReferencia(const QVariantMap &pedido)
 {
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarGrupoReferencia");
-    s.pendente = tr("Envio de Grupo de Referência Pendente");
+    s.pendente = QStringLiteral("Envio de Grupo de Referência Pendente");
     s.progresso = tr("Enviando Tipo de Cliente...");
     s.corpo = {{QStringLiteral("nome"), t(pedido, "DESCRICAO_TIPO_CLIENTE")}};
     s.gravaId = gravaId("GravaIdTipoCliente", pedido.value(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")));
     s.mensagemSucesso = tr("Tipo de Cliente enviado com sucesso...");
     s.mensagemFalha = tr("Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração");
-    s.descricaoLog = tr("Confirmação de Envio do Grupo de Referência Concluído");
+    s.descricaoLog = QStringLiteral("Confirmação de Envio do Grupo de Referência Concluído");
     s.chaveLog = t(pedido, "TIPO_CLIENTE_INTEGRACAO_RAVEX");
     return m.passo(s);
 }
@@ -185,7 +185,7 @@ bool RavexCadastros::enviarPontoReferencia(const QVariantMap &pedido)
 {
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarPontoReferencia");
-    s.pendente = tr("Envio de Ponto de Referência Pendente");
+    s.pendente = QStringLiteral("Envio de Ponto de Referência Pendente");
     s.progresso = tr("Enviando Ponto de Referencia...");
     s.corpo = {{QStringLiteral("codigo"), t(pedido, "CODIGO_CLIENTE")},
                {QStringLiteral("tipoPessoa"), QStringLiteral("F")},
@@ -205,7 +205,7 @@ bool RavexCadastros::enviarPontoReferencia(const QVariantMap &pedido)
     s.gravaId = gravaId("GravaIdCliente", pedido.value(QStringLiteral("CODIGO_CLIENTE")));
     s.mensagemSucesso = tr("Ponto de Referência enviado com sucesso...");
     s.mensagemFalha = tr("Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração");
-    s.descricaoLog = tr("Envio de Ponto de Referência Concluído");
+    s.descricaoLog = QStringLiteral("Envio de Ponto de Referência Concluído");
     return m.passo(s);
 }
 
@@ -214,7 +214,7 @@ bool RavexCadastros::enviarProdutos(const QVariantMap &item)
     const QString produto = t(item, "CODIGO_PRODUTO");
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarProdutos");
-    s.pendente = tr("Envio de Produto Pendente");
+    s.pendente = QStringLiteral("Envio de Produto Pendente");
     s.progresso = tr("Enviando Produto: ") + produto;
     s.corpo = {{QStringLiteral("codigo"), produto},
                {QStringLiteral("descricao"), t(item, "DESCRICAO")},
@@ -226,7 +226,7 @@ bool RavexCadastros::enviarProdutos(const QVariantMap &item)
     s.mensagemFalha = tr("Atenção! Falha no Envio do Produto - %1, verifique no console de integração");
     s.recusa = RequestStep::Recusa::RetornaFalso;
     s.erro = RequestStep::Erro::RetornaFalso;
-    s.descricaoLog = tr("Envio de Produto Concluído");
+    s.descricaoLog = QStringLiteral("Envio de Produto Concluído");
     s.chaveLog = produto;
     return m.passo(s);
 }
@@ -240,7 +240,7 @@ bool RavexCadastros::enviarPedido(const QVariantMap &pedido)
                                          'f', 2);
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarPedido");
-    s.pendente = tr("Envio de Pedido Pendente");
+    s.pendente = QStringLiteral("Envio de Pedido Pendente");
     s.progresso = tr("Enviando Pedido");
     s.corpo = {{QStringLiteral("numero"), t(pedido, "SEQUENCIAL_PEDIDO")},
                {QStringLiteral("estimativaEntrega"), t(pedido, "DATA_ENTREGA")},
@@ -255,7 +255,7 @@ bool RavexCadastros::enviarPedido(const QVariantMap &pedido)
     s.mensagemFalha = tr("Atenção! Falha no Envio do Pedido - %1, verique no console de integração");
     s.recusa = RequestStep::Recusa::RetornaFalso;
     s.erro = RequestStep::Erro::RetornaFalso;
-    s.descricaoLog = tr("Confirmação de Envio do Pedido Concluído");
+    s.descricaoLog = QStringLiteral("Confirmação de Envio do Pedido Concluído");
     return m.passo(s);
 }
 
@@ -264,7 +264,7 @@ bool RavexCadastros::enviarItensPedido(const QVariantMap &item)
     const QString numero = t(item, "SEQUENCIAL_ITEM_PEDIDO");
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarItensPedido");
-    s.pendente = tr("Envio de Itens do Pedido Pendente");
+    s.pendente = QStringLiteral("Envio de Itens do Pedido Pendente");
     s.progresso = tr("Enviando Item: ") + numero;
     s.substituicoes = {{QStringLiteral(":id_pedido"), t(item, "PED_INTEGRACAO_RAVEX")}};
     s.corpo = {{QStringLiteral("quantidade"), t(item, "QUANTIDADE")},
@@ -275,7 +275,7 @@ bool RavexCadastros::enviarItensPedido(const QVariantMap &item)
     s.mensagemFalha = tr("Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração");
     s.recusa = RequestStep::Recusa::RetornaFalsoSilencioso;
     s.erro = RequestStep::Erro::RetornaFalso;
-    s.descricaoLog = tr("Confirmação de Envio de Itens do Pedido Concluído");
+    s.descricaoLog = QStringLiteral("Confirmação de Envio de Itens do Pedido Concluído");
     s.chaveLog = numero;
     return m.passo(s);
 }
