@@ -93,11 +93,10 @@ void gravaLogIntegracao(const LogIntegracao &log)
         .bind(QStringLiteral("mensagem_retorno"), log.retorno)
         .bind(QStringLiteral("resolve_integracao"), situacao.resolve ? 1 : 0)
         .exec();
-    if (log.mantemPonteiro || (!log.ponteiro && situacao.resolve))
+    if (situacao.resolve)
         return;
-    const QDateTime ponteiro = log.ponteiro.value_or(agora);
     db::Statement(db::sqlResource(QStringLiteral("monitoring/AtualizaPonteiro")))
-        .bind(QStringLiteral("ponteiro_integracao"), ponteiro.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+        .bind(QStringLiteral("ponteiro_integracao"), agora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
         .bind(QStringLiteral("id_integracao_recurso"), qlonglong(recurso.idRecurso))
         .exec();
 }

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <optional>
 
 namespace norda::monitoring {
 
@@ -38,9 +37,9 @@ struct Situacao {
 Situacao situacaoPorStatus(int status);
 
 // One row of the integration log. Its texts are the console's data, kept in Portuguese whatever
-// the user's language. The resource's pointer moves to ponteiro when given; otherwise to
-// the current time when the outcome is a success, and not at all after a failure (a failed token
-// request must not make a stale token count as fresh, a failed fetch must not skip its window).
+// the user's language. The resource's pointer moves to the current time when the outcome is a
+// success, and not at all after a failure (a failed token request must not make a stale token
+// count as fresh, a failed fetch must not skip its window).
 struct LogIntegracao {
     QString recurso;
     int tipo = 0;
@@ -50,8 +49,6 @@ struct LogIntegracao {
     QString chave;
     int status = 999;
     double idApi = 0;
-    std::optional<QDateTime> ponteiro;
-    bool mantemPonteiro = false;
 };
 
 // Writes the row (nothing when the API has no such resource). Texts are written as given: the

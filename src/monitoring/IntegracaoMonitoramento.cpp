@@ -210,15 +210,14 @@ bool IntegracaoMonitoramento::Autenticacao(const QString &nomeRecurso, double id
             accessToken = token;
             gravaToken(recurso.idApi, token);
             gravaLog({nomeRecurso, 0, QStringLiteral("Atualização Token"), resposta.texto, envio, chaveRomaneio(), resposta.status,
-                      idApi, std::nullopt, false});
+                      idApi});
         } else {
             registraFalha(resposta.respondeu ? resposta.status : 999, QStringLiteral("Authenticate"), envio, resposta.texto,
                           QStringLiteral("Validação Token Pendente"));
             exibirLog(tr("Erro ao executar ") + resposta.texto, CorLog::Vermelho);
             vErro = true;
             resultado = false;
-            gravaLog({nomeRecurso, 0, QStringLiteral("Atualização Token Falha"), resposta.texto, envio, chaveRomaneio(), 999, idApi,
-                      std::nullopt, false});
+            gravaLog({nomeRecurso, 0, QStringLiteral("Atualização Token Falha"), resposta.texto, envio, chaveRomaneio(), 999, idApi});
         }
     }
     m_autorizacao = accessToken.isEmpty() ? QByteArray() : "Bearer " + accessToken.toUtf8();
@@ -315,7 +314,7 @@ bool IntegracaoMonitoramento::passo(const RequestStep &step)
         exibirLog(step.mensagemSucesso, CorLog::Verde);
     const QString idTexto = QString::number(id);
     gravaLog({step.recurso, 0, step.descricaoLog.value_or(idTexto), resposta.texto, envio, step.chaveLog.value_or(idTexto),
-              resposta.status, double(vIdApi), std::nullopt, false});
+              resposta.status, double(vIdApi)});
     return true;
 }
 
@@ -372,8 +371,7 @@ void IntegracaoMonitoramento::executaBotao(const QString &acao, const std::funct
     if (recurso.isEmpty())
         return;
     try {
-        gravaLog({recurso, 0, vIdentificador, vJsonRetorno, vJsonEnvio, chaveRomaneio(), vStatusCode, double(vIdApi),
-                  std::nullopt, false});
+        gravaLog({recurso, 0, vIdentificador, vJsonRetorno, vJsonEnvio, chaveRomaneio(), vStatusCode, double(vIdApi)});
     } catch (const std::exception &e) {
         exibirLog(errorMessage(e), CorLog::Vermelho);
     }

@@ -17,7 +17,7 @@ enum class CorLog { Preto, Verde, Vermelho, Destaque };
 // validation before an operation, the authentication per service, the request frame every outward
 // step runs through, and the integration log. Log lines go to the window through a callback.
 class IntegracaoMonitoramento {
-    Q_DECLARE_TR_FUNCTIONS(TF_IntegracaoMonitoramentoViagens)
+    Q_DECLARE_TR_FUNCTIONS(norda::TF_IntegracaoMonitoramentoViagens)
 public:
     using SaidaLog = std::function<void(const QString &texto, CorLog cor)>;
 

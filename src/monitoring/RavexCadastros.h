@@ -12,7 +12,7 @@ class IntegracaoMonitoramento;
 // order and its items), storing each Ravex id in the suite's own row; anything that already has
 // an id is not sent again, so a failed run can simply be repeated.
 class RavexCadastros {
-    Q_DECLARE_TR_FUNCTIONS(TF_IntegracaoMonitoramentoViagens)
+    Q_DECLARE_TR_FUNCTIONS(norda::TF_IntegracaoMonitoramentoViagens)
 public:
     explicit RavexCadastros(IntegracaoMonitoramento &monitoramento) : m(monitoramento) {}
 

@@ -4,6 +4,7 @@
 #include "monitoring/ConsoleIntegracao.h"
 #include "monitoring/JsonFields.h"
 #include "monitoring/Mascara.h"
+#include "monitoring/RavexRotas.h"
 
 #include <QtTest>
 
@@ -86,6 +87,48 @@ private Q_SLOTS:
                  QStringLiteral("Erro: senha *** recusada (***)"));
         QCOMPARE(norda::monitoring::mascaraSegredos("{\"success\":true,\"data\":5}", {"p4ss"}),
                  QStringLiteral("{\"success\":true,\"data\":5}"));
+    }
+
+    void rotasRavex()
+    {
+        // Distances are JSON numbers: 12500.5 metres are 12.5005 km, never 125005.
+        const auto rotas = leRotasRavex(
+            "{\"success\":true,\"data\":[{\"id\":41,\"distanciaAjustadaemMetros\":12500.5,\"veiculo\":{\"Placa\":\"ABC-1D23\"}},"
+            "{\"id\":\"R-2\",\"distanciaAjustadaemMetros\":12500,\"veiculo\":{\"Placa\":\"XYZ 9K87\"}}]}");
+        QVERIFY(rotas.valida());
+        QCOMPARE(rotas.itens.size(), 2);
+        QCOMPARE(rotas.itens.at(0).id, QStringLiteral("41"));
+        QCOMPARE(rotas.itens.at(0).distanciaKm, 12.5005);
+        QCOMPARE(rotas.itens.at(0).placa, QStringLiteral("ABC-1D23"));
+        QCOMPARE(rotas.itens.at(1).id, QStringLiteral("R-2"));
+        QCOMPARE(rotas.itens.at(1).distanciaKm, 12.5);
+        QVERIFY(leRotasRavex("{\"success\":true,\"data\":[]}").valida());
+        // Refused whole: a failure, no data array, a route without id or plate, a distance as text.
+        for (const QByteArray &refused :
+             {QByteArray("{\"success\":false,\"data\":[]}"), QByteArray("{\"success\":true}"), QByteArray("<html>"),
+              QByteArray("{\"success\":true,\"data\":[{\"veiculo\":{\"Placa\":\"A\"}}]}"),
+              QByteArray("{\"success\":true,\"data\":[{\"id\":1,\"veiculo\":{}}]}"),
+              QByteArray("{\"success\":true,\"data\":[{\"id\":1,\"distanciaAjustadaemMetros\":\"12.500,5\",\"veiculo\":{\"Placa\":\"A\"}}]}")}) {
+            const auto r = leRotasRavex(refused);
+            QVERIFY2(!r.valida() && r.itens.isEmpty(), refused.constData());
+        }
+    }
+
+    void itensRotaRavex()
+    {
+        const auto itens = leItensRotaRavex("{\"success\":\"true\",\"data\":[{\"pedido\":{\"numero\":100,\"ordemCarregamento\":2}},"
+                                            "{\"pedido\":{\"numero\":\"101\",\"ordemCarregamento\":null}}]}");
+        QVERIFY(itens.valida());
+        QCOMPARE(itens.itens.size(), 2);
+        QCOMPARE(itens.itens.at(0).numero, 100);
+        QCOMPARE(itens.itens.at(0).ordemCarregamento, std::optional<qint64>(2));
+        QCOMPARE(itens.itens.at(1).numero, 101);
+        QVERIFY(!itens.itens.at(1).ordemCarregamento);
+        for (const QByteArray &refused : {QByteArray("{\"success\":true,\"data\":[{\"pedido\":{\"numero\":1.5}}]}"),
+                                          QByteArray("{\"success\":true,\"data\":[{\"pedido\":{}}]}"),
+                                          QByteArray("{\"success\":true,\"data\":[{\"pedido\":{\"numero\":1,\"ordemCarregamento\":\"x\"}}]}"),
+                                          QByteArray("{\"success\":true,\"data\":[7]}")})
+            QVERIFY2(!leItensRotaRavex(refused).valida(), refused.constData());
     }
 };
 
