@@ -7,6 +7,7 @@
 #include "frame/db/Dataset.h"
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/Dialogs.h"
+#include "monitoring/EnvioRavex.h"
 #include "monitoring/IntegracaoMonitoramento.h"
 #include "monitoring/TF_IntegracaoMonitoramentoViagens.h"
 #include "routing/TF_IntegracaoPedidosRoteirizacao.h"
@@ -380,6 +381,25 @@ private Q_SLOTS:
         QCOMPARE(f->scalar("SELECT id_integracao_ravex FROM norda_fro.proprietario WHERE codigo_proprietario = 1").toInt(), 321);
         QVERIFY(f->scalar("SELECT id_integracao_ravex FROM norda_fro.equipamento WHERE codigo_equipamento = 3").isNull());
         QCOMPARE(f->ravex.creations("veiculo:QWE1R23"), 0);
+    }
+
+    void vehiclesSendOneByOneInOneWindow()
+    {
+        // Two vehicles: "Envia Carga" runs twice in one window, whose log is then shown.
+        f->exec("INSERT INTO norda_fro.tipo_frota (codigo_tipo, descricao) VALUES (1, 'Truck');"
+                "INSERT INTO norda_fro.equipamento (codigo_equipamento, numero_placa, codigo_tipo)"
+                " VALUES (1, 'ABC1D23', 1), (2, 'XYZ9K87', 1)");
+        QString shownLog;
+        (*dialogs)->onModal = [&](QDialog *w) {
+            shownLog = w->findChild<QTextEdit *>("memoRetorno")->toPlainText();
+            return 0;
+        };
+        monitoring::enviaVeiculosRavex(nullptr, 4, {1, 2});
+        QCOMPARE(shownLog.count(QStringLiteral("Veículo enviado com sucesso...")), 2);
+        QCOMPARE(f->ravex.creations("veiculo:ABC1D23"), 1);
+        QCOMPARE(f->ravex.creations("veiculo:XYZ9K87"), 1);
+        QCOMPARE(f->ravex.creations("tipoVeiculo:"), 1);
+        QCOMPARE(f->ravex.tokensIssued().size(), 1);
     }
 
     void refusedVehicleTypeStopsTheSend()
