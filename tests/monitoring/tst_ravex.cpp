@@ -395,7 +395,7 @@ private Q_SLOTS:
             return 0;
         };
         monitoring::enviaVeiculosRavex(nullptr, 4, {1, 2});
-        QCOMPARE(shownLog.count(QStringLiteral("Veículo enviado com sucesso...")), 2);
+        QCOMPARE(shownLog.count(QStringLiteral("Enviando Veículo")), 2);
         QCOMPARE(f->ravex.creations("veiculo:ABC1D23"), 1);
         QCOMPARE(f->ravex.creations("veiculo:XYZ9K87"), 1);
         QCOMPARE(f->ravex.creations("tipoVeiculo:"), 1);

@@ -32,8 +32,10 @@ private Q_SLOTS:
             const QString name = QStringLiteral("empresa%1").arg(company);
             QCOMPARE(pictures.filter(name + QStringLiteral("-exportado")).size(), 1);
             QVERIFY(!pictures.filter(name + QStringLiteral("-exportacao-")).isEmpty());
-            QVERIFY2(!QDir(work.filePath(QStringLiteral("export/empresa_%1").arg(company))).isEmpty(QDir::Files),
-                     qPrintable(name));
+            // Company 4 (Ravex) sends its orders through the monitoring service: no files, its log pictured.
+            if (company != 4)
+                QVERIFY2(!QDir(work.filePath(QStringLiteral("export/empresa_%1").arg(company))).isEmpty(QDir::Files),
+                         qPrintable(name));
         }
         const QImage first(work.filePath(QStringLiteral("tour/") + pictures.first()));
         QCOMPARE(first.size(), QSize(1280, 720));
