@@ -1,10 +1,12 @@
 // norda-fakes: the outside services' stand-ins on 127.0.0.1, for the demo. Ends with its parent.
 //   norda-fakes <port> [--tls <certificate.pem> <key.pem>]   (port 0 picks a free one)
-// The document manager's user and password and the postal-code access key come from the
-// environment (NORDA_FAKE_EDOC_USER, NORDA_FAKE_EDOC_PASSWORD, NORDA_FAKE_CEP_KEY).
+// The document manager's user and password, the postal-code access key and the Ravex user and
+// password come from the environment (NORDA_FAKE_EDOC_USER, NORDA_FAKE_EDOC_PASSWORD,
+// NORDA_FAKE_CEP_KEY, NORDA_FAKE_RAVEX_USER, NORDA_FAKE_RAVEX_PASSWORD).
 #include "CepServiceFake.h"
 #include "EdocManagerFake.h"
 #include "FakeServer.h"
+#include "RavexFake.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -39,6 +41,9 @@ int main(int argc, char **argv)
                                       qEnvironmentVariable("NORDA_FAKE_EDOC_PASSWORD", "edoc"))
             .install(server);
         norda::fakes::CepServiceFake(qEnvironmentVariable("NORDA_FAKE_CEP_KEY", "demo")).install(server);
+        norda::fakes::RavexFake(qEnvironmentVariable("NORDA_FAKE_RAVEX_USER", "ravex"),
+                                qEnvironmentVariable("NORDA_FAKE_RAVEX_PASSWORD", "ravex"))
+            .install(server);
         server.listenLocal(quint16(port));
         QTextStream(stdout) << "norda-fakes listening on " << server.url().toString() << Qt::endl;
         return app.exec();

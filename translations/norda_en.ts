@@ -1163,4 +1163,243 @@ Do you want to overwrite the existing file?</translation>
         <translation>A new page of the report could not be started.</translation>
     </message>
 </context>
+<context>
+    <name>norda::TF_IntegracaoMonitoramentoViagens</name>
+    <message>
+        <source> enviado com sucesso!</source>
+        <translation> sent successfully!</translation>
+    </message>
+    <message>
+        <source> enviado com sucesso...</source>
+        <translation> sent successfully...</translation>
+    </message>
+    <message>
+        <source> não parametrizado na API </source>
+        <translation> not configured in API </translation>
+    </message>
+    <message>
+        <source> não possui id de monitoramento informado </source>
+        <translation> has no monitoring id </translation>
+    </message>
+    <message>
+        <source> não possui poi de monitoramento informado </source>
+        <translation> has no monitoring POI </translation>
+    </message>
+    <message>
+        <source>, verifique no console de Integração.</source>
+        <translation>, check the Integration console.</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Agendada, utilize a opção resolve!</source>
+        <translation>Attention: trip scheduled, use the Resolve option!</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Cancelada</source>
+        <translation>Attention: trip cancelled</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Enviada!</source>
+        <translation>Attention: trip sent!</translation>
+    </message>
+    <message>
+        <source>Atenção viagem não liberada!</source>
+        <translation>Attention: trip not released!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração</source>
+        <translation>Attention! Carrier lookup failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração</source>
+        <translation>Attention! Sending the order items failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração</source>
+        <translation>Attention! Sending the reference group failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - %1, verique no console de integração</source>
+        <translation>Attention! Sending the order failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração</source>
+        <translation>Attention! Sending the reference point failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - %1, verifique no console de integração</source>
+        <translation>Attention! Sending the product failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração</source>
+        <translation>Attention! Sending the vehicle type failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
+        <translation>Attention! Sending the vehicle failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
+        <translation>Attention, API for the monitoring system not configured. Check the Sales Parameters, Monitoring System tab</translation>
+    </message>
+    <message>
+        <source>Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
+        <translation>Attention, default PGR code for the monitoring system not configured. Check the Sales Parameters, Monitoring System tab</translation>
+    </message>
+    <message>
+        <source>Atenção, Viagem Cancelada</source>
+        <translation>Attention, trip cancelled</translation>
+    </message>
+    <message>
+        <source>Atenção, pedido </source>
+        <translation>Attention, order </translation>
+    </message>
+    <message>
+        <source>Atenção, recurso </source>
+        <translation>Attention, resource </translation>
+    </message>
+    <message>
+        <source>Atenção, recurso login não parametrizado no Console de Integração</source>
+        <translation>Attention, login resource not configured in the Integration Console</translation>
+    </message>
+    <message>
+        <source>Atenção, viagem não enviada, utilize o botão Envia</source>
+        <translation>Attention, trip not sent, use the Send button</translation>
+    </message>
+    <message>
+        <source>Atualização Transportadora enviado com sucesso...</source>
+        <translation>Carrier update sent successfully...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelar Rotas</source>
+        <translation>Cancel Routes</translation>
+    </message>
+    <message>
+        <source>Endereço inválido: </source>
+        <translation>Invalid address: </translation>
+    </message>
+    <message>
+        <source>Envia</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Envia Carga</source>
+        <translation>Send Load</translation>
+    </message>
+    <message>
+        <source>Envia Pedidos</source>
+        <translation>Send Orders</translation>
+    </message>
+    <message>
+        <source>Enviando Item: </source>
+        <translation>Sending item: </translation>
+    </message>
+    <message>
+        <source>Enviando Pedido</source>
+        <translation>Sending order</translation>
+    </message>
+    <message>
+        <source>Enviando Ponto de Referencia...</source>
+        <translation>Sending reference point...</translation>
+    </message>
+    <message>
+        <source>Enviando Produto: </source>
+        <translation>Sending product: </translation>
+    </message>
+    <message>
+        <source>Enviando Tipo Veículo...</source>
+        <translation>Sending vehicle type...</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo de Cliente...</source>
+        <translation>Sending client type...</translation>
+    </message>
+    <message>
+        <source>Enviando Veículo</source>
+        <translation>Sending vehicle</translation>
+    </message>
+    <message>
+        <source>Erro ao executar </source>
+        <translation>Error executing </translation>
+    </message>
+    <message>
+        <source>Integração Monitoramento de Viagens</source>
+        <translation>Trip Monitoring Integration</translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: </source>
+        <translation>Order items: </translation>
+    </message>
+    <message>
+        <source>Localizando Transportadora...</source>
+        <translation>Looking up carrier...</translation>
+    </message>
+    <message>
+        <source>Operação abortada.</source>
+        <translation>Operation aborted.</translation>
+    </message>
+    <message>
+        <source>Operação ainda não disponível nesta versão.</source>
+        <translation>Operation not yet available in this version.</translation>
+    </message>
+    <message>
+        <source>Pedido %1 não encontrado na empresa %2.</source>
+        <translation>Order %1 not found in company %2.</translation>
+    </message>
+    <message>
+        <source>Pedido integrado com sucesso...</source>
+        <translation>Order integrated successfully...</translation>
+    </message>
+    <message>
+        <source>Ponto de Referência enviado com sucesso...</source>
+        <translation>Reference point sent successfully...</translation>
+    </message>
+    <message>
+        <source>Processa Retorno</source>
+        <translation>Process Return</translation>
+    </message>
+    <message>
+        <source>Produto: </source>
+        <translation>Product: </translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resolve</translation>
+    </message>
+    <message>
+        <source>Romaneio: </source>
+        <translation>Load: </translation>
+    </message>
+    <message>
+        <source>Tipo Veículo enviado com sucesso...</source>
+        <translation>Vehicle type sent successfully...</translation>
+    </message>
+    <message>
+        <source>Tipo de Cliente enviado com sucesso...</source>
+        <translation>Client type sent successfully...</translation>
+    </message>
+    <message>
+        <source>Transportadora não localizada</source>
+        <translation>Carrier not found</translation>
+    </message>
+    <message>
+        <source>Veículo %1 não encontrado.</source>
+        <translation>Vehicle %1 not found.</translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso...</source>
+        <translation>Vehicle sent successfully...</translation>
+    </message>
+    <message>
+        <source>Viagem Liberada</source>
+        <translation>Trip released</translation>
+    </message>
+    <message>
+        <source>Viagem em Liberação, utilize a opção Resolve</source>
+        <translation>Trip being released, use the Resolve option</translation>
+    </message>
+</context>
 </TS>

@@ -24,7 +24,8 @@ HttpResponse httpExchange(QNetworkRequest request, const QByteArray &verb, const
         request.setSslConfiguration(tls);
     }
     request.setTransferTimeout(readTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (!request.attribute(QNetworkRequest::RedirectPolicyAttribute).isValid())
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     QNetworkAccessManager manager;
     manager.setAutoDeleteReplies(false);

@@ -25,7 +25,8 @@ struct HttpBounds {
 // time and the body's size; past any of them there is no answer. A body shorter or longer than the
 // Content-Length the server announced is no answer either. HTTPS verifies the server against the
 // system's authorities plus, when caFile is not empty, the authorities of that PEM file.
-// Error texts never carry the request's headers (credentials travel only there).
+// Error texts never carry the request's headers (credentials travel only there). Redirects are not
+// followed unless the request sets its own redirect policy.
 HttpResponse httpExchange(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
                           int readTimeoutMs, const QString &caFile = {}, const HttpBounds &bounds = {});
 

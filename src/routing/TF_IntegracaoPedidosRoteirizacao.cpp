@@ -17,6 +17,7 @@
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
+#include "monitoring/EnvioRavex.h"
 #include "registry/TF_ConsultaClienteSefazMultiSelecao.h"
 
 #include <QApplication>
@@ -437,9 +438,8 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
         setVehicleColumns(true);
         B_Gerar->setText(tr("Enviar"));
         btnCargaVeiculos->setText(tr("Enviar"));
-        // The orders of this layout go out through the trip-monitoring service, which this build
-        // does not reach yet: "Enviar" stays off rather than registering orders that were never sent.
-        B_Gerar->setEnabled(false);
+        // Vehicles of this layout go out through the trip-monitoring service; their send from this
+        // page is not wired yet.
         btnCargaVeiculos->setEnabled(false);
         btnCargaVeiculos->setToolTip(tr("O envio de veículos à Ravex chega com a integração de monitoramento de viagens."));
     }
@@ -516,7 +516,10 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
         ~Oculta() { p.finish(); }
     } oculta{progresso};
 
-    if (pgPedidos->currentWidget() == tabPedidoPendente) {
+    if (RoutingLayout(layoutCode()).sendsThroughApi()) {
+        enviaPedidosRavex();
+        B_LocalizarClick();
+    } else if (pgPedidos->currentWidget() == tabPedidoPendente) {
         {
             registry::TF_ConsultaClienteSefazMultiSelecao consulta(this);
             consulta.gerenciaConsultaClienteSefaz(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder());
@@ -538,6 +541,18 @@ void TF_IntegracaoPedidosRoteirizacao::geraExportacao()
                          routing::OrderExport::linhasMarcadas(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder()),
                          progresso)
         .executa();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()
+{
+    // The marked pending orders in display order, one by one; the focused one when none is marked.
+    QList<qlonglong> pedidos;
+    for (int row : routing::OrderExport::linhasMarcadas(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder()))
+        pedidos << Q_Pedidos->value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong();
+    if (pedidos.isEmpty() && Q_Pedidos->isOpen() && !Q_Pedidos->eof())
+        pedidos << Q_Pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong();
+    if (!pedidos.isEmpty())
+        monitoring::enviaPedidosRavex(this, selectedCompany().toInt(), pedidos);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::marcaGrid(ui::DataGrid *grid, SelectionAction action)

@@ -113,6 +113,8 @@ public:
 
     // Export of the marked pending orders that pass the grid's filter, by the company's layout.
     void geraExportacao();
+    // Layout 4: the marked pending orders go to Ravex through the trip-monitoring window.
+    void enviaPedidosRavex();
 
 public Q_SLOTS:
     void FormShow();

@@ -34,9 +34,10 @@ private Q_SLOTS:
         for (int company = 1; company <= 5; ++company) {
             const QString name = QStringLiteral("empresa%1").arg(company);
             QVERIFY(!pictures.filter(name + QStringLiteral("-impressao-1")).isEmpty());
-            if (company == 4)
-                continue;  // Ravex orders go through its service
             QCOMPARE(pictures.filter(name + QStringLiteral("-exportacao-fim")).size(), 1);
+            // Company 4 (Ravex) sends its orders through the monitoring service: no files, its log pictured.
+            if (company == 4)
+                continue;
             QVERIFY(!pictures.filter(name + QStringLiteral("-exportacao-1")).isEmpty());
             QVERIFY2(!QDir(work.filePath(QStringLiteral("export/empresa_%1").arg(company))).isEmpty(QDir::Files),
                      qPrintable(name));
