@@ -13,6 +13,7 @@ class QWidget;
 
 namespace norda {
 
+class AbaRoteirizados;
 namespace db {
 class Dataset;
 }
@@ -65,6 +66,7 @@ public:
     QWidget *tabPedidosInconsistente;
     QWidget *tabPedidoEnviado;
     QWidget *tabPedidoRoteirizado;
+    AbaRoteirizados *abaRoteirizados;  // the returns list of tabPedidoRoteirizado
     ui::DataGrid *cxGridPendentes;
     ui::DataGrid *cxGridInconsistentes;
     ui::DataGrid *cxGridEnviados;
