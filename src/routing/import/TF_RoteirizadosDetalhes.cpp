@@ -137,6 +137,7 @@ void TF_RoteirizadosDetalhes::preencheGrid(bool comIdRavex)
         detalhe->setSizeHint(0, QSize(0, tabela->height()));
         cxGridPedidos->setItemWidget(detalhe, 0, tabela);
     }
+    cxGridPedidos->expandAll();
 }
 
 } // namespace norda
