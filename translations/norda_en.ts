@@ -380,6 +380,51 @@ Do you want to overwrite the existing file?</translation>
     </message>
 </context>
 <context>
+    <name>RetornoRoteirizador</name>
+    <message>
+        <source>Pasta temporária não criada: %1</source>
+        <translation>Temporary folder not created: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RoadnetReturnFile</name>
+    <message>
+        <source>Linha %1, campo %2: &quot;%3&quot; não é um número válido.</source>
+        <translation>Line %1, field %2: &quot;%3&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Linha %1, campo 4: &quot;%2&quot; não é uma data válida.</source>
+        <translation>Line %1, field 4: &quot;%2&quot; is not a valid date.</translation>
+    </message>
+    <message>
+        <source>Linha %1: a rota 0 no início do arquivo não pertence a nenhuma rota.</source>
+        <translation>Line %1: route 0 at the start of the file belongs to no route.</translation>
+    </message>
+</context>
+<context>
+    <name>RouteImport</name>
+    <message>
+        <source>Veículo não cadastrado.</source>
+        <translation>Vehicle not registered.</translation>
+    </message>
+    <message>
+        <source>O pedido não é da empresa selecionada.</source>
+        <translation>The order does not belong to the selected company.</translation>
+    </message>
+    <message>
+        <source>O pedido já está vinculado ao romaneio %1.</source>
+        <translation>The order is already linked to load %1.</translation>
+    </message>
+    <message>
+        <source>O pedido está cancelado ou reprovado.</source>
+        <translation>The order is cancelled or rejected.</translation>
+    </message>
+</context>
+<context>
     <name>RoutingLayout</name>
     <message>
         <location filename="../src/routing/RoutingLayout.cpp" line="10"/>
@@ -418,6 +463,73 @@ Do you want to overwrite the existing file?</translation>
         <location filename="../src/frame/ui/XlsxWriter.cpp" line="132"/>
         <source>linhas demais para uma planilha</source>
         <translation>too many rows for a spreadsheet</translation>
+    </message>
+</context>
+<context>
+    <name>norda::AbaRoteirizados</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Data Importação</source>
+        <translation>Import Date</translation>
+    </message>
+    <message>
+        <source>Inconsistências</source>
+        <translation>Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Visualizar Detalhes</source>
+        <translation>View Details</translation>
+    </message>
+    <message>
+        <source>Excluir Rota</source>
+        <translation>Delete Route</translation>
+    </message>
+    <message>
+        <source>Visualizar Arquivo de Retorno</source>
+        <translation>View Return File</translation>
+    </message>
+    <message>
+        <source>Processar Arquivo de Retorno</source>
+        <translation>Process Return File</translation>
+    </message>
+    <message>
+        <source>O processamento de retorno deste roteirizador chega em uma versão futura.</source>
+        <translation>Return processing for this route planner comes in a future version.</translation>
+    </message>
+    <message>
+        <source>Deseja Confirmar o Processo de Retorno?</source>
+        <translation>Do you want to confirm the return process?</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione a empresa que deseja fazer a importação.</source>
+        <translation>Attention! Select the company to import for.</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Arquivos de Texto (*.txt *.TXT)</source>
+        <translation>Text Files (*.txt *.TXT)</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a rota importada pelo sistema?</source>
+        <translation>Do you want to undo the route imported by the system?</translation>
+    </message>
+    <message>
+        <source>Processo desfazer rota Ravex não permitido.</source>
+        <translation>Undoing a Ravex route is not allowed.</translation>
+    </message>
+    <message>
+        <source>A rota não pode ser desfeita, verifique o motivo no campo inconsistências.</source>
+        <translation>The route cannot be undone; see the reason in the inconsistencies field.</translation>
+    </message>
+    <message>
+        <source>Processo desfazer rota concluído.</source>
+        <translation>Route undo completed.</translation>
     </message>
 </context>
 <context>
@@ -477,6 +589,48 @@ Do you want to overwrite the existing file?</translation>
         <location filename="../src/frame/TF_Global_Form5.cpp" line="11"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ImportacaoRoadnetRotas</name>
+    <message>
+        <source>Importação Roadnet Inconsistências</source>
+        <translation>Roadnet Import Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ImportacaoRotas</name>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Arquivo importado com sucesso!</source>
+        <translation>File imported successfully!</translation>
+    </message>
+    <message>
+        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
+        <translation>The listed orders were not imported; the data has inconsistencies! Please check.</translation>
+    </message>
+    <message>
+        <source>Não foi possível importar o arquivo. Ocorreu o seguinte erro: </source>
+        <translation>The file could not be imported. The following error occurred: </translation>
     </message>
 </context>
 <context>
@@ -849,6 +1003,65 @@ Do you want to overwrite the existing file?</translation>
         <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="66"/>
         <source>Total:</source>
         <translation>Total:</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_RoteirizadosDetalhes</name>
+    <message>
+        <source>Pedidos Detalhes</source>
+        <translation>Order Details</translation>
+    </message>
+    <message>
+        <source>Retorno: </source>
+        <translation>Return: </translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>ID Ravex</source>
+        <translation>Ravex ID</translation>
+    </message>
+    <message>
+        <source>Data Saída</source>
+        <translation>Departure Date</translation>
+    </message>
+    <message>
+        <source>Hora Saída</source>
+        <translation>Departure Time</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Proprietário</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Sequence</translation>
     </message>
 </context>
 <context>

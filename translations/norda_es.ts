@@ -380,6 +380,51 @@ Deseja sobrescrever o arquivo existente?</source>
     </message>
 </context>
 <context>
+    <name>RetornoRoteirizador</name>
+    <message>
+        <source>Pasta temporária não criada: %1</source>
+        <translation>Carpeta temporal no creada: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RoadnetReturnFile</name>
+    <message>
+        <source>Linha %1, campo %2: &quot;%3&quot; não é um número válido.</source>
+        <translation>Línea %1, campo %2: &quot;%3&quot; no es un número válido.</translation>
+    </message>
+    <message>
+        <source>Linha %1, campo 4: &quot;%2&quot; não é uma data válida.</source>
+        <translation>Línea %1, campo 4: &quot;%2&quot; no es una fecha válida.</translation>
+    </message>
+    <message>
+        <source>Linha %1: a rota 0 no início do arquivo não pertence a nenhuma rota.</source>
+        <translation>Línea %1: la ruta 0 al inicio del archivo no pertenece a ninguna ruta.</translation>
+    </message>
+</context>
+<context>
+    <name>RouteImport</name>
+    <message>
+        <source>Veículo não cadastrado.</source>
+        <translation>Vehículo no registrado.</translation>
+    </message>
+    <message>
+        <source>O pedido não é da empresa selecionada.</source>
+        <translation>El pedido no es de la empresa seleccionada.</translation>
+    </message>
+    <message>
+        <source>O pedido já está vinculado ao romaneio %1.</source>
+        <translation>El pedido ya está vinculado a la carga %1.</translation>
+    </message>
+    <message>
+        <source>O pedido está cancelado ou reprovado.</source>
+        <translation>El pedido está cancelado o rechazado.</translation>
+    </message>
+</context>
+<context>
     <name>RoutingLayout</name>
     <message>
         <location filename="../src/routing/RoutingLayout.cpp" line="10"/>
@@ -418,6 +463,73 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/frame/ui/XlsxWriter.cpp" line="132"/>
         <source>linhas demais para uma planilha</source>
         <translation>demasiadas filas para una planilla</translation>
+    </message>
+</context>
+<context>
+    <name>norda::AbaRoteirizados</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Data Importação</source>
+        <translation>Fecha de Importación</translation>
+    </message>
+    <message>
+        <source>Inconsistências</source>
+        <translation>Inconsistencias</translation>
+    </message>
+    <message>
+        <source>Visualizar Detalhes</source>
+        <translation>Ver Detalles</translation>
+    </message>
+    <message>
+        <source>Excluir Rota</source>
+        <translation>Eliminar Ruta</translation>
+    </message>
+    <message>
+        <source>Visualizar Arquivo de Retorno</source>
+        <translation>Ver Archivo de Retorno</translation>
+    </message>
+    <message>
+        <source>Processar Arquivo de Retorno</source>
+        <translation>Procesar Archivo de Retorno</translation>
+    </message>
+    <message>
+        <source>O processamento de retorno deste roteirizador chega em uma versão futura.</source>
+        <translation>El procesamiento de retorno de este ruteador llega en una versión futura.</translation>
+    </message>
+    <message>
+        <source>Deseja Confirmar o Processo de Retorno?</source>
+        <translation>¿Desea Confirmar el Proceso de Retorno?</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione a empresa que deseja fazer a importação.</source>
+        <translation>¡Atención! Seleccione la empresa para la que desea hacer la importación.</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Arquivos de Texto (*.txt *.TXT)</source>
+        <translation>Archivos de Texto (*.txt *.TXT)</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a rota importada pelo sistema?</source>
+        <translation>¿Desea deshacer la ruta importada por el sistema?</translation>
+    </message>
+    <message>
+        <source>Processo desfazer rota Ravex não permitido.</source>
+        <translation>Proceso deshacer ruta Ravex no permitido.</translation>
+    </message>
+    <message>
+        <source>A rota não pode ser desfeita, verifique o motivo no campo inconsistências.</source>
+        <translation>La ruta no puede deshacerse, verifique el motivo en el campo inconsistencias.</translation>
+    </message>
+    <message>
+        <source>Processo desfazer rota concluído.</source>
+        <translation>Proceso deshacer ruta concluido.</translation>
     </message>
 </context>
 <context>
@@ -477,6 +589,48 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/frame/TF_Global_Form5.cpp" line="11"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ImportacaoRoadnetRotas</name>
+    <message>
+        <source>Importação Roadnet Inconsistências</source>
+        <translation>Importación Roadnet Inconsistencias</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No fue posible leer el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ImportacaoRotas</name>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Arquivo importado com sucesso!</source>
+        <translation>¡Archivo importado con éxito!</translation>
+    </message>
+    <message>
+        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
+        <translation>¡Los pedidos listados no fueron importados, hay inconsistencia(s) en los datos! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não foi possível importar o arquivo. Ocorreu o seguinte erro: </source>
+        <translation>No fue posible importar el archivo. Ocurrió el siguiente error: </translation>
     </message>
 </context>
 <context>
@@ -849,6 +1003,65 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="66"/>
         <source>Total:</source>
         <translation>Total:</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_RoteirizadosDetalhes</name>
+    <message>
+        <source>Pedidos Detalhes</source>
+        <translation>Detalles de Pedidos</translation>
+    </message>
+    <message>
+        <source>Retorno: </source>
+        <translation>Retorno: </translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>ID Ravex</source>
+        <translation>ID Ravex</translation>
+    </message>
+    <message>
+        <source>Data Saída</source>
+        <translation>Fecha Salida</translation>
+    </message>
+    <message>
+        <source>Hora Saída</source>
+        <translation>Hora Salida</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Proprietário</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
     </message>
 </context>
 <context>

@@ -859,3 +859,49 @@ BEGIN
             norda_ven.retorno_roteirizador, norda_ven.retorno_roteirizador_pedido;
 END;
 $$;
+
+-- A Roadnet return for the demo's Roadnet company (5), as the planner would hand it back for the
+-- sent orders that are on no load yet: up to 36 of them, the most recent first, in three routes
+-- of 12 stops, each route with an active vehicle's plate written with a hyphen. With
+-- p_inconsistente the second route's plate is unknown and the file also carries a cancelled
+-- order and an order of another company, so importing it lists inconsistencies and stores
+-- nothing. Windows-1252 text with CR LF.
+CREATE OR REPLACE FUNCTION norda.demo_retorno_roadnet(p_inconsistente boolean) RETURNS bytea
+LANGUAGE sql STABLE AS $$
+    WITH pedidos AS (
+        SELECT p.sequencial_pedido, row_number() OVER (ORDER BY p.data_emissao DESC, p.sequencial_pedido) - 1 AS n
+          FROM norda_ven.pedido p
+          JOIN norda_ven.pedido_integracao i ON i.sequencial_pedido = p.sequencial_pedido
+         WHERE p.codigo_empresa = 5 AND p.situacao = 'F' AND p.sequencial_romaneio IS NULL
+           AND i.situacao_integracao = 'E'
+         ORDER BY p.data_emissao DESC, p.sequencial_pedido
+         LIMIT 36
+    ), placas AS (
+        SELECT row_number() OVER (ORDER BY e.codigo_equipamento) AS rota,
+               regexp_replace(replace(e.numero_placa, '-', ''), '^([A-Z]{3})', '\1-') AS placa
+          FROM norda_fro.equipamento e
+         WHERE e.ativo_inativo = 'A'
+         ORDER BY e.codigo_equipamento
+         LIMIT 3
+    ), paradas AS (
+        SELECT CASE WHEN p_inconsistente AND pl.rota = 2 THEN 'ZZZ-0000' ELSE pl.placa END AS placa,
+               pl.rota, p.n % 12 + 1 AS ordem, p.sequencial_pedido
+          FROM pedidos p
+          JOIN placas pl ON pl.rota = p.n / 12 + 1
+        UNION ALL
+        SELECT pl.placa, 3, 20 + x.ordem, x.sequencial_pedido
+          FROM placas pl
+          CROSS JOIN LATERAL (
+                SELECT 1 AS ordem, (SELECT min(sequencial_pedido) FROM norda_ven.pedido
+                                     WHERE codigo_empresa = 5 AND situacao = 'C') AS sequencial_pedido
+                UNION ALL
+                SELECT 2, (SELECT min(sequencial_pedido) FROM norda_ven.pedido WHERE codigo_empresa = 3)
+               ) x
+         WHERE p_inconsistente AND pl.rota = 3 AND x.sequencial_pedido IS NOT NULL
+    )
+    SELECT convert_to(coalesce(string_agg(placa || ';' || replace(to_char(40 + rota * 37.25, 'FM9990.00'), '.', ',')
+                                          || ';' || ordem || ';' || to_char(localtimestamp + interval '1 day', 'YYYY-MM-DD')
+                                          || ';' || sequencial_pedido || ';' || rota,
+                                          E'\r\n' ORDER BY rota, ordem) || E'\r\n', ''), 'WIN1252')
+      FROM paradas
+$$;

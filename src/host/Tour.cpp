@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -14,6 +16,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace norda::host {
 
@@ -21,7 +24,7 @@ namespace {
 
 class Tour {
 public:
-    explicit Tour(const QString &dir) : m_dir(dir), m_window(routingWindow()) {}
+    Tour(const QString &dir, const QString &returns) : m_dir(dir), m_returns(returns), m_window(routingWindow()) {}
 
     QStringList run()
     {
@@ -55,6 +58,8 @@ public:
                 snap(name + QStringLiteral("-tbCargaInicial"));
             }
         }
+        if (!m_returns.isEmpty())
+            processReturns();
         return m_written;
     }
 
@@ -83,6 +88,51 @@ private:
     {
         if (!button->isEnabled())
             return;
+        answering(step, {}, [button] { button->click(); });
+        snap(step + QStringLiteral("-fim"));
+    }
+
+    // The Roadnet company's returns: the list, a return processed from the demo's file, its
+    // details, a bad file's inconsistency list, and the undo of the return.
+    void processReturns()
+    {
+        auto *companies = part<QComboBox>("cmbEmpresa");
+        const int roadnet = companies->findData(5);
+        if (roadnet < 0)
+            return;
+        companies->setCurrentIndex(roadnet);
+        Q_EMIT companies->activated(roadnet);
+        part<QTabWidget>("pgPrincipal")->setCurrentWidget(part<QWidget>("tabPedidos"));
+        part<QTabWidget>("pgPedidos")->setCurrentWidget(part<QWidget>("tabPedidoRoteirizado"));
+        part<QAbstractButton>("B_Localizar")->click();
+        snap(QStringLiteral("empresa5-roteirizados"));
+        auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
+        const QDir returns(m_returns);
+        answering(QStringLiteral("empresa5-retorno"), returns.filePath(QStringLiteral("RetornoRoadnet-demo.txt")),
+                  [processar] { processar->click(); });
+        selectLastReturn();
+        snap(QStringLiteral("empresa5-retorno-importado"));
+        auto *detalhes = part<QAbstractButton>("btnDetalhesRota");
+        answering(QStringLiteral("empresa5-detalhes"), {}, [detalhes] { detalhes->click(); });
+        answering(QStringLiteral("empresa5-retorno-inconsistente"),
+                  returns.filePath(QStringLiteral("RetornoRoadnet-inconsistente.txt")), [processar] { processar->click(); });
+        selectLastReturn();
+        auto *excluir = part<QAbstractButton>("btnExcluirRota");
+        answering(QStringLiteral("empresa5-desfazer"), {}, [excluir] { excluir->click(); });
+        snap(QStringLiteral("empresa5-desfeito"));
+    }
+
+    void selectLastReturn()
+    {
+        auto *grid = part<QWidget>("cxGridRotaDBTableView1")->findChild<QTableView *>();
+        if (grid && grid->model()->rowCount() > 0)
+            grid->selectRow(grid->model()->rowCount() - 1);
+    }
+
+    // Runs an action, answering every dialog it opens as a user would after taking its picture:
+    // Yes or OK in message boxes, the given file in a file dialog, closing any other window.
+    void answering(const QString &name, const QString &file, const std::function<void()> &action)
+    {
         QTimer answerer;
         QPointer<QWidget> answered;
         int dialog = 0;
@@ -91,7 +141,7 @@ private:
             if (!modal || modal == m_window || modal == answered)
                 return;
             answered = modal;
-            snapWidget(modal, QStringLiteral("%1-%2").arg(step).arg(++dialog));
+            snapWidget(modal, QStringLiteral("%1-%2").arg(name).arg(++dialog));
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 QAbstractButton *answer = box->button(QMessageBox::Yes);
                 if (!answer)
@@ -100,14 +150,24 @@ private:
                     answer = box->defaultButton();
                 if (answer)
                     answer->click();
+            } else if (auto *chooser = qobject_cast<QFileDialog *>(modal)) {
+                if (file.isEmpty()) {
+                    chooser->reject();
+                } else {
+                    // Typed as a user would: the dialog checks the file exists before it closes.
+                    if (auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                        name->setText(file);
+                    else
+                        chooser->selectFile(file);
+                    static_cast<QDialog *>(chooser)->accept();
+                }
             } else if (auto *window = qobject_cast<QDialog *>(modal)) {
                 window->reject();
             }
         });
         answerer.start(50);
-        button->click();
+        action();
         answerer.stop();
-        snap(step + QStringLiteral("-fim"));
     }
 
     // On each shown sub-tab of the initial-load page: marks some product groups or vehicles and
@@ -159,12 +219,13 @@ private:
     }
 
     QString m_dir;
+    QString m_returns;
     QWidget *m_window;
     QStringList m_written;
 };
 
 } // namespace
 
-QStringList runTour(const QString &dir) { return Tour(dir).run(); }
+QStringList runTour(const QString &dir, const QString &returns) { return Tour(dir, returns).run(); }
 
 } // namespace norda::host

@@ -11,7 +11,9 @@ namespace norda::host {
 // lists with marks, export the marked pending orders, open the print preview of the blocked ones,
 // re-send the marked sent ones (answering every dialog on the way, each pictured), and, when the
 // company has the initial-load page, write a load on each of its sub-tabs and picture the page.
-// Returns the files.
-QStringList runTour(const QString &dir);
+// With a folder of Roadnet returns (the demo's), the Roadnet company then processes its good and
+// its bad return, shows the returns list and a return's details, and undoes the return. Returns
+// the files.
+QStringList runTour(const QString &dir, const QString &returns = {});
 
 } // namespace norda::host

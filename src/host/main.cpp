@@ -89,6 +89,7 @@ int runHost(const HostOptions &options)
 
     applySchema(db);
     std::optional<DemoServices> demoServices;
+    QString demoReturns;  // the demo's Roadnet returns, which the tour processes
     if (options.demo && !options.conninfo.isEmpty())
         refuseDemoOverData(db);
     if (options.demo) {
@@ -96,6 +97,7 @@ int runHost(const HostOptions &options)
             ? options.exportDir
             : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/norda/export");
         loadDemoData(db, options.demoOrders, exportRoot);
+        demoReturns = exportRoot + QStringLiteral("/empresa_5");
         demoServices.emplace(db);
     }
     try {
@@ -127,7 +129,7 @@ int runHost(const HostOptions &options)
     }
     open(0, options.modal);
     if (!options.tourDir.isEmpty())
-        std::cout << runTour(options.tourDir).join(u'\n').toStdString() << std::endl;
+        std::cout << runTour(options.tourDir, demoReturns).join(u'\n').toStdString() << std::endl;
     else if (!options.modal)
         QApplication::exec();
     libExit();

@@ -9,6 +9,7 @@
 #include "SentOrders.h"
 #include "export/DiarioExportacao.h"
 #include "export/OrderExport.h"
+#include "import/AbaRoteirizados.h"
 #include "frame/FormatSettings.h"
 #include "frame/GridExport.h"
 #include "frame/SharedRoutines.h"
@@ -241,6 +242,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
     tabPedidoEnviado->layout()->addWidget(pnlBotoesSelecaoEnviados);
 
     tabPedidoRoteirizado = page(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), tr("Roteirizados"));
+    abaRoteirizados = new AbaRoteirizados(this, tabPedidoRoteirizado);
     return pedidos;
 }
 
@@ -455,7 +457,7 @@ void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
 {
     // The lists (and their marks) belong to the company they were searched for: an export must
     // never take the orders of one company with the parameters of another.
-    for (db::Dataset *list : {Q_Pedidos, Q_PedidosEnviados, Q_PedidosInconsistente})
+    for (db::Dataset *list : {Q_Pedidos, Q_PedidosEnviados, Q_PedidosInconsistente, abaRoteirizados->qryRetorno})
         if (list->param(QStringLiteral("CODIGO_EMPRESA")) != selectedCompany())
             list->close();
     Q_Parametros->close();
@@ -469,6 +471,7 @@ void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
     setToolBarWidgetVisible(toolBar(), B_ProcessarRetorno, layout.showsRouteReturns());
     setTabVisible(pgPedidos, tabPedidoRoteirizado, layout.showsRouteReturns());
     setTabVisible(pgPrincipal, tbCargaInicial, layout.showsInitialLoads());
+    abaRoteirizados->atualizaLayout(layout.code());
 }
 
 void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange()
@@ -500,6 +503,8 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
         list->close();
         routing::bindSearch(*list, selectedCompany(), edtDataInicial->date(), edtDataFinal->date());
         list->open();
+    } else if (pgPedidos->currentWidget() == tabPedidoRoteirizado) {
+        abaRoteirizados->localiza();
     }
     pnlProgressBar->hide();
     QApplication::processEvents();

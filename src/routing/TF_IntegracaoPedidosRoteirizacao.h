@@ -13,6 +13,7 @@ class QWidget;
 
 namespace norda {
 
+class AbaRoteirizados;
 namespace db {
 class Dataset;
 }
@@ -69,6 +70,7 @@ public:
     QWidget *tabPedidosInconsistente;
     QWidget *tabPedidoEnviado;
     QWidget *tabPedidoRoteirizado;
+    AbaRoteirizados *abaRoteirizados;  // the returns list of tabPedidoRoteirizado
     ui::DataGrid *cxGridPendentes;
     ui::DataGrid *cxGridInconsistentes;
     ui::DataGrid *cxGridEnviados;

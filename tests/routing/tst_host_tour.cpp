@@ -4,7 +4,8 @@
 #include <QtTest>
 
 // norda-host --demo --tour: runs headless on its own private cluster and leaves one readable
-// picture per step (three order tabs per company, plus the initial-load page of codes 3 to 5).
+// picture per step (three order tabs per company, plus the initial-load page of codes 3 to 5, and
+// the Roadnet company's returns).
 class HostTourTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -28,7 +29,13 @@ private Q_SLOTS:
 
         const QStringList pictures = QDir(work.filePath(QStringLiteral("tour"))).entryList({QStringLiteral("*.png")});
         QCOMPARE(pictures.first(), QStringLiteral("01-empresa1-tabPedidoPendente.png"));
-        QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-tbCargaInicial.png")));
+        QVERIFY(!pictures.filter(QStringLiteral("-empresa5-tbCargaInicial.png")).isEmpty());
+        // The Roadnet company processed the demo's return, showed it and its details, listed the
+        // bad return's inconsistencies and undid the return.
+        for (const char *step : {"-empresa5-roteirizados.png", "-empresa5-retorno-importado.png",
+                                 "-empresa5-detalhes-1.png", "-empresa5-retorno-inconsistente-", "-empresa5-desfazer-"})
+            QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
+        QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-desfeito.png")));
         // Every company exported its marked orders, with a picture of each dialog on the way, and
         // showed the preview of its blocked orders.
         for (int company = 1; company <= 5; ++company) {

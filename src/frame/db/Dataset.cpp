@@ -88,6 +88,20 @@ void Dataset::setValue(int row, int column, const QVariant &value)
     Q_EMIT valueChanged(row, column);
 }
 
+void Dataset::appendRows(const QList<QVariantMap> &rows)
+{
+    if (!m_open)
+        throw NordaError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(objectName()));
+    Q_EMIT aboutToReset();
+    for (const QVariantMap &values : rows) {
+        QVariantList row(m_fields.size());
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            row[requireField(it.key())] = it.value();
+        m_rows << std::move(row);
+    }
+    Q_EMIT opened();
+}
+
 void Dataset::setRecNo(int row)
 {
     m_current = qBound(0, row, rowCount());

@@ -40,6 +40,9 @@ public:
     QVariant value(int row, const QString &field) const;
     void setValue(int row, const QString &field, const QVariant &value);
     void setValue(int row, int column, const QVariant &value);
+    // Adds rows held only in memory, never written back (a list a window collects itself); fields
+    // by name, missing ones null. The dataset must be open; listeners see it reopened.
+    void appendRows(const QList<QVariantMap> &rows);
 
     // Current row.
     int recNo() const { return m_current; }
