@@ -139,8 +139,9 @@ int main(int argc, char *argv[])
         host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
         cluster.start();
         {
-            QSqlDatabase db = host::openSocketConnection(QStringLiteral("bench"), cluster.socketDir(),
-                                                         host::EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+            host::runScript(cluster.connect(QStringLiteral("bench_admin"), QStringLiteral("postgres")),
+                            QStringLiteral("CREATE DATABASE bench"), QStringLiteral("CREATE DATABASE"));
+            QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("bench"));
             host::applySchema(db);
             host::loadDemoData(db, 2000, temp.filePath(QStringLiteral("export")));
             criaPedidos(db);

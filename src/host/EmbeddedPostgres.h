@@ -43,6 +43,8 @@ public:
     QString loginPasswordFile() const { return m_dataDir + QStringLiteral("/norda_login.password"); }
     // Opens a named connection to a database of the cluster as loginRole(). Throws on failure.
     QSqlDatabase connect(const QString &connectionName, const QString &database) const;
+    // The login role's password, read from loginPasswordFile().
+    QString loginPassword() const;
 
     // Data folder of the host's own cluster: the user's data folder, or /var/lib/norda-host for
     // root (whose home the postgres user cannot enter).
@@ -56,7 +58,6 @@ private:
     void prepareSocketDir() const;
     void initialise() const;
     void createLoginRole() const;
-    QString loginPassword() const;
 
     QString m_dataDir;
     Options m_options;

@@ -31,8 +31,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const int layout = args[2].toInt();
-    host::openSocketConnection(QStringLiteral("child"), test::TestDatabase::socketDir(),
-                               host::EmbeddedPostgres::superuser(), args[1]);
+    test::TestDatabase::cluster().connect(QStringLiteral("child"), args[1]);
     db::Database::attach(QStringLiteral("child"));
     auto scripted = std::make_unique<ui::ScriptedDialogs>();
     ui::ScriptedDialogs *dialogs = scripted.get();

@@ -330,8 +330,9 @@ private Q_SLOTS:
         QList<int> linhas;
         const std::unique_ptr<db::Dataset> pendentes = marcados(3, linhas);
         fault::CommitAnswerDropper relay(TestDatabase::socketDir());
-        host::openSocketConnection(QStringLiteral("relayed"), relay.socketDir(), host::EmbeddedPostgres::superuser(),
-                                   database->databaseName());
+        const host::EmbeddedPostgres &cluster = TestDatabase::cluster();
+        host::openSocketConnection(QStringLiteral("relayed"), relay.socketDir(), host::EmbeddedPostgres::loginRole(),
+                                   cluster.loginPassword(), database->databaseName());
         db::Database::attach(QStringLiteral("relayed"));
         relay.arm();
         {

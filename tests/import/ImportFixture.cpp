@@ -49,8 +49,7 @@ QVariant ImportFixture::scalar(const QString &sql) const
     {
         QSqlDatabase db = QSqlDatabase::contains(name)
             ? QSqlDatabase::database(name)
-            : host::openSocketConnection(name, TestDatabase::socketDir(), host::EmbeddedPostgres::superuser(),
-                                         m_database.databaseName());
+            : TestDatabase::cluster().connect(name, m_database.databaseName());
         QSqlQuery query(db);
         if (!query.exec(sql) || !query.next())
             qFatal("check failed: %s", qPrintable(sql));
