@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace norda {
 
 using routing::OrderList;
@@ -431,21 +433,6 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
     cxDtInicialCargaDados->setDate(serverDate().addDays(-360));
     cxDtFinalCargaDados->setDate(serverDate());
 
-    const RoutingLayout layout(layoutCode());
-    if (!layout.caption().isEmpty())
-        setWindowTitle(layout.caption());
-    if (layout.sendsThroughApi()) {
-        setTabVisible(pgCargaInicial, tbProdutos, false);
-        setTabVisible(pgCargaInicial, tbCargaClientes, false);
-        setVehicleColumns(true);
-        B_Gerar->setText(tr("Enviar"));
-        btnCargaVeiculos->setText(tr("Enviar"));
-        // Vehicles of this layout go out through the trip-monitoring service; their send from this
-        // page is not wired yet.
-        btnCargaVeiculos->setEnabled(false);
-        btnCargaVeiculos->setToolTip(tr("O envio de veículos à Ravex chega com a integração de monitoramento de viagens."));
-    }
-
     pgPrincipal->setCurrentWidget(tabPedidos);
     pgPedidos->setCurrentWidget(tabPedidoPendente);
     pnlProgressBar->hide();
@@ -467,7 +454,26 @@ void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
 
 void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
 {
+    // The whole layout table follows the selected company, so captions, buttons and tabs always
+    // belong to the company whose orders an export takes.
     const RoutingLayout layout(layoutCode());
+    setWindowTitle(layout.caption().isEmpty() ? tr("Integração Roteirização") : layout.caption());
+    const bool api = layout.sendsThroughApi();
+    setTabVisible(pgCargaInicial, tbProdutos, !api);
+    setTabVisible(pgCargaInicial, tbCargaClientes, !api);
+    const auto columns = cxGridCargaVeiculo->columns();
+    const bool ravexColumn = std::any_of(columns.cbegin(), columns.cend(), [](const ui::DataGrid::Column &column) {
+        return column.field == u"ID_INTEGRACAO_RAVEX";
+    });
+    if (api != ravexColumn)
+        setVehicleColumns(api);
+    B_Gerar->setText(api ? tr("Enviar") : tr("&Gerar"));
+    btnCargaVeiculos->setText(api ? tr("Enviar") : tr("Gerar Carga"));
+    // Vehicles of the API layout go out through the trip-monitoring service; their send from this
+    // page is not wired yet.
+    btnCargaVeiculos->setEnabled(!api);
+    btnCargaVeiculos->setToolTip(
+        api ? tr("O envio de veículos à Ravex chega com a integração de monitoramento de viagens.") : QString());
     setToolBarWidgetVisible(toolBar(), B_ProcessarRetorno, layout.showsRouteReturns());
     setTabVisible(pgPedidos, tabPedidoRoteirizado, layout.showsRouteReturns());
     setTabVisible(pgPrincipal, tbCargaInicial, layout.showsInitialLoads());

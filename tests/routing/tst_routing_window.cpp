@@ -171,20 +171,30 @@ private Q_SLOTS:
         QCOMPARE(model->index(0, 11).data().toString(), QStringLiteral("1.235"));
     }
 
-    // Choosing another company applies only the visibility rule; captions stay as set at show.
-    void companyChangeFromRavexToGeneric()
+    // Choosing another company applies the whole layout table: captions, buttons and tabs always
+    // belong to the selected company, whichever company the window was opened on.
+    void companyChangeAppliesTheLayoutTable()
     {
         show(4);
         chooseCompany(1);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Integração Pedidos Ravex 2.0"));
-        QCOMPARE(child<QToolButton>("B_Gerar")->text(), QStringLiteral("Enviar"));
-        QCOMPARE(child<QToolButton>("btnCargaVeiculos")->text(), QStringLiteral("Enviar"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Integração Pedidos Roteirizador"));
+        QCOMPARE(child<QToolButton>("B_Gerar")->text(), QStringLiteral("&Gerar"));
+        QCOMPARE(child<QToolButton>("btnCargaVeiculos")->text(), QStringLiteral("Gerar Carga"));
+        QVERIFY(child<QToolButton>("btnCargaVeiculos")->isEnabled());
         QVERIFY(!child<QToolButton>("B_ProcessarRetorno")->isVisible());
         QVERIFY(!tabVisible(child<QTabWidget>("pgPedidos"), child<QWidget>("tabPedidoRoteirizado")));
         QVERIFY(!tabVisible(child<QTabWidget>("pgPrincipal"), child<QWidget>("tbCargaInicial")));
         chooseCompany(3);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Integração Pedidos Pathfind"));
         QVERIFY(child<QToolButton>("B_ProcessarRetorno")->isVisible());
         QVERIFY(tabVisible(child<QTabWidget>("pgPrincipal"), child<QWidget>("tbCargaInicial")));
+        QVERIFY(tabVisible(child<QTabWidget>("pgCargaInicial"), child<QWidget>("tbProdutos")));
+        chooseCompany(4);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Integração Pedidos Ravex 2.0"));
+        QCOMPARE(child<QToolButton>("B_Gerar")->text(), QStringLiteral("Enviar"));
+        QCOMPARE(child<QToolButton>("btnCargaVeiculos")->text(), QStringLiteral("Enviar"));
+        QVERIFY(!child<QToolButton>("btnCargaVeiculos")->isEnabled());
+        QVERIFY(!tabVisible(child<QTabWidget>("pgCargaInicial"), child<QWidget>("tbProdutos")));
     }
 
     // Lists searched for one company are dropped when another is chosen, marks included, so that
