@@ -235,8 +235,9 @@ private Q_SLOTS:
         pedido(n + 2, layout, 3, {}, {item(produto, quantidade, valor)});
 
         QString mensagem;
+        const QList<int> linhas = marcaTodos(layout);  // fills `pendentes` before it is read
         try {
-            OrderExport(layout, layout, pasta, *pendentes, marcaTodos(layout)).executa();
+            OrderExport(layout, layout, pasta, *pendentes, linhas).executa();
             QFAIL("the export went through");
         } catch (const SilentAbort &) {
             mensagem = dialogs->texts(ui::Dialogs::Kind::Error).join(u'\n');
