@@ -93,13 +93,10 @@ struct OrderState {
 QHash<int, OrderState> orderStates(int company, const QList<Route> &routes)
 {
     QList<int> keys;
-    for (const Route &route : routes) {
-        if (!route.refusal.isEmpty())
-            continue;
-        for (const RouteOrder &order : route.orders)
+    for (const Route &route : routes)
+        for (const RouteOrder &order : route.refusal.isEmpty() ? route.orders : QList<RouteOrder>())
             if (const auto key = orderKey(order.order))
                 keys << *key;
-    }
     QHash<int, OrderState> states;
     if (keys.isEmpty())
         return states;
