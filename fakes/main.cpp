@@ -2,13 +2,18 @@
 //   norda-fakes <port> [--tls <certificate.pem> <key.pem>]   (port 0 picks a free one)
 // The document manager's user and password, the postal-code access key and the Ravex user and
 // password come from the environment (NORDA_FAKE_EDOC_USER, NORDA_FAKE_EDOC_PASSWORD,
-// NORDA_FAKE_CEP_KEY, NORDA_FAKE_RAVEX_USER, NORDA_FAKE_RAVEX_PASSWORD).
+// NORDA_FAKE_CEP_KEY, NORDA_FAKE_RAVEX_USER, NORDA_FAKE_RAVEX_PASSWORD), and so do the Visilog
+// route service's user, password and routes (NORDA_FAKE_VISILOG_USER, NORDA_FAKE_VISILOG_PASSWORD,
+// NORDA_FAKE_VISILOG_ROTAS: a JSON array of route objects with ROT_DATA).
 #include "CepServiceFake.h"
 #include "EdocManagerFake.h"
 #include "FakeServer.h"
 #include "RavexFake.h"
+#include "VisilogFake.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTextStream>
 #include <csignal>
 #include <exception>
@@ -44,6 +49,10 @@ int main(int argc, char **argv)
         norda::fakes::RavexFake(qEnvironmentVariable("NORDA_FAKE_RAVEX_USER", "ravex"),
                                 qEnvironmentVariable("NORDA_FAKE_RAVEX_PASSWORD", "ravex"))
             .install(server);
+        const norda::fakes::VisilogFake visilog(qEnvironmentVariable("NORDA_FAKE_VISILOG_USER", "visilog"),
+                                                qEnvironmentVariable("NORDA_FAKE_VISILOG_PASSWORD", "visilog"));
+        visilog.addRoutes(QJsonDocument::fromJson(qgetenv("NORDA_FAKE_VISILOG_ROTAS")).array());
+        visilog.install(server);
         server.listenLocal(quint16(port));
         QTextStream(stdout) << "norda-fakes listening on " << server.url().toString() << Qt::endl;
         return app.exec();

@@ -531,6 +531,10 @@ Do you want to overwrite the existing file?</translation>
         <source>Processo desfazer rota concluído.</source>
         <translation>Route undo completed.</translation>
     </message>
+    <message>
+        <source>Não foi Encontrada rotas Ativas nesse Período!</source>
+        <translation>No active routes were found in this period!</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_Erro</name>
@@ -1613,6 +1617,79 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Viagem em Liberação, utilize a opção Resolve</source>
         <translation>Trip being released, use the Resolve option</translation>
+    </message>
+</context>
+<context>
+    <name>VisilogAnswer</name>
+    <message>
+        <source>rota %1</source>
+        <translation>route %1</translation>
+    </message>
+    <message>
+        <source>pedido %1 da rota %2</source>
+        <translation>order %1 of route %2</translation>
+    </message>
+    <message>
+        <source>Resposta do serviço Visilog: %1 sem o campo %2.</source>
+        <translation>Visilog service answer: %1 without the field %2.</translation>
+    </message>
+    <message>
+        <source>Resposta do serviço Visilog: valor inválido no campo %2 (%1).</source>
+        <translation>Visilog service answer: invalid value in the field %2 (%1).</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço Visilog não é JSON (erro na posição %1).</source>
+        <translation>The Visilog service answer is not JSON (error at position %1).</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço Visilog não é uma lista de rotas.</source>
+        <translation>The Visilog service answer is not a list of routes.</translation>
+    </message>
+    <message>
+        <source>Resposta do serviço Visilog: a %1 não é um objeto.</source>
+        <translation>Visilog service answer: %1 is not an object.</translation>
+    </message>
+    <message>
+        <source>Resposta do serviço Visilog: o %1 não é um objeto.</source>
+        <translation>Visilog service answer: %1 is not an object.</translation>
+    </message>
+</context>
+<context>
+    <name>VisiLog_Rotas_PRO_WSSoap</name>
+    <message>
+        <source>Serviço Visilog</source>
+        <translation>Visilog service</translation>
+    </message>
+    <message>
+        <source>Serviço Visilog: resposta inválida (%1).</source>
+        <translation>Visilog service: invalid answer (%1).</translation>
+    </message>
+    <message>
+        <source>Serviço Visilog não configurado.</source>
+        <translation>Visilog service not configured.</translation>
+    </message>
+    <message>
+        <source>Serviço Visilog: resposta sem resultado.</source>
+        <translation>Visilog service: answer without a result.</translation>
+    </message>
+    <message>
+        <source>Serviço Visilog: resposta inesperada (HTTP %1).</source>
+        <translation>Visilog service: unexpected answer (HTTP %1).</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ImportacaoVisilogRotas</name>
+    <message>
+        <source>Importação de Rotas Visilog</source>
+        <translation>Visilog Route Import</translation>
+    </message>
+    <message>
+        <source>Placa não Cadastrada para a Rota: </source>
+        <translation>Plate not registered for the route: </translation>
+    </message>
+    <message>
+        <source>O pedido %1 da rota não tem o campo PED_ROTA.</source>
+        <translation>The route&apos;s order %1 has no PED_ROTA field.</translation>
     </message>
 </context>
 </TS>

@@ -531,6 +531,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Processo desfazer rota concluído.</source>
         <translation>Proceso deshacer ruta concluido.</translation>
     </message>
+    <message>
+        <source>Não foi Encontrada rotas Ativas nesse Período!</source>
+        <translation>¡No se encontraron rutas activas en este período!</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_Erro</name>
@@ -1613,6 +1617,79 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Viagem em Liberação, utilize a opção Resolve</source>
         <translation>Viaje en liberación, utilice la opción Resuelve</translation>
+    </message>
+</context>
+<context>
+    <name>VisilogAnswer</name>
+    <message>
+        <source>rota %1</source>
+        <translation>ruta %1</translation>
+    </message>
+    <message>
+        <source>pedido %1 da rota %2</source>
+        <translation>pedido %1 de la ruta %2</translation>
+    </message>
+    <message>
+        <source>Resposta do serviço Visilog: %1 sem o campo %2.</source>
+        <translation>Respuesta del servicio Visilog: %1 sin el campo %2.</translation>
+    </message>
+    <message>
+        <source>Resposta do serviço Visilog: valor inválido no campo %2 (%1).</source>
+        <translation>Respuesta del servicio Visilog: valor inválido en el campo %2 (%1).</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço Visilog não é JSON (erro na posição %1).</source>
+        <translation>La respuesta del servicio Visilog no es JSON (error en la posición %1).</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço Visilog não é uma lista de rotas.</source>
+        <translation>La respuesta del servicio Visilog no es una lista de rutas.</translation>
+    </message>
+    <message>
+        <source>Resposta do serviço Visilog: a %1 não é um objeto.</source>
+        <translation>Respuesta del servicio Visilog: la %1 no es un objeto.</translation>
+    </message>
+    <message>
+        <source>Resposta do serviço Visilog: o %1 não é um objeto.</source>
+        <translation>Respuesta del servicio Visilog: el %1 no es un objeto.</translation>
+    </message>
+</context>
+<context>
+    <name>VisiLog_Rotas_PRO_WSSoap</name>
+    <message>
+        <source>Serviço Visilog</source>
+        <translation>Servicio Visilog</translation>
+    </message>
+    <message>
+        <source>Serviço Visilog: resposta inválida (%1).</source>
+        <translation>Servicio Visilog: respuesta inválida (%1).</translation>
+    </message>
+    <message>
+        <source>Serviço Visilog não configurado.</source>
+        <translation>Servicio Visilog no configurado.</translation>
+    </message>
+    <message>
+        <source>Serviço Visilog: resposta sem resultado.</source>
+        <translation>Servicio Visilog: respuesta sin resultado.</translation>
+    </message>
+    <message>
+        <source>Serviço Visilog: resposta inesperada (HTTP %1).</source>
+        <translation>Servicio Visilog: respuesta inesperada (HTTP %1).</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ImportacaoVisilogRotas</name>
+    <message>
+        <source>Importação de Rotas Visilog</source>
+        <translation>Importación de Rutas Visilog</translation>
+    </message>
+    <message>
+        <source>Placa não Cadastrada para a Rota: </source>
+        <translation>Placa no registrada para la ruta: </translation>
+    </message>
+    <message>
+        <source>O pedido %1 da rota não tem o campo PED_ROTA.</source>
+        <translation>El pedido %1 de la ruta no tiene el campo PED_ROTA.</translation>
     </message>
 </context>
 </TS>

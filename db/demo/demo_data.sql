@@ -540,6 +540,13 @@ BEGIN
         (12, 'Sebastião Ribeiro Falcão', true)
       ) AS p(codigo, descricao, fisica);
 
+    -- The third-party owners are registered carriers too: a Visilog load of their vehicle takes
+    -- the carrier under the owner's tax number.
+    INSERT INTO norda_ven.entidade (id_entidade, nome, cpf_cnpj)
+    SELECT 900 + codigo_proprietario, descricao, cnpj_cpf FROM norda_fro.proprietario WHERE codigo_proprietario >= 6;
+    INSERT INTO norda_ven.transportadora (sequencial_transportadora, id_entidade)
+    SELECT codigo_proprietario, 900 + codigo_proprietario FROM norda_fro.proprietario WHERE codigo_proprietario >= 6;
+
     -- 40 vehicles: Mercosul plates, old plates, some written with a hyphen.
     DROP TABLE IF EXISTS pg_temp.demo_veiculo;
     CREATE TEMP TABLE demo_veiculo ON COMMIT DROP AS
@@ -904,4 +911,41 @@ LANGUAGE sql STABLE AS $$
                                           || ';' || sequencial_pedido || ';' || rota,
                                           E'\r\n' ORDER BY rota, ordem) || E'\r\n', ''), 'WIN1252')
       FROM paradas
+$$;
+
+-- The routes the Visilog route service plans for the demo's Visilog company (2), as its stand-in
+-- serves them: up to 36 of the company's sent orders that are on no load, the most recent first,
+-- in three routes of 12 stops planned today, each with an active vehicle of a third-party owner
+-- (so its load takes the owner's carrier). A JSON array of route objects; ROT_DATA (dd/mm/yyyy)
+-- is the day the stand-in lists the route for.
+CREATE OR REPLACE FUNCTION norda.demo_rotas_visilog() RETURNS text
+LANGUAGE sql STABLE AS $$
+    WITH pedidos AS (
+        SELECT p.sequencial_pedido, row_number() OVER (ORDER BY p.data_emissao DESC, p.sequencial_pedido) - 1 AS n
+          FROM norda_ven.pedido p
+          JOIN norda_ven.pedido_integracao i ON i.sequencial_pedido = p.sequencial_pedido
+         WHERE p.codigo_empresa = 2 AND p.situacao = 'F' AND p.sequencial_romaneio IS NULL
+           AND i.situacao_integracao = 'E'
+         ORDER BY p.data_emissao DESC, p.sequencial_pedido
+         LIMIT 36
+    ), placas AS (
+        SELECT row_number() OVER (ORDER BY e.codigo_equipamento) AS rota, e.numero_placa AS placa
+          FROM norda_fro.equipamento e
+         WHERE e.ativo_inativo = 'A' AND e.codigo_proprietario >= 6
+         ORDER BY e.codigo_equipamento
+         LIMIT 3
+    ), rotas AS (
+        SELECT pl.rota, pl.placa,
+               json_agg(json_build_object('PED_DOC', p.sequencial_pedido, 'PED_ROTA_SEQ', p.n % 12 + 1,
+                                          'PED_ROTA', 80000 + pl.rota)
+                        ORDER BY p.n) AS pedidos
+          FROM pedidos p
+          JOIN placas pl ON pl.rota = p.n / 12 + 1
+         GROUP BY pl.rota, pl.placa
+    )
+    SELECT coalesce(json_agg(json_build_object('ROT_DATA', to_char(current_date, 'DD/MM/YYYY'),
+                                               'ROT_CODROTA', 80000 + rota, 'ROT_PLACA', placa,
+                                               'ROT_LISTPED', pedidos)
+                             ORDER BY rota)::text, '[]')
+      FROM rotas
 $$;

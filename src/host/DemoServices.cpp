@@ -36,12 +36,19 @@ DemoServices::DemoServices(QSqlDatabase db)
     const QString password = randomSecret();
     const QString cepKey = randomSecret();
     const QString ravexPassword = randomSecret();
+    const QString visilogPassword = randomSecret();
+    QSqlQuery rotas(db);
+    if (!rotas.exec(QStringLiteral("SELECT norda.demo_rotas_visilog()")) || !rotas.next())
+        throw DatabaseError(rotas.lastError().databaseText(), rotas.lastQuery());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("NORDA_FAKE_EDOC_USER"), user);
     env.insert(QStringLiteral("NORDA_FAKE_EDOC_PASSWORD"), password);
     env.insert(QStringLiteral("NORDA_FAKE_CEP_KEY"), cepKey);
     env.insert(QStringLiteral("NORDA_FAKE_RAVEX_USER"), user);
     env.insert(QStringLiteral("NORDA_FAKE_RAVEX_PASSWORD"), ravexPassword);
+    env.insert(QStringLiteral("NORDA_FAKE_VISILOG_USER"), user);
+    env.insert(QStringLiteral("NORDA_FAKE_VISILOG_PASSWORD"), visilogPassword);
+    env.insert(QStringLiteral("NORDA_FAKE_VISILOG_ROTAS"), rotas.value(0).toString());
     m_fakes.setProcessEnvironment(env);
     m_fakes.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_fakes.start(QCoreApplication::applicationDirPath() + QStringLiteral("/norda-fakes"), {QStringLiteral("0")});
@@ -63,6 +70,13 @@ DemoServices::DemoServices(QSqlDatabase db)
          {url.host(), url.port(), user, password});
     exec(db, QStringLiteral("UPDATE norda.config_norda SET cep_ws_endereco = ?, cep_ws_chave = ?"),
          {QStringLiteral("%1:%2").arg(url.host()).arg(url.port()), cepKey});
+    // The Visilog route service, with the user and password of the Visilog company.
+    exec(db, QStringLiteral("UPDATE norda.config_norda SET visilog_ws_endereco = ?, visilog_ws_namespace = ?"),
+         {QString(url.toString() + QStringLiteral("/Visilog_Rotas_PR_G/Service/VisiLog_Rotas_PRO_WS.asmx")),
+          QStringLiteral("http://tempuri.org/")});
+    exec(db, QStringLiteral("UPDATE norda_ven.parametros SET usuario_ws_visilog = ?, senha_ws_visilog = ?"
+                            " WHERE layout_exportacao_dados = 2"),
+         {user, visilogPassword});
 
     // The trip-monitoring console: the Ravex API with its resources on the stand-in. The monitoring
     // service is chosen by company 1's sales parameters, so they name Ravex for every company.

@@ -58,8 +58,10 @@ public:
                 snap(name + QStringLiteral("-tbCargaInicial"));
             }
         }
-        if (!m_returns.isEmpty())
+        if (!m_returns.isEmpty()) {
+            processVisilogReturn();
             processReturns();
+        }
         return m_written;
     }
 
@@ -92,19 +94,41 @@ private:
         snap(step + QStringLiteral("-fim"));
     }
 
+    // Shows the returns tab of the company, listed; false when the company is not in the combo.
+    bool showReturnsOf(int company)
+    {
+        auto *companies = part<QComboBox>("cmbEmpresa");
+        const int index = companies->findData(company);
+        if (index < 0)
+            return false;
+        companies->setCurrentIndex(index);
+        Q_EMIT companies->activated(index);
+        part<QTabWidget>("pgPrincipal")->setCurrentWidget(part<QWidget>("tabPedidos"));
+        part<QTabWidget>("pgPedidos")->setCurrentWidget(part<QWidget>("tabPedidoRoteirizado"));
+        part<QAbstractButton>("B_Localizar")->click();
+        return true;
+    }
+
+    // The Visilog company's routes read from the route service (the demo's stand-in) and imported,
+    // then the loads they created.
+    void processVisilogReturn()
+    {
+        if (!showReturnsOf(2))
+            return;
+        auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
+        answering(QStringLiteral("empresa2-retorno"), {}, [processar] { processar->click(); });
+        selectLastReturn();
+        snap(QStringLiteral("empresa2-retorno-importado"));
+        auto *detalhes = part<QAbstractButton>("btnDetalhesRota");
+        answering(QStringLiteral("empresa2-detalhes"), {}, [detalhes] { detalhes->click(); });
+    }
+
     // The Roadnet company's returns: the list, a return processed from the demo's file, its
     // details, a bad file's inconsistency list, and the undo of the return.
     void processReturns()
     {
-        auto *companies = part<QComboBox>("cmbEmpresa");
-        const int roadnet = companies->findData(5);
-        if (roadnet < 0)
+        if (!showReturnsOf(5))
             return;
-        companies->setCurrentIndex(roadnet);
-        Q_EMIT companies->activated(roadnet);
-        part<QTabWidget>("pgPrincipal")->setCurrentWidget(part<QWidget>("tabPedidos"));
-        part<QTabWidget>("pgPedidos")->setCurrentWidget(part<QWidget>("tabPedidoRoteirizado"));
-        part<QAbstractButton>("B_Localizar")->click();
         snap(QStringLiteral("empresa5-roteirizados"));
         auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
         const QDir returns(m_returns);

@@ -1,6 +1,6 @@
 #include "IKTXCep.h"
 
-#include "HttpExchange.h"
+#include "SoapCall.h"
 #include "frame/Errors.h"
 
 #include <QCoreApplication>
@@ -46,34 +46,20 @@ CepStructArray IKTXCep::parseResponse(const QByteArray &envelope, const QString 
     if (envelope.contains('\0'))
         throw malformada(QCoreApplication::translate("IKTXCep", "caractere nulo"));
     QXmlStreamReader xml(envelope);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"Fault" && xml.namespaceUri() == QLatin1String(soapEnv)) {
-            QString faultString;
-            while (xml.readNextStartElement())
-                if (xml.name() == u"faultstring")
-                    faultString = xml.readElementText();
-                else
-                    xml.skipCurrentElement();
-            throw NordaError(QStringLiteral("Serviço de CEP: ") + faultString);
-        }
-        if (xml.name() == QString(operation + QStringLiteral("Response"))) {
-            CepStructArray result;
-            if (!xml.readNextStartElement())  // the return array
-                throw NordaError(QStringLiteral("Serviço de CEP: resposta sem resultado."));
+    if (soapSeekElement(xml, QString(operation + QStringLiteral("Response")), QStringLiteral("Serviço de CEP"))) {
+        CepStructArray result;
+        if (!xml.readNextStartElement())  // the return array
+            throw NordaError(QStringLiteral("Serviço de CEP: resposta sem resultado."));
+        while (xml.readNextStartElement()) {
+            CepStruct cep;
             while (xml.readNextStartElement()) {
-                CepStruct cep;
-                while (xml.readNextStartElement()) {
-                    const QString name = xml.name().toString();
-                    setField(cep, name, xml.readElementText(QXmlStreamReader::SkipChildElements));
-                }
-                result << cep;
+                const QString name = xml.name().toString();
+                setField(cep, name, xml.readElementText(QXmlStreamReader::SkipChildElements));
             }
-            if (xml.hasError())
-                break;
-            return result;
+            result << cep;
         }
+        if (!xml.hasError())
+            return result;
     }
     throw xml.hasError() ? malformada(xml.errorString())
                          : NordaError(QStringLiteral("Serviço de CEP: resposta inesperada (HTTP %1).").arg(httpStatus));
@@ -133,12 +119,8 @@ CepStructArray IKTXCep::invoke(const QString &operation, const QList<Argument> &
     w.writeEndElement();
     w.writeEndDocument();
 
-    QNetworkRequest request{QUrl(m_endpoint)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("text/xml; charset=utf-8"));
-    request.setRawHeader("SOAPAction", '"' + (QLatin1String(nameSpace) + u'#' + operation).toUtf8() + '"');
-    const HttpResponse response = httpExchange(request, "POST", envelope, timeoutMs);
-    if (!response.answered())
-        throw NordaError(QStringLiteral("Serviço de CEP: ") + response.error);
+    const HttpResponse response = soapPost(m_endpoint, QLatin1String(nameSpace) + u'#' + operation, envelope,
+                                           QStringLiteral("Serviço de CEP"), timeoutMs);
     return parseResponse(response.body, operation, response.status);
 }
 

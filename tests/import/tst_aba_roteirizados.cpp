@@ -124,13 +124,13 @@ private Q_SLOTS:
         QVERIFY(dlg().calls.isEmpty());
     }
 
-    // Only the Roadnet importer exists yet: for the other layouts with returns the button is off
-    // and says why.
+    // Only the Roadnet and Visilog importers exist yet: for the other layouts with returns the
+    // button is off and says why.
     void processingOnlyWhereAnImporterExists_data()
     {
         QTest::addColumn<int>("company");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("Visilog") << 2 << false;
+        QTest::newRow("Visilog") << 2 << true;
         QTest::newRow("Pathfind") << 3 << false;
         QTest::newRow("Ravex") << 4 << false;
         QTest::newRow("Roadnet") << 5 << true;

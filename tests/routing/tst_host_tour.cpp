@@ -4,8 +4,8 @@
 #include <QtTest>
 
 // norda-host --demo --tour: runs headless on its own private cluster and leaves one readable
-// picture per step (three order tabs per company, plus the initial-load page of codes 3 to 5, and
-// the Roadnet company's returns).
+// picture per step (three order tabs per company, plus the initial-load page of codes 3 to 5, the
+// Visilog company's routes from the route service and the Roadnet company's returns).
 class HostTourTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -36,6 +36,9 @@ private Q_SLOTS:
                                  "-empresa5-detalhes-1.png", "-empresa5-retorno-inconsistente-", "-empresa5-desfazer-"})
             QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
         QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-desfeito.png")));
+        // The Visilog company read its routes from the route service and showed the loads made.
+        for (const char *step : {"-empresa2-retorno-importado.png", "-empresa2-detalhes-1.png"})
+            QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
         // Every company exported its marked orders, with a picture of each dialog on the way, and
         // showed the preview of its blocked orders.
         for (int company = 1; company <= 5; ++company) {

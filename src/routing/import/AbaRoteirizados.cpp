@@ -2,6 +2,8 @@
 
 #include "RetornoRoteirizador.h"
 #include "TF_ImportacaoRoadnetRotas.h"
+#include "TF_ImportacaoVisilogRotas.h"
+#include "VisiLog_Rotas_PRO_WSSoap.h"
 #include "TF_RoteirizadosDetalhes.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
@@ -89,7 +91,7 @@ int AbaRoteirizados::layoutCode() const
 
 void AbaRoteirizados::atualizaLayout(int layoutCode)
 {
-    const bool temImportador = layoutCode == RoutingLayout::Roadnet;
+    const bool temImportador = layoutCode == RoutingLayout::Roadnet || layoutCode == RoutingLayout::Visilog;
     m_janela->B_ProcessarRetorno->setEnabled(temImportador);
     m_janela->B_ProcessarRetorno->setToolTip(
         temImportador ? tr("Processar Arquivo de Retorno")
@@ -123,7 +125,7 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
     if (!dialogs.question(tr("Deseja Confirmar o Processo de Retorno?")))
         return;
     const int layout = layoutCode();
-    if (layout != RoutingLayout::Roadnet)
+    if (layout != RoutingLayout::Roadnet && layout != RoutingLayout::Visilog)
         return;
     const int empresa = m_janela->selectedCompany().toInt();
     if (empresa == 0) {
@@ -132,15 +134,47 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
             m_janela->cmbEmpresa->setFocus();
         return;
     }
-    const QString caminho = dialogs.openFile(tr("Abrir"), tr("Arquivos de Texto (*.txt *.TXT)"));
-    if (caminho.isEmpty())
-        return;
-    auto importador = std::make_unique<TF_ImportacaoRoadnetRotas>(m_janela);
-    const QVariant pedagio = m_janela->Q_Parametros->value(0, QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"));
-    importador->idTipoDespesaPedagio = pedagio.isNull() ? QVariant(0) : pedagio;
-    if (importador->processaRetorno(caminho, empresa) == 0)
+    std::unique_ptr<TF_ImportacaoRotas> importador;
+    int resultado = 0;
+    switch (layout) {
+    case RoutingLayout::Roadnet: {
+        const QString caminho = dialogs.openFile(tr("Abrir"), tr("Arquivos de Texto (*.txt *.TXT)"));
+        if (caminho.isEmpty())
+            return;
+        auto roadnet = std::make_unique<TF_ImportacaoRoadnetRotas>(m_janela);
+        const QVariant pedagio = m_janela->Q_Parametros->value(0, QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"));
+        roadnet->idTipoDespesaPedagio = pedagio.isNull() ? QVariant(0) : pedagio;
+        resultado = roadnet->processaRetorno(caminho, empresa);
+        importador = std::move(roadnet);
+        break;
+    }
+    case RoutingLayout::Visilog: {
+        auto visilog = std::make_unique<TF_ImportacaoVisilogRotas>(empresa, m_janela);
+        const QString resposta = buscaRotasVisilog();
+        if (resposta == u"[]") {
+            dialogs.warning(tr("Não foi Encontrada rotas Ativas nesse Período!"));
+            return;
+        }
+        resultado = visilog->processaRetorno(resposta);
+        importador = std::move(visilog);
+        break;
+    }
+    }
+    if (resultado == 0)
         dialogs.showModal(importador.get());
     localiza();
+}
+
+QString AbaRoteirizados::buscaRotasVisilog() const
+{
+    using namespace routing::import;
+    const db::Dataset *parametros = m_janela->Q_Parametros;
+    const QString seacAut = textoSeacAut(parametros->value(0, QStringLiteral("USUARIO_WS_VISILOG")).toString(),
+                                         parametros->value(0, QStringLiteral("SENHA_WS_VISILOG")).toString());
+    const QString resposta = VisiLog_Rotas_PRO_WSSoap(visilogServiceSettings())
+                                 .getRotasPer(seacAut, {}, {}, {}, m_janela->edtDataInicial->text(),
+                                              m_janela->edtDataFinal->text());
+    return resposta.startsWith(u'T') ? resposta.mid(2) : resposta;
 }
 
 void AbaRoteirizados::btnDetalhesRotaClick()

@@ -46,6 +46,9 @@ public Q_SLOTS:
     void btnVisualizarArqClick();
 
 private:
+    // The Visilog route service's answer for the window's period, without the "T" mark some
+    // answers start with.
+    QString buscaRotasVisilog() const;
     void habilitaVisualizarArquivo();
     int layoutCode() const;
 

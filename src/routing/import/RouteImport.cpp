@@ -1,5 +1,6 @@
 #include "RouteImport.h"
 
+#include "frame/Errors.h"
 #include "frame/SharedRoutines.h"
 #include "frame/db/Statement.h"
 #include "frame/db/Transaction.h"
@@ -67,7 +68,7 @@ QHash<QString, qint64> vehicles(const ImportProfile &profile, const QList<Route>
     QSet<QString> seen;
     QJsonArray plates;
     for (const Route &route : routes)
-        if (!seen.contains(route.plate)) {
+        if (route.refusal.isEmpty() && !seen.contains(route.plate)) {
             seen.insert(route.plate);
             plates.append(route.plate);
         }
@@ -93,7 +94,7 @@ QHash<int, OrderState> orderStates(int company, const QList<Route> &routes)
 {
     QList<int> keys;
     for (const Route &route : routes)
-        for (const RouteOrder &order : route.orders)
+        for (const RouteOrder &order : route.refusal.isEmpty() ? route.orders : QList<RouteOrder>())
             if (const auto key = orderKey(order.order))
                 keys << *key;
     QHash<int, OrderState> states;
@@ -111,6 +112,25 @@ QHash<int, OrderState> orderStates(int company, const QList<Route> &routes)
     return states;
 }
 
+// The carrier registered under the tax number of each vehicle's owner (the lowest when several are).
+QHash<qint64, qint64> ownerCarriers(const QHash<QString, qint64> &vehicleOf)
+{
+    QSet<qint64> seen;
+    QJsonArray codes;
+    for (qint64 vehicle : vehicleOf)
+        if (vehicle != 0 && !seen.contains(vehicle)) {
+            seen.insert(vehicle);
+            codes.append(vehicle);
+        }
+    QHash<qint64, qint64> found;
+    if (codes.isEmpty())
+        return found;
+    QSqlQuery query = db::Statement(sql("qryBuscaProprietario")).bind(QStringLiteral("VEICULOS"), json(codes)).exec();
+    while (query.next())
+        found.insert(query.value(0).toLongLong(), query.value(1).toLongLong());
+    return found;
+}
+
 QVariant freightMode(const ImportProfile &profile, const QVariant &defaultFreight)
 {
     const QString text = defaultFreight.isNull() ? QString() : defaultFreight.toString();
@@ -124,21 +144,21 @@ QVariant freightMode(const ImportProfile &profile, const QVariant &defaultFreigh
 const ImportProfile &ImportProfile::roadnet()
 {
     static const ImportProfile profile{PlateMatch::IgnoreHyphensAndBlanks, true, true, true,
-                                       QStringLiteral("PR"), QStringLiteral("E"), true, true};
+                                       QStringLiteral("PR"), QStringLiteral("E"), true, true, false};
     return profile;
 }
 
 const ImportProfile &ImportProfile::pathfind()
 {
     static const ImportProfile profile{PlateMatch::HyphenAsBlank, true, true, false,
-                                       QStringLiteral("PR"), QStringLiteral("E"), true, true};
+                                       QStringLiteral("PR"), QStringLiteral("E"), true, true, false};
     return profile;
 }
 
 const ImportProfile &ImportProfile::visilog()
 {
     static const ImportProfile profile{PlateMatch::IgnoreHyphensAndBlanks, false, false, true,
-                                       QStringLiteral("TE"), QVariant(), false, false};
+                                       QStringLiteral("TE"), QVariant(), false, false, true};
     return profile;
 }
 
@@ -161,6 +181,7 @@ ImportResult RouteImport::run(const ReturnImport &input) const
                                 .toLongLong();
     result.loads = newNumbers("qryNumerosRomaneio", int(input.routes.size()));
     const QHash<QString, qint64> vehicleOf = vehicles(m_profile, input.routes);
+    const QHash<qint64, qint64> carrierOf = m_profile.ownerCarrier ? ownerCarriers(vehicleOf) : QHash<qint64, qint64>();
     QHash<int, OrderState> states = orderStates(input.company, input.routes);
 
     // Walk the routes as the return lists them; every check sees what the walk placed before it.
@@ -180,16 +201,25 @@ ImportResult RouteImport::run(const ReturnImport &input) const
     for (qsizetype r = 0; r < input.routes.size(); ++r) {
         const Route &route = input.routes.at(r);
         const qint64 load = result.loads.at(r);
+        if (!route.refusal.isEmpty()) {
+            record(load, 0, QString(), route.refusal);
+            ++result.count;
+            continue;
+        }
         const qint64 vehicle = vehicleOf.value(route.plate);
         if (vehicle == 0)
             record(load, 0, route.plate, tr("Veículo não cadastrado."));
-        loadRows.append(QJsonObject{{QStringLiteral("sequencial_romaneio"), load},
-                                    {QStringLiteral("codigo_veiculo"),
-                                     vehicle == 0 && m_profile.vehicleZeroAsNull ? QJsonValue() : QJsonValue(vehicle)},
-                                    {QStringLiteral("km_final"), jsonValue(route.distance)},
-                                    {QStringLiteral("valor_pedagio"), jsonValue(route.toll)},
-                                    {QStringLiteral("placa_veiculo"), jsonValue(route.vehiclePlate)}});
-        scratch.append(QJsonObject{{QStringLiteral("chave"), kRomaneios}, {QStringLiteral("numero"), load}});
+        const QJsonObject loadRow{{QStringLiteral("sequencial_romaneio"), load},
+                                  {QStringLiteral("codigo_veiculo"),
+                                   vehicle == 0 && m_profile.vehicleZeroAsNull ? QJsonValue() : QJsonValue(vehicle)},
+                                  {QStringLiteral("km_final"), jsonValue(route.distance)},
+                                  {QStringLiteral("valor_pedagio"), jsonValue(route.toll)},
+                                  {QStringLiteral("placa_veiculo"), jsonValue(route.vehiclePlate)},
+                                  {QStringLiteral("sequencial_transportadora"),
+                                   carrierOf.contains(vehicle) ? QJsonValue(carrierOf.value(vehicle)) : QJsonValue()}};
+        const qsizetype placedBefore = placed.size();
+        if (m_profile.fileImport)
+            scratch.append(QJsonObject{{QStringLiteral("chave"), kRomaneios}, {QStringLiteral("numero"), load}});
         lastLoadOrders = {};
 
         for (const RouteOrder &order : route.orders) {
@@ -212,6 +242,8 @@ ImportResult RouteImport::run(const ReturnImport &input) const
                 ++result.count;
                 continue;
             }
+            if (!order.placementError.isEmpty())
+                throw NordaError(order.placementError);
             state->load = load;
             placed.append(QJsonObject{{QStringLiteral("ordem"), placed.size()},
                                       {QStringLiteral("sequencial_pedido"), *key},
@@ -222,6 +254,9 @@ ImportResult RouteImport::run(const ReturnImport &input) const
             lastLoadOrders.append(QJsonObject{{QStringLiteral("chave"), kPedidosRomaneio},
                                               {QStringLiteral("numero"), *key}});
         }
+        // A service import keeps only the loads that received an order.
+        if (m_profile.fileImport || placed.size() > placedBefore)
+            loadRows.append(loadRow);
     }
 
     const QList<qint64> ids = newNumbers("qryNumerosInconsistencia", int(result.inconsistencies.size()));
@@ -234,7 +269,7 @@ ImportResult RouteImport::run(const ReturnImport &input) const
     if (m_profile.fileImport && result.count > 0)
         return result;
 
-    if (!input.routes.isEmpty())
+    if (!loadRows.isEmpty())
         db::Statement(sql("qryInsereRomaneios"))
             .bind(QStringLiteral("CODIGO_EMPRESA"), input.company)
             .bind(QStringLiteral("TIPO_TRANSPORTE"), m_profile.tipoTransporte)

@@ -26,6 +26,7 @@ struct ImportProfile {
     QVariant frete;            // ROMANEIO.FRETE
     bool freteEmptyAsZero;     // CODIGO_MODALIDADE_FRETE "0" (or null) when FRETE_PADRAO is empty
     bool vehicleZeroAsNull;    // CODIGO_VEICULO null (or 0) when the vehicle is unknown
+    bool ownerCarrier;         // SEQUENCIAL_TRANSPORTADORA: the carrier under the vehicle owner's tax number
 
     static const ImportProfile &roadnet();
     static const ImportProfile &pathfind();
@@ -38,6 +39,8 @@ struct RouteOrder {
     QString plate;              // PLACA of the order link and of its inconsistencies
     QVariant loadingOrder;      // ORDEM_CARREGAMENTO of the link (and of the order, see the profile)
     QVariant visilogRoute;      // CODIGO_ROTA_VISILOG of the link
+    QString placementError;     // not empty: placing this order ends the import with this error
+                                // (the return lacks something only a placed order needs)
 };
 
 // A route of the return: it becomes one load.
@@ -46,6 +49,8 @@ struct Route {
     QVariant distance;          // ROMANEIO.KM_FINAL
     QVariant toll;              // ROMANEIO.VALOR_PEDAGIO; null: not written
     QVariant vehiclePlate;      // ROMANEIO.PLACA_VEICULO; null: not written
+    QString refusal;            // not empty: the route is left out whole, this message recorded for
+                                // it (order 0, no plate) and counted; its load number stays unused
     QList<RouteOrder> orders;
 };
 
@@ -81,7 +86,8 @@ struct ImportResult {
 // that order; an order twice in the return is on a load the second time), looks the route's vehicle
 // up, and places the orders that pass on their route's load: order link and order assignment. A
 // file import commits only when every order was placed, storing the file and renumbering the new
-// loads in the same transaction; a service import commits what passed, with its inconsistencies.
+// loads in the same transaction; a service import commits what passed, with its inconsistencies,
+// and keeps only the loads that received an order.
 // Database errors propagate after the rollback. Scratch lists: key 1 the inconsistencies, key 2
 // the new loads (file imports), key 3 the orders on the last load (file imports).
 class RouteImport {
