@@ -1,7 +1,9 @@
 // The load-level trip operations of the monitoring window against the stand-ins: the Trafegus trip
 // (registrations, insert, confirmation, cancellation, its state machine) and the Ravex billed trip
-// (trip, deliveries, invoices, items, re-runs after a lost answer, the all-or-nothing cancellation).
+// (trip, deliveries, invoices, items, re-runs after a lost answer, the all-or-nothing cancellation)
+// and the Pathfind API release with its state machine.
 
+#include "PathfindApiFake.h"
 #include "RavexFixture.h"
 #include "TrafegusFake.h"
 #include "frame/FaultPoint.h"
@@ -57,6 +59,7 @@ class ViagensTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RavexFixture> f;
     std::unique_ptr<fakes::TrafegusFake> trafegus;
+    std::unique_ptr<fakes::PathfindApiFake> pathfind;
     std::unique_ptr<ui::ScopedScriptedDialogs> dialogs;
 
     // Runs one button of the operations panel in a fresh window on load 900; the log.
@@ -104,12 +107,37 @@ class ViagensTest : public QObject {
                     .arg(f->server.url(QString::fromLatin1(fakes::TrafegusFake::base)).toString()));
     }
 
+    // The Pathfind API as company 1's service; both orders on route "R-1/2" (a "/" the path must
+    // carry encoded), points P1 and P2.
+    void usaPathfind() const
+    {
+        f->exec(QStringLiteral(
+            "INSERT INTO norda_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, dominio) VALUES (9, 'Pathfind', '%1', 'puser', 'puuid', 'OP1');"
+            "INSERT INTO norda_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES"
+            " (9, 'Authenticate', '/auth'), (9, 'confirmarCarregamento', '/routes/confirm-loading'),"
+            " (9, 'consultarliberacaoViagem', '/routes/:idRoute/release'), (9, 'liberarViagem', '/routes/:idRoute/release'),"
+            " (9, 'consultaliberacaoViagem', '/routes/:idRoute/release'), (9, 'reverterliberacaoViagem', '/routes/:idRoute/revert');"
+            "UPDATE norda_ven.parametros SET layout_integracao = 'P', id_api_carga_pathfind = 9 WHERE codigo_empresa = 1;"
+            "UPDATE norda_ven.pedido SET rota_monitoramento_id = 'R-1/2', rota_monitoramento_poi = 'P' || (sequencial_pedido - 900)"
+            " WHERE sequencial_romaneio = 900;")
+                    .arg(f->server.url(QString::fromLatin1(fakes::PathfindApiFake::base)).toString()));
+    }
+    qsizetype pathfindRequests() const
+    {
+        qsizetype n = 0;
+        for (const fakes::ReceivedRequest &r : f->server.received())
+            n += r.path.startsWith(QStringLiteral("/pathfind/api/routes")) ? 1 : 0;
+        return n;
+    }
+
 private Q_SLOTS:
     void init()
     {
         f = std::make_unique<test::RavexFixture>();
         trafegus = std::make_unique<fakes::TrafegusFake>(QStringLiteral("tuser"), QStringLiteral("tpass"), QStringLiteral("4711"));
         trafegus->install(f->server);
+        pathfind = std::make_unique<fakes::PathfindApiFake>(QStringLiteral("OP1"), QStringLiteral("puser"), QStringLiteral("puuid"));
+        pathfind->install(f->server);
         f->exec(QString::fromUtf8(cargaSql));
         f->exec(QStringLiteral(
             "INSERT INTO norda_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES"
@@ -128,6 +156,7 @@ private Q_SLOTS:
         setFaultHandler({});
         dialogs.reset();
         trafegus.reset();
+        pathfind.reset();
         f.reset();
     }
 
@@ -277,6 +306,106 @@ private Q_SLOTS:
         QCOMPARE(status(), 0);
         QVERIFY(scalar("SELECT count(*) FROM norda_mat.integracao_log WHERE resolve_integracao = 1"
                        " AND json_retorno LIKE '%cod_viagem: 5%'").toInt() >= 1);
+    }
+
+    // ---------------------------------------------------------------------------------------------
+    // Pathfind API
+
+    void pathfindWalksTheStateMachine()
+    {
+        usaPathfind();
+        QString log = envia();
+        QVERIFY2(log.contains(QStringLiteral("Liberação de Viagem enviada, utilize o botão Resolve")), qPrintable(log));
+        QCOMPARE(status(), 2);
+        QCOMPARE(pathfind->confirmedPois(QStringLiteral("R-1/2")), (QStringList{"P1", "P2"}));
+        QCOMPARE(f->server.receivedOn(QStringLiteral("/pathfind/api/routes/R-1%2F2/release")).size(), 1);
+        QVERIFY(envia().contains(QStringLiteral("Viagem em Liberação, utilize a opção Resolve")));
+        QVERIFY(cancela().contains(QStringLiteral("Atenção viagem não liberada!")));
+        QVERIFY(resolve().contains(QStringLiteral("Processo de Liberação de Viagem Concluído")));
+        QCOMPARE(status(), 3);
+        QVERIFY(envia().contains(QStringLiteral("Viagem Liberada")));
+        QVERIFY(resolve().contains(QStringLiteral("Viagem Liberada")));
+        QVERIFY(cancela().contains(QStringLiteral("Liberação de Viagem Cancelada")));
+        QCOMPARE(status(), 0);
+        QVERIFY(resolve().contains(QStringLiteral("Atenção, viagem não enviada, utilize o botão Envia")));
+        QCOMPARE(pathfind->creations(QStringLiteral("confirma:R-1/2")), 1);
+        QCOMPARE(scalar("SELECT count(*) FROM norda_mat.integracao_log WHERE resolve_integracao = 1").toInt(), 0);
+    }
+
+    void pathfindStepFailures_data()
+    {
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("familia");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::addColumn<int>("estadoFinal");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("linhasFalha");
+        QTest::newRow("confirmacao 500") << 0 << "Envia" << "confirma" << 500 << QByteArray("{}") << 0
+                                         << "Atenção! Falha na Confirmação do Carregamento de Pedidos" << 1;
+        QTest::newRow("liberacao 200") << 0 << "Envia" << "libera" << 200 << QByteArray("{}") << 1
+                                       << "Atenção! Falha na Liberação da Viagem" << 1;
+        QTest::newRow("nova liberacao") << 1 << "Resolve" << "" << 0 << QByteArray() << 2 << "Liberação de Viagem enviada" << 0;
+        QTest::newRow("consulta pendente") << 2 << "Resolve" << "consulta" << 200 << QByteArray(R"({"status":"RUNNING"})") << 2
+                                           << "Processo de Liberação Viagem pendente no Pathfind" << 0;
+        QTest::newRow("consulta sem status") << 2 << "Resolve" << "consulta" << 200 << QByteArray(R"({"x":1})") << 2
+                                             << "Atenção! Falha na Liberação da Viagem" << 1;
+        QTest::newRow("reversao recusada") << 3 << "Cancela" << "reverte" << 409 << QByteArray(R"({"status":"LOCKED"})") << 3
+                                           << "statuscode: 409 error: {\"status\":\"LOCKED\"}" << 1;
+        QTest::newRow("reversao sem status") << 3 << "Cancela" << "reverte" << 400 << QByteArray(R"({"x":1})") << 3
+                                             << "Atenção! Falha no Cancelamento da Liberação da Viagem" << 1;
+    }
+    void pathfindStepFailures()
+    {
+        QFETCH(int, estado);
+        QFETCH(QString, acao);
+        QFETCH(QString, familia);
+        QFETCH(int, httpStatus);
+        QFETCH(QByteArray, corpo);
+        QFETCH(int, estadoFinal);
+        QFETCH(QString, mensagem);
+        QFETCH(int, linhasFalha);
+        usaPathfind();
+        f->exec(QStringLiteral("UPDATE norda_ven.romaneio SET status_monitoramento = %1").arg(estado));
+        if (!familia.isEmpty())
+            pathfind->script(familia, jsonReply(httpStatus, corpo));
+        const QString log = acao == u"Envia" ? envia() : acao == u"Resolve" ? resolve() : cancela();
+        QVERIFY2(log.contains(mensagem), qPrintable(log));
+        QCOMPARE(status(), estadoFinal);
+        QCOMPARE(scalar("SELECT count(*) FROM norda_mat.integracao_log WHERE resolve_integracao = 1").toInt(), linhasFalha);
+    }
+
+    void pathfindSendsOnlyTheFirstRoute()
+    {
+        usaPathfind();
+        f->exec("UPDATE norda_ven.pedido SET rota_monitoramento_id = 'R-9' WHERE sequencial_pedido = 902");
+        const QString log = envia();
+        QVERIFY2(log.contains(QStringLiteral("Atenção, ponto P2 da rota R-9 não enviado")), qPrintable(log));
+        QCOMPARE(pathfind->confirmedPois(QStringLiteral("R-1/2")), QStringList{"P1"});
+        QCOMPARE(pathfind->creations(QStringLiteral("confirma:R-9")), 0);
+    }
+
+    void pathfindValidation_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("pedido sem rota") << "UPDATE norda_ven.pedido SET rota_monitoramento_id = NULL WHERE sequencial_pedido = 902"
+                                         << "Atenção, pedido 902 não possui id de monitoramento informado";
+        QTest::newRow("sem poi") << "UPDATE norda_ven.pedido SET rota_monitoramento_poi = NULL"
+                                 << "Atenção, pedido  não possui poi de monitoramento informado";
+        QTest::newRow("sem api") << "UPDATE norda_ven.parametros SET id_api_carga_pathfind = NULL"
+                                 << "Atenção, API para comunicação com sistema de monitoramento não parametrizada";
+    }
+    void pathfindValidation()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, mensagem);
+        usaPathfind();
+        f->exec(sql);
+        QVERIFY(envia().contains(mensagem));
+        QCOMPARE(pathfindRequests(), 0);
+        QCOMPARE(status(), 0);
     }
 
     // ---------------------------------------------------------------------------------------------
