@@ -13,8 +13,9 @@ CREATE TABLE IF NOT EXISTS norda_ven.transportadora (
 );
 
 -- An employee's entity (CPF, name) and the id Trafegus gave the person as driver or ajudante.
+-- No foreign key: clearing the entities (demo data) must not take the employees with them.
 ALTER TABLE norda_rh.funcionario
-    ADD COLUMN IF NOT EXISTS id_entidade           integer REFERENCES norda_ven.entidade,
+    ADD COLUMN IF NOT EXISTS id_entidade           integer,
     ADD COLUMN IF NOT EXISTS id_motorista_trafegus bigint;
 
 -- situacao 'C': cancelled load. transbordo_carga 1: a transshipment. codigo_entregador(2): the

@@ -166,7 +166,9 @@ private Q_SLOTS:
     void trafegusWalksTheStateMachine()
     {
         usaTrafegus();
-        f->exec("UPDATE norda_ven.romaneio SET codigo_entregador = 51 WHERE sequencial_romaneio = 900");
+        f->exec("UPDATE norda_ven.romaneio SET codigo_entregador = 51 WHERE sequencial_romaneio = 900;"
+                "INSERT INTO norda_fis.cte VALUES (1, 900, 777, '2026-03-11', 150.5, 1244.56, 'A');"
+                "INSERT INTO norda_fis.cte_nota VALUES (1, 1)");
         QString log = envia();
         QVERIFY2(log.contains(QStringLiteral("Viagem Efetivada com sucesso!")), qPrintable(log));
         QCOMPARE(status(), 2);
@@ -196,6 +198,25 @@ private Q_SLOTS:
         QCOMPARE(doc.value("viag_ttra_codigo").toString(), QStringLiteral("1"));
         QCOMPARE(doc.value("viag_pgpg_codigo").toString(), QStringLiteral("77"));
         QCOMPARE(doc.value("locais").toArray().size(), 2);
+        // Only client 1's place has a transport document, with its invoice.
+        const QJsonObject bomCorte = doc.value("locais").toArray().at(1).toObject();
+        QCOMPARE(bomCorte.value("vloc_descricao").toString(), QStringLiteral("Bom Corte"));
+        const QJsonObject cte = bomCorte.value("conhecimentos").toArray().first().toObject();
+        QCOMPARE(cte.value("vlco_numero").toString(), QStringLiteral("777"));
+        QCOMPARE(cte.value("vlco_valor").toString(), QStringLiteral("150.5"));
+        QCOMPARE(cte.value("notas_fiscais").toArray().first().toObject().value("vnfi_numero").toString(), QStringLiteral("5001"));
+        QVERIFY(!doc.value("locais").toArray().at(0).toObject().contains("conhecimentos"));
+
+        // The registration and status bodies.
+        QCOMPARE(ultimoCorpo(QStringLiteral("/trafegus/api/veiculos")),
+                 (QJsonObject{{"veiculo", QJsonArray{QJsonObject{{"placa", "ABC1D23"}, {"tipo_veiculo", "3"}}}}}));
+        QCOMPARE(ultimoCorpo(QStringLiteral("/trafegus/api/motoristas")),
+                 (QJsonObject{{"motorista", QJsonArray{QJsonObject{{"cpf_motorista", "123.456.789-09"}, {"nome", "José Motorista"}}}}}));
+        QCOMPARE(ultimoCorpo(QStringLiteral("/trafegus/api/transportadores")),
+                 (QJsonObject{{"transportador", QJsonArray{QJsonObject{{"documento_transportador", "11.222.333/0001-44"},
+                                                                       {"tipo_pessoa", "pjur"},
+                                                                       {"nome", "Transportes Rápidos Ltda"},
+                                                                       {"razao_social", "Transportes Rápidos Ltda"}}}}}));
         QCOMPARE(doc.value("destino").toObject().value("vloc_descricao").toString(), QStringLiteral("Zé Carnes"));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}(Z|[+-]\\d\\d:\\d\\d)$"))
                     .match(doc.value("viag_previsao_inicio").toString())
@@ -445,6 +466,15 @@ private Q_SLOTS:
         QCOMPARE(nota.value("valor").toString(), QStringLiteral("1234.56"));
         QVERIFY(!nota.contains("numeroCte"));
         QCOMPARE(nota.size(), 20);
+        const QJsonObject entrega = ultimoCorpo(QStringLiteral("/ravex/api/viagens-faturadas/1001/entregas"));
+        QCOMPARE(entrega.size(), 14);
+        QVERIFY(entrega.value("cubagem").isDouble());
+        QVERIFY(entrega.value("agendamentoDataHora").isNull());
+        const QJsonObject item = ultimoCorpo(QStringLiteral("/ravex/api/viagens-faturadas/1001/entregas/%1/notas/%2/itens").arg(e901, n11));
+        QCOMPARE(item.size(), 12);
+        QCOMPARE(item.value("pesoBruto").toString(), QStringLiteral("30"));  // 12 boxes of 2.5 kg
+        QCOMPARE(item.value("valorUnitario").toString(), QStringLiteral("102.88"));
+        QCOMPARE(item.value("produtoId").toString(), QStringLiteral("310"));
 
         // A second run sends nothing new.
         QVERIFY(envia().contains(QStringLiteral("Notas Fiscal Concluída")));
