@@ -13,8 +13,12 @@ struct RavexFake::State {
     QString password;
     QHash<QString, QList<FakeReply>> scripted;
     QHash<QString, int> creations;
+    QHash<QString, int> lost;  // family -> answers still to drop (the first one served)
     QHash<QString, int> carriers;
     QList<Route> routes;
+    QHash<QString, int> trips;       // load number -> trip id
+    QHash<QString, int> deliveries;  // "<trip>/<pontoReferenciaId>" -> delivery id
+    QStringList cancelled;           // trip ids
     QStringList tokens;
     int nextId = 1000;
 };
@@ -65,12 +69,14 @@ void RavexFake::dropNext(const QString &family) const
     for (int i = 0; i < 3; ++i)
         m_state->scripted[family] << drop;
 }
+void RavexFake::loseNextAnswer(const QString &family) const { m_state->lost[family] = 3; }
 void RavexFake::clearScripts() const { m_state->scripted.clear(); }
 int RavexFake::creations(const QString &key) const { return m_state->creations.value(key); }
 QHash<QString, int> RavexFake::creationCounts() const { return m_state->creations; }
 void RavexFake::addCarrier(const QString &cnpjCpf, int id) const { m_state->carriers.insert(cnpjCpf, id); }
 void RavexFake::addRoute(const Route &route) const { m_state->routes << route; }
 QStringList RavexFake::tokensIssued() const { return m_state->tokens; }
+QStringList RavexFake::cancelledTrips() const { return m_state->cancelled; }
 
 void RavexFake::install(FakeServer &server) const
 {
@@ -84,6 +90,13 @@ void RavexFake::install(FakeServer &server) const
                 return queue.takeFirst();
             if (needsToken && (state->tokens.isEmpty() || request.header("Authorization") != "Bearer " + state->tokens.last().toUtf8()))
                 return failure(401, QStringLiteral("Unauthorized"));
+            if (int &lost = state->lost[name]; lost > 0) {
+                if (lost-- == 3)
+                    handler(request);
+                FakeReply drop;
+                drop.drop = true;
+                return drop;
+            }
             return handler(request);
         };
     };
@@ -129,6 +142,62 @@ void RavexFake::install(FakeServer &server) const
             return failure(404, QStringLiteral("Transportadora não encontrada"));
         return json(200, {{"success", true}, {"data", QJsonObject{{"id", state->carriers.value(cnpj)}, {"cnpj", cnpj}}}});
     }));
+    auto created = [state](const QString &key) {
+        state->creations[key] += 1;
+        return ++state->nextId;
+    };
+    server.answer(path("/viagens-faturadas"), family(QStringLiteral("viagemFaturada"), true, [state, created](const ReceivedRequest &request) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const QString load = text(body, QStringLiteral("identificador"));
+        if (request.method != "POST" || load.isEmpty())
+            return failure(400, QStringLiteral("Corpo inválido"));
+        const int id = created(QStringLiteral("viagemFaturada:") + load);
+        state->trips.insert(load, id);
+        return json(200, {{"success", true}, {"data", id}});
+    }));
+    server.answerPrefix(path("/viagens-faturadas/identificador/"),
+                        family(QStringLiteral("localizarViagemFaturada"), true, [state](const ReceivedRequest &request) {
+                            const QString load = QUrl::fromPercentEncoding(request.path.mid(path("/viagens-faturadas/identificador/").size()).toUtf8());
+                            if (!state->trips.contains(load))
+                                return failure(404, QStringLiteral("Viagem não encontrada"));
+                            return json(200, {{"success", true}, {"data", state->trips.value(load)}});
+                        }));
+    server.answerPrefix(path("/viagens-faturadas/"), [state, family, created](const ReceivedRequest &request) {
+        const QStringList parts = request.path.mid(path("/viagens-faturadas/").size()).split(u'/');
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const QString trip = parts.value(0);
+        if (parts.size() == 2 && parts.at(1) == u"cancelar")
+            return family(QStringLiteral("cancelarViagemFaturada"), true, [state, trip, body](const ReceivedRequest &r) {
+                if (r.method != "PUT" || !body.value(QStringLiteral("motivoId")).isDouble() || trip.isEmpty())
+                    return failure(400, QStringLiteral("Cancelamento inválido"));
+                state->cancelled << trip;
+                return json(200, {{"success", true}, {"data", true}});
+            })(request);
+        if (parts.size() == 3 && parts.at(1) == u"entregas" && request.method == "GET")
+            return family(QStringLiteral("localizarEntrega"), true, [state, trip, parts](const ReceivedRequest &) {
+                const QString key = trip + u'/' + parts.at(2);
+                if (!state->deliveries.contains(key))
+                    return failure(404, QStringLiteral("Entrega não encontrada"));
+                return json(200, {{"success", true}, {"data", state->deliveries.value(key)}});
+            })(request);
+        if (parts.size() == 2 && parts.at(1) == u"entregas" && request.method == "POST")
+            return family(QStringLiteral("entrega"), true, [state, trip, body, created](const ReceivedRequest &) {
+                const QString key = trip + u'/' + text(body, QStringLiteral("pontoReferenciaId"));
+                const int id = created(QStringLiteral("entrega:") + key);
+                state->deliveries.insert(key, id);
+                return json(200, {{"success", true}, {"data", id}});
+            })(request);
+        if (parts.size() == 4 && parts.at(1) == u"entregas" && parts.at(3) == u"notas" && request.method == "POST")
+            return family(QStringLiteral("notaFiscal"), true, [parts, body, created](const ReceivedRequest &) {
+                return json(200, {{"success", true}, {"data", created(QStringLiteral("notaFiscal:") + parts.at(2) + u'/' + text(body, QStringLiteral("numero")))}});
+            })(request);
+        if (parts.size() == 6 && parts.at(1) == u"entregas" && parts.at(3) == u"notas" && parts.at(5) == u"itens" &&
+            request.method == "POST")
+            return family(QStringLiteral("itemNota"), true, [parts, body, created](const ReceivedRequest &) {
+                return json(200, {{"success", true}, {"data", created(QStringLiteral("itemNota:") + parts.at(4) + u'/' + text(body, QStringLiteral("referenciaItem")))}});
+            })(request);
+        return failure(404, QStringLiteral("Recurso não encontrado"));
+    });
     server.answer(path("/rotas"), family(QStringLiteral("rotas"), true, [state](const ReceivedRequest &request) {
         const QDateTime from = windowTime(request.query.queryItemValue(QStringLiteral("pDataInicial"), QUrl::FullyDecoded));
         const QDateTime to = windowTime(request.query.queryItemValue(QStringLiteral("pDataFinal"), QUrl::FullyDecoded));

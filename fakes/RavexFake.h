@@ -28,6 +28,14 @@ namespace norda::fakes {
 //   itensPedido      POST /ravex/api/pedidos/<id>/itens       <id>/produtoId/quantidade
 //   rotas            GET  /ravex/api/rotas?pDataInicial=..&pDataFinal=..   (routes planned in the window)
 //   itensRota        GET  /ravex/api/rotas/<id>/itens
+// Billed trips, under /ravex/api/viagens-faturadas (<v> trip, <e> delivery, <n> invoice ids):
+//   localizarViagemFaturada  GET  /identificador/<load>           (found: {"success":true,"data":<v>}, else 404)
+//   viagemFaturada           POST                                 identificador
+//   localizarEntrega         GET  /<v>/entregas/<pontoReferenciaId>  (found or 404)
+//   entrega                  POST /<v>/entregas                   <v>/pontoReferenciaId
+//   notaFiscal               POST /<v>/entregas/<e>/notas          <e>/numero
+//   itemNota                 POST /<v>/entregas/<e>/notas/<n>/itens  <n>/referenciaItem
+//   cancelarViagemFaturada   PUT  /<v>/cancelar                    (body {"motivoId":<number>})
 class RavexFake {
 public:
     static constexpr auto base = "/ravex/api";
@@ -52,6 +60,9 @@ public:
     // Drops the connection of the family's next request and of the resends the client makes on its
     // own (Qt Network resends once when a connection closes before any answer).
     void dropNext(const QString &family) const;
+    // The family's next request is served (a registration is counted) and its answer lost: the
+    // connection closes instead, also for the resends the client makes on its own.
+    void loseNextAnswer(const QString &family) const;
     void clearScripts() const;
     // Creations counted under "<family>:<key>".
     int creations(const QString &key) const;
@@ -61,6 +72,8 @@ public:
     void addRoute(const Route &route) const;
     // Tokens handed out so far; the last one is the valid one.
     QStringList tokensIssued() const;
+    // Billed trips cancelled so far, by id.
+    QStringList cancelledTrips() const;
 
 private:
     struct State;

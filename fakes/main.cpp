@@ -1,15 +1,20 @@
 // norda-fakes: the outside services' stand-ins on 127.0.0.1, for the demo. Ends with its parent.
 //   norda-fakes <port> [--tls <certificate.pem> <key.pem>]   (port 0 picks a free one)
-// The document manager's user and password, the postal-code access key and the Ravex user and
-// password come from the environment (NORDA_FAKE_EDOC_USER, NORDA_FAKE_EDOC_PASSWORD,
-// NORDA_FAKE_CEP_KEY, NORDA_FAKE_RAVEX_USER, NORDA_FAKE_RAVEX_PASSWORD), and so do the Visilog
-// route service's user, password and routes (NORDA_FAKE_VISILOG_USER, NORDA_FAKE_VISILOG_PASSWORD,
-// NORDA_FAKE_VISILOG_ROTAS: a JSON array of route objects with ROT_DATA).
+// The document manager's user and password, the postal-code access key, the Ravex user and
+// password, the Visilog route service's user, password and routes, the Trafegus user, password and
+// application code and the Pathfind API operation code, user and uuid come from the environment
+// (NORDA_FAKE_EDOC_USER, NORDA_FAKE_EDOC_PASSWORD, NORDA_FAKE_CEP_KEY, NORDA_FAKE_RAVEX_USER,
+// NORDA_FAKE_RAVEX_PASSWORD, NORDA_FAKE_VISILOG_USER, NORDA_FAKE_VISILOG_PASSWORD,
+// NORDA_FAKE_VISILOG_ROTAS: a JSON array of route objects with ROT_DATA, NORDA_FAKE_TRAFEGUS_USER,
+// NORDA_FAKE_TRAFEGUS_PASSWORD, NORDA_FAKE_TRAFEGUS_APP, NORDA_FAKE_PATHFIND_OPERATION,
+// NORDA_FAKE_PATHFIND_USER, NORDA_FAKE_PATHFIND_UUID).
 #include "CepServiceFake.h"
 #include "EdocManagerFake.h"
 #include "FakeServer.h"
+#include "PathfindApiFake.h"
 #include "RavexFake.h"
 #include "VisilogFake.h"
+#include "TrafegusFake.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -53,6 +58,14 @@ int main(int argc, char **argv)
                                                 qEnvironmentVariable("NORDA_FAKE_VISILOG_PASSWORD", "visilog"));
         visilog.addRoutes(QJsonDocument::fromJson(qgetenv("NORDA_FAKE_VISILOG_ROTAS")).array());
         visilog.install(server);
+        norda::fakes::TrafegusFake(qEnvironmentVariable("NORDA_FAKE_TRAFEGUS_USER", "trafegus"),
+                                   qEnvironmentVariable("NORDA_FAKE_TRAFEGUS_PASSWORD", "trafegus"),
+                                   qEnvironmentVariable("NORDA_FAKE_TRAFEGUS_APP", "0000"))
+            .install(server);
+        norda::fakes::PathfindApiFake(qEnvironmentVariable("NORDA_FAKE_PATHFIND_OPERATION", "DEMO"),
+                                      qEnvironmentVariable("NORDA_FAKE_PATHFIND_USER", "pathfind"),
+                                      qEnvironmentVariable("NORDA_FAKE_PATHFIND_UUID", "pathfind"))
+            .install(server);
         server.listenLocal(quint16(port));
         QTextStream(stdout) << "norda-fakes listening on " << server.url().toString() << Qt::endl;
         return app.exec();

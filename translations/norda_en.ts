@@ -1618,6 +1618,386 @@ Do you want to overwrite the existing file?</translation>
         <source>Viagem em Liberação, utilize a opção Resolve</source>
         <translation>Trip being released, use the Resolve option</translation>
     </message>
+    <message>
+        <source>Romaneio %1 não encontrado na empresa %2.</source>
+        <translation>Load %1 not found in company %2.</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio cancelado ou sem notas fiscais: nada foi enviado.</source>
+        <translation>Attention, load cancelled or without invoices: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Buscando motorista</source>
+        <translation>Looking up driver</translation>
+    </message>
+    <message>
+        <source>Enviando Motorista</source>
+        <translation>Sending Driver</translation>
+    </message>
+    <message>
+        <source>Motorista encontrado, iniciando atualização do motorista</source>
+        <translation>Driver found, starting driver update</translation>
+    </message>
+    <message>
+        <source>Motorista não encontrado, iniciando inclusão do motorista</source>
+        <translation>Driver not found, starting driver registration</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Motorista - %1</source>
+        <translation>Attention! Driver lookup failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Motorista - %1</source>
+        <translation>Attention! Driver send failed - %1</translation>
+    </message>
+    <message>
+        <source>Buscando Ajudante</source>
+        <translation>Looking up Assistant</translation>
+    </message>
+    <message>
+        <source>Enviando ajudante</source>
+        <translation>Sending assistant</translation>
+    </message>
+    <message>
+        <source>Ajudante encontrado, iniciando atualização do ajudante</source>
+        <translation>Assistant found, starting assistant update</translation>
+    </message>
+    <message>
+        <source>Ajudante não encontrado, iniciando inclusão do ajudante</source>
+        <translation>Assistant not found, starting assistant registration</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Ajudante - %1</source>
+        <translation>Attention! Assistant lookup failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ajudante - %1</source>
+        <translation>Attention! Assistant send failed - %1</translation>
+    </message>
+    <message>
+        <source>Motorista sem CPF: a viagem segue sem ele.</source>
+        <translation>Driver without CPF: the trip goes without him.</translation>
+    </message>
+    <message>
+        <source>Ajudante sem CPF: a viagem segue sem ele.</source>
+        <translation>Assistant without CPF: the trip goes without him.</translation>
+    </message>
+    <message>
+        <source>Atenção, veículo do romaneio sem placa: nada foi enviado.</source>
+        <translation>Attention, the load's vehicle has no plate: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Buscando veículo</source>
+        <translation>Looking up vehicle</translation>
+    </message>
+    <message>
+        <source>Veículo encontrado, iniciando atualização do veículo</source>
+        <translation>Vehicle found, starting vehicle update</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Veículo - %1</source>
+        <translation>Attention! Vehicle lookup failed - %1</translation>
+    </message>
+    <message>
+        <source>Veículo não encontrado, iniciando inclusão do veículo</source>
+        <translation>Vehicle not found, starting vehicle registration</translation>
+    </message>
+    <message>
+        <source>Enviando veículo</source>
+        <translation>Sending vehicle</translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso!</source>
+        <translation>Vehicle sent successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Veículo - %1</source>
+        <translation>Attention! Vehicle send failed - %1</translation>
+    </message>
+    <message>
+        <source>Falha! %1</source>
+        <translation>Failure! %1</translation>
+    </message>
+    <message>
+        <source>Motorista enviado com sucesso!</source>
+        <translation>Driver sent successfully!</translation>
+    </message>
+    <message>
+        <source>Ajudante enviado com sucesso!</source>
+        <translation>Assistant sent successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio sem transportadora com CNPJ: viagem não enviada.</source>
+        <translation>Attention, load without a carrier with CNPJ: trip not sent.</translation>
+    </message>
+    <message>
+        <source>Buscando Transportador</source>
+        <translation>Looking up Carrier</translation>
+    </message>
+    <message>
+        <source>Transportador encontrado</source>
+        <translation>Carrier found</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Transportador - %1</source>
+        <translation>Attention! Carrier lookup failed - %1</translation>
+    </message>
+    <message>
+        <source>Transportador não encontrado, iniciando inclusão do transportador</source>
+        <translation>Carrier not found, starting carrier registration</translation>
+    </message>
+    <message>
+        <source>Enviando Transportador</source>
+        <translation>Sending Carrier</translation>
+    </message>
+    <message>
+        <source>Transportador enviado com sucesso!</source>
+        <translation>Carrier sent successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Transportador - %1</source>
+        <translation>Attention! Carrier send failed - %1</translation>
+    </message>
+    <message>
+        <source>Enviando Viagem</source>
+        <translation>Sending Trip</translation>
+    </message>
+    <message>
+        <source>Viagem enviado com sucesso!</source>
+        <translation>Trip sent successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem - %1, verique no console de integração</source>
+        <translation>Attention! Trip send failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio sem viagem Trafegus registrada: nada foi enviado.</source>
+        <translation>Attention, load without a registered Trafegus trip: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>CancelarViagem</source>
+        <translation>CancelTrip</translation>
+    </message>
+    <message>
+        <source>Efetivando Viagem</source>
+        <translation>Confirming Trip</translation>
+    </message>
+    <message>
+        <source>Viagem Cancelada com sucesso!</source>
+        <translation>Trip cancelled successfully!</translation>
+    </message>
+    <message>
+        <source>Viagem Efetivada com sucesso!</source>
+        <translation>Trip confirmed successfully!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no cancelamento da viagem - %1, verique no console de integração</source>
+        <translation>Attention! Trip cancellation failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na efetivação da viagem - %1, verique no console de integração</source>
+        <translation>Attention! Trip confirmation failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio cancelado, de transbordo, com devolução ou inexistente: nada foi enviado.</source>
+        <translation>Attention, load cancelled, transshipped, with a return or missing: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Viagem já está integrado com Ravex</source>
+        <translation>Trip already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Notas Fiscal Concluída</source>
+        <translation>Invoices completed</translation>
+    </message>
+    <message>
+        <source>Localizando Viagem Faturada</source>
+        <translation>Looking up Billed Trip</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada encontrada</source>
+        <translation>Billed Trip found</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Viagem Faturada - %1, verifique no console de integração</source>
+        <translation>Attention! Billed trip lookup failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada não encontrada</source>
+        <translation>Billed Trip not found</translation>
+    </message>
+    <message>
+        <source>Enviando Viagem Faturada</source>
+        <translation>Sending Billed Trip</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada enviada com sucesso</source>
+        <translation>Billed Trip sent successfully</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem Faturada - %1, verique no console de integração</source>
+        <translation>Attention! Billed trip send failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Localizando Entrega: </source>
+        <translation>Looking up Delivery: </translation>
+    </message>
+    <message>
+        <source>Enviando Entrega</source>
+        <translation>Sending Delivery</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: </source>
+        <translation>Delivery of order: </translation>
+    </message>
+    <message>
+        <source> já está integrado com Ravex</source>
+        <translation> already integrated with Ravex</translation>
+    </message>
+    <message>
+        <source>Entrega encontrada</source>
+        <translation>Delivery found</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Entrega - %1, verifique no console de integração</source>
+        <translation>Attention! Delivery lookup failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Entrega não encontrada</source>
+        <translation>Delivery not found</translation>
+    </message>
+    <message>
+        <source>Entrega enviada com sucesso</source>
+        <translation>Delivery sent successfully</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Entrega - %1, verique no console de integração</source>
+        <translation>Attention! Delivery send failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Enviando Notas Fiscais</source>
+        <translation>Sending Invoices</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: </source>
+        <translation>Invoice Document: </translation>
+    </message>
+    <message>
+        <source> Série: </source>
+        <translation> Series: </translation>
+    </message>
+    <message>
+        <source>Verificando Itens Pendentes de Nota Fiscal Integrada</source>
+        <translation>Checking Pending Items of Integrated Invoice</translation>
+    </message>
+    <message>
+        <source>Atenção, pedido da nota fiscal sem entrega na Ravex: nota não enviada.</source>
+        <translation>Attention, the invoice's order has no Ravex delivery: invoice not sent.</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal enviada com sucesso</source>
+        <translation>Invoice sent successfully</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Notas Fiscais - %1, verique no console de integração</source>
+        <translation>Attention! Invoice send failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Enviando Itens da Nota Fiscal</source>
+        <translation>Sending Invoice Items</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: </source>
+        <translation>Invoice Item: </translation>
+    </message>
+    <message>
+        <source>Itens da Nota Fiscal enviado com sucesso...</source>
+        <translation>Invoice Items sent successfully...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - %1, verique no console de integração</source>
+        <translation>Attention! Invoice item send failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio sem viagem faturada na Ravex: nada foi enviado.</source>
+        <translation>Attention, load without a Ravex billed trip: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Cancelando Viagem Faturada</source>
+        <translation>Cancelling Billed Trip</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada cancelada com sucesso</source>
+        <translation>Billed Trip cancelled successfully</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração</source>
+        <translation>Attention! Billed trip cancellation failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção, ponto %1 da rota %2 não enviado: o romaneio já segue a rota %3.</source>
+        <translation>Attention, point %1 of route %2 not sent: the load already follows route %3.</translation>
+    </message>
+    <message>
+        <source>Integração Monitoramento de Viagens..</source>
+        <translation>Trip Monitoring Integration..</translation>
+    </message>
+    <message>
+        <source>Enviando Carregamento dos Pedidos</source>
+        <translation>Sending Order Loading</translation>
+    </message>
+    <message>
+        <source>Carregamento de Pedidos confirmado</source>
+        <translation>Order Loading confirmed</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - %1, verique no console de integração</source>
+        <translation>Attention! Order loading confirmation failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Enviando Liberação de Viagem</source>
+        <translation>Sending Trip Release</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Liberação da Viagem - %1</source>
+        <translation>Attention! Trip release failed - %1</translation>
+    </message>
+    <message>
+        <source>Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema de monitoramento</source>
+        <translation>Trip Release sent, use the Resolve button to check whether the monitoring system released the Trip</translation>
+    </message>
+    <message>
+        <source>Consultando Liberação de Viagem</source>
+        <translation>Checking Trip Release</translation>
+    </message>
+    <message>
+        <source>Processo de Liberação de Viagem Concluído</source>
+        <translation>Trip Release Process Completed</translation>
+    </message>
+    <message>
+        <source>Processo de Liberação Viagem pendente no Pathfind</source>
+        <translation>Trip Release Process pending at Pathfind</translation>
+    </message>
+    <message>
+        <source>Cancelando Liberação de Viagem</source>
+        <translation>Cancelling Trip Release</translation>
+    </message>
+    <message>
+        <source>Liberação de Viagem Cancelada</source>
+        <translation>Trip Release Cancelled</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - %1</source>
+        <translation>Attention! Trip release cancellation failed - %1</translation>
+    </message>
+    <message>
+        <source>Atenção, código de aplicação Trafegus não parametrizado nas configurações do sistema.</source>
+        <translation>Attention, Trafegus application code not configured in the system settings.</translation>
+    </message>
+    <message>
+        <source>Atenção! Confirma o cancelamento?!</source>
+        <translation>Attention! Confirm the cancellation?!</translation>
+    </message>
 </context>
 <context>
     <name>VisilogAnswer</name>

@@ -1618,6 +1618,386 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Viagem em Liberação, utilize a opção Resolve</source>
         <translation>Viaje en liberación, utilice la opción Resuelve</translation>
     </message>
+    <message>
+        <source>Romaneio %1 não encontrado na empresa %2.</source>
+        <translation>Carga %1 no encontrada en la empresa %2.</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio cancelado ou sem notas fiscais: nada foi enviado.</source>
+        <translation>Atención, carga cancelada o sin facturas: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Buscando motorista</source>
+        <translation>Buscando conductor</translation>
+    </message>
+    <message>
+        <source>Enviando Motorista</source>
+        <translation>Enviando Conductor</translation>
+    </message>
+    <message>
+        <source>Motorista encontrado, iniciando atualização do motorista</source>
+        <translation>Conductor encontrado, iniciando actualización del conductor</translation>
+    </message>
+    <message>
+        <source>Motorista não encontrado, iniciando inclusão do motorista</source>
+        <translation>Conductor no encontrado, iniciando inclusión del conductor</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Motorista - %1</source>
+        <translation>¡Atención! Falla en la búsqueda del conductor - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Motorista - %1</source>
+        <translation>¡Atención! Falla en el envío del conductor - %1</translation>
+    </message>
+    <message>
+        <source>Buscando Ajudante</source>
+        <translation>Buscando Ayudante</translation>
+    </message>
+    <message>
+        <source>Enviando ajudante</source>
+        <translation>Enviando ayudante</translation>
+    </message>
+    <message>
+        <source>Ajudante encontrado, iniciando atualização do ajudante</source>
+        <translation>Ayudante encontrado, iniciando actualización del ayudante</translation>
+    </message>
+    <message>
+        <source>Ajudante não encontrado, iniciando inclusão do ajudante</source>
+        <translation>Ayudante no encontrado, iniciando inclusión del ayudante</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Ajudante - %1</source>
+        <translation>¡Atención! Falla en la búsqueda del ayudante - %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ajudante - %1</source>
+        <translation>¡Atención! Falla en el envío del ayudante - %1</translation>
+    </message>
+    <message>
+        <source>Motorista sem CPF: a viagem segue sem ele.</source>
+        <translation>Conductor sin CPF: el viaje sigue sin él.</translation>
+    </message>
+    <message>
+        <source>Ajudante sem CPF: a viagem segue sem ele.</source>
+        <translation>Ayudante sin CPF: el viaje sigue sin él.</translation>
+    </message>
+    <message>
+        <source>Atenção, veículo do romaneio sem placa: nada foi enviado.</source>
+        <translation>Atención, vehículo de la carga sin matrícula: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Buscando veículo</source>
+        <translation>Buscando vehículo</translation>
+    </message>
+    <message>
+        <source>Veículo encontrado, iniciando atualização do veículo</source>
+        <translation>Vehículo encontrado, iniciando actualización del vehículo</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca de Veículo - %1</source>
+        <translation>¡Atención! Falla en la búsqueda del vehículo - %1</translation>
+    </message>
+    <message>
+        <source>Veículo não encontrado, iniciando inclusão do veículo</source>
+        <translation>Vehículo no encontrado, iniciando inclusión del vehículo</translation>
+    </message>
+    <message>
+        <source>Enviando veículo</source>
+        <translation>Enviando vehículo</translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso!</source>
+        <translation>¡Vehículo enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Veículo - %1</source>
+        <translation>¡Atención! Falla en el envío del vehículo - %1</translation>
+    </message>
+    <message>
+        <source>Falha! %1</source>
+        <translation>¡Falla! %1</translation>
+    </message>
+    <message>
+        <source>Motorista enviado com sucesso!</source>
+        <translation>¡Conductor enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Ajudante enviado com sucesso!</source>
+        <translation>¡Ayudante enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio sem transportadora com CNPJ: viagem não enviada.</source>
+        <translation>Atención, carga sin transportista con CNPJ: viaje no enviado.</translation>
+    </message>
+    <message>
+        <source>Buscando Transportador</source>
+        <translation>Buscando Transportista</translation>
+    </message>
+    <message>
+        <source>Transportador encontrado</source>
+        <translation>Transportista encontrado</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Busca do Transportador - %1</source>
+        <translation>¡Atención! Falla en la búsqueda del transportista - %1</translation>
+    </message>
+    <message>
+        <source>Transportador não encontrado, iniciando inclusão do transportador</source>
+        <translation>Transportista no encontrado, iniciando inclusión del transportista</translation>
+    </message>
+    <message>
+        <source>Enviando Transportador</source>
+        <translation>Enviando Transportista</translation>
+    </message>
+    <message>
+        <source>Transportador enviado com sucesso!</source>
+        <translation>¡Transportista enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Transportador - %1</source>
+        <translation>¡Atención! Falla en el envío del transportista - %1</translation>
+    </message>
+    <message>
+        <source>Enviando Viagem</source>
+        <translation>Enviando Viaje</translation>
+    </message>
+    <message>
+        <source>Viagem enviado com sucesso!</source>
+        <translation>¡Viaje enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del viaje - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio sem viagem Trafegus registrada: nada foi enviado.</source>
+        <translation>Atención, carga sin viaje Trafegus registrado: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>CancelarViagem</source>
+        <translation>CancelarViaje</translation>
+    </message>
+    <message>
+        <source>Efetivando Viagem</source>
+        <translation>Efectivando Viaje</translation>
+    </message>
+    <message>
+        <source>Viagem Cancelada com sucesso!</source>
+        <translation>¡Viaje cancelado con éxito!</translation>
+    </message>
+    <message>
+        <source>Viagem Efetivada com sucesso!</source>
+        <translation>¡Viaje efectivado con éxito!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no cancelamento da viagem - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la cancelación del viaje - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na efetivação da viagem - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la efectivación del viaje - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio cancelado, de transbordo, com devolução ou inexistente: nada foi enviado.</source>
+        <translation>Atención, carga cancelada, de transbordo, con devolución o inexistente: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Viagem já está integrado com Ravex</source>
+        <translation>Viaje ya integrado con Ravex</translation>
+    </message>
+    <message>
+        <source>Notas Fiscal Concluída</source>
+        <translation>Facturas concluidas</translation>
+    </message>
+    <message>
+        <source>Localizando Viagem Faturada</source>
+        <translation>Localizando Viaje Facturado</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada encontrada</source>
+        <translation>Viaje Facturado encontrado</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Viagem Faturada - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla al localizar el viaje facturado - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada não encontrada</source>
+        <translation>Viaje Facturado no encontrado</translation>
+    </message>
+    <message>
+        <source>Enviando Viagem Faturada</source>
+        <translation>Enviando Viaje Facturado</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada enviada com sucesso</source>
+        <translation>Viaje Facturado enviado con éxito</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Viagem Faturada - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del viaje facturado - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Localizando Entrega: </source>
+        <translation>Localizando Entrega: </translation>
+    </message>
+    <message>
+        <source>Enviando Entrega</source>
+        <translation>Enviando Entrega</translation>
+    </message>
+    <message>
+        <source>Entrega do pedido: </source>
+        <translation>Entrega del pedido: </translation>
+    </message>
+    <message>
+        <source> já está integrado com Ravex</source>
+        <translation> ya está integrado con Ravex</translation>
+    </message>
+    <message>
+        <source>Entrega encontrada</source>
+        <translation>Entrega encontrada</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Localiza Entrega - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla al localizar la entrega - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Entrega não encontrada</source>
+        <translation>Entrega no encontrada</translation>
+    </message>
+    <message>
+        <source>Entrega enviada com sucesso</source>
+        <translation>Entrega enviada con éxito</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Entrega - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el envío de la entrega - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Notas Fiscais</source>
+        <translation>Enviando Facturas</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal Documento: </source>
+        <translation>Factura Documento: </translation>
+    </message>
+    <message>
+        <source> Série: </source>
+        <translation> Serie: </translation>
+    </message>
+    <message>
+        <source>Verificando Itens Pendentes de Nota Fiscal Integrada</source>
+        <translation>Verificando Ítems Pendientes de Factura Integrada</translation>
+    </message>
+    <message>
+        <source>Atenção, pedido da nota fiscal sem entrega na Ravex: nota não enviada.</source>
+        <translation>Atención, pedido de la factura sin entrega en Ravex: factura no enviada.</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal enviada com sucesso</source>
+        <translation>Factura enviada con éxito</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Notas Fiscais - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el envío de facturas - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Itens da Nota Fiscal</source>
+        <translation>Enviando Ítems de la Factura</translation>
+    </message>
+    <message>
+        <source>Item Nota Fiscal: </source>
+        <translation>Ítem Factura: </translation>
+    </message>
+    <message>
+        <source>Itens da Nota Fiscal enviado com sucesso...</source>
+        <translation>Ítems de la Factura enviados con éxito...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens da Nota Fiscal - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el envío de ítems de la factura - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção, romaneio sem viagem faturada na Ravex: nada foi enviado.</source>
+        <translation>Atención, carga sin viaje facturado en Ravex: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Cancelando Viagem Faturada</source>
+        <translation>Cancelando Viaje Facturado</translation>
+    </message>
+    <message>
+        <source>Viagem Faturada cancelada com sucesso</source>
+        <translation>Viaje Facturado cancelado con éxito</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la cancelación del viaje facturado - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção, ponto %1 da rota %2 não enviado: o romaneio já segue a rota %3.</source>
+        <translation>Atención, punto %1 de la ruta %2 no enviado: la carga ya sigue la ruta %3.</translation>
+    </message>
+    <message>
+        <source>Integração Monitoramento de Viagens..</source>
+        <translation>Integración Monitoreo de Viajes..</translation>
+    </message>
+    <message>
+        <source>Enviando Carregamento dos Pedidos</source>
+        <translation>Enviando Carga de los Pedidos</translation>
+    </message>
+    <message>
+        <source>Carregamento de Pedidos confirmado</source>
+        <translation>Carga de Pedidos confirmada</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Confirmação do Carregamento de Pedidos - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en la confirmación de la carga de pedidos - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Enviando Liberação de Viagem</source>
+        <translation>Enviando Liberación de Viaje</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Liberação da Viagem - %1</source>
+        <translation>¡Atención! Falla en la liberación del viaje - %1</translation>
+    </message>
+    <message>
+        <source>Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema de monitoramento</source>
+        <translation>Liberación de Viaje enviada, use el botón Resolve para verificar si el sistema de monitoreo liberó el Viaje</translation>
+    </message>
+    <message>
+        <source>Consultando Liberação de Viagem</source>
+        <translation>Consultando Liberación de Viaje</translation>
+    </message>
+    <message>
+        <source>Processo de Liberação de Viagem Concluído</source>
+        <translation>Proceso de Liberación de Viaje Concluido</translation>
+    </message>
+    <message>
+        <source>Processo de Liberação Viagem pendente no Pathfind</source>
+        <translation>Proceso de Liberación de Viaje pendiente en Pathfind</translation>
+    </message>
+    <message>
+        <source>Cancelando Liberação de Viagem</source>
+        <translation>Cancelando Liberación de Viaje</translation>
+    </message>
+    <message>
+        <source>Liberação de Viagem Cancelada</source>
+        <translation>Liberación de Viaje Cancelada</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Cancelamento da Liberação da Viagem - %1</source>
+        <translation>¡Atención! Falla en la cancelación de la liberación del viaje - %1</translation>
+    </message>
+    <message>
+        <source>Atenção, código de aplicação Trafegus não parametrizado nas configurações do sistema.</source>
+        <translation>Atención, código de aplicación Trafegus no configurado en la configuración del sistema.</translation>
+    </message>
+    <message>
+        <source>Atenção! Confirma o cancelamento?!</source>
+        <translation>¡Atención! ¿Confirma la cancelación?!</translation>
+    </message>
 </context>
 <context>
     <name>VisilogAnswer</name>

@@ -848,6 +848,63 @@ BEGIN
       FROM demo_rota d
      WHERE p.sequencial_pedido = d.sequencial_pedido;
 
+    -- Crews, carrier and invoices of the loads, so that the monitoring window's trip operations
+    -- (Trafegus, the Pathfind API, Ravex billed trips) have loads to send: two drivers taking
+    -- turns and an ajudante on every other load, one carrier, one authorised invoice per order on
+    -- a load with one item per order item, a transport document per load of company 5, and the
+    -- monitoring route and points of company 3's orders.
+    INSERT INTO norda_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES
+        (900001, 'Carlos Motorista da Silva', norda.demo_cpf(900001)),
+        (900002, 'Pedro Motorista Souza', norda.demo_cpf(900002)),
+        (900003, 'Ana Ajudante Lima', norda.demo_cpf(900003));
+    INSERT INTO norda_rh.funcionario (codigo_funcionario, nome, id_entidade, id_motorista_trafegus)
+    SELECT id_entidade - 891000, nome, id_entidade, NULL FROM norda_ven.entidade WHERE id_entidade BETWEEN 900001 AND 900003
+    ON CONFLICT (codigo_funcionario) DO UPDATE
+       SET nome = excluded.nome, id_entidade = excluded.id_entidade, id_motorista_trafegus = NULL;
+    INSERT INTO norda_ven.transportadora (sequencial_transportadora, razao_social, cgc)
+    VALUES (1, 'Transportes Demonstração Ltda', norda.demo_cnpj(77000001, 1))
+    ON CONFLICT (sequencial_transportadora) DO UPDATE SET razao_social = excluded.razao_social, cgc = excluded.cgc;
+    UPDATE norda_ven.romaneio
+       SET codigo_motorista = 9001 + sequencial_romaneio % 2,
+           codigo_entregador = CASE WHEN sequencial_romaneio % 2 = 0 THEN 9003 END,
+           sequencial_transportadora = 1,
+           status_monitoramento = 0, id_viagem_trafegus = NULL, id_viagem_monitoramento = NULL;
+    INSERT INTO norda_mat.nota_saida (id_nota_saida, codigo_empresa, sequencial_romaneio, sequencial_pedido, numero_documento,
+                                      serie, uf, uf_dest, valor_total, peso_bruto, peso_liquido, quantidade_volumes)
+    SELECT row_number() OVER (ORDER BY p.sequencial_pedido), p.codigo_empresa, p.sequencial_romaneio, p.sequencial_pedido,
+           100000 + row_number() OVER (ORDER BY p.sequencial_pedido), '1', em.uf, cl.uf, coalesce(p.valor, 0),
+           i.peso * 1.05, i.peso, i.volumes
+      FROM norda_ven.pedido p
+      JOIN norda_fis.empresa em ON em.codigo_empresa = p.codigo_empresa
+      JOIN norda_fin.cliente cl ON cl.codigo_cliente = p.codigo_cliente
+      CROSS JOIN LATERAL (SELECT coalesce(sum(ip.quantidade * coalesce(pr.peso_liquido, 1)), 0) AS peso,
+                                 coalesce(sum(ip.quantidade), 0) AS volumes
+                            FROM norda_ven.item_pedido ip
+                            JOIN norda_ven.produto pr ON pr.sequencial_produto = ip.sequencial_produto
+                           WHERE ip.sequencial_pedido = p.sequencial_pedido) i
+     WHERE p.sequencial_romaneio IS NOT NULL;
+    INSERT INTO norda_nfe.nota_fiscal (id_nota_fiscal, id_nota_saida, situacao)
+    SELECT id_nota_saida, id_nota_saida, 'A' FROM norda_mat.nota_saida;
+    INSERT INTO norda_nfe.item_nota (id_item_nota, id_nota_fiscal, sequencial_produto, unidade_medida, valor_unitario,
+                                     quantidade_volumes)
+    SELECT ip.sequencial_item_pedido, n.id_nota_saida, ip.sequencial_produto, pr.codigo_unidade_medida, ip.valor_unitario,
+           ip.quantidade
+      FROM norda_mat.nota_saida n
+      JOIN norda_ven.item_pedido ip ON ip.sequencial_pedido = n.sequencial_pedido
+      JOIN norda_ven.produto pr ON pr.sequencial_produto = ip.sequencial_produto;
+    INSERT INTO norda_fis.cte (id_cte, sequencial_romaneio, numero_documento, data_emissao, valor_prestacao_servico_total,
+                               valor_total_carga, situacao)
+    SELECT r.sequencial_romaneio, r.sequencial_romaneio, 30000 + r.sequencial_romaneio, r.data_saida,
+           round((150 + r.km_final * 2.1)::numeric, 2), (SELECT sum(valor_total) FROM norda_mat.nota_saida n
+                                                         WHERE n.sequencial_romaneio = r.sequencial_romaneio), 'A'
+      FROM norda_ven.romaneio r WHERE r.codigo_empresa = 5;
+    INSERT INTO norda_fis.cte_nota (id_cte, id_nota_saida)
+    SELECT c.id_cte, n.id_nota_saida FROM norda_fis.cte c JOIN norda_mat.nota_saida n ON n.sequencial_romaneio = c.sequencial_romaneio;
+    UPDATE norda_ven.pedido
+       SET rota_monitoramento_id = coalesce(rota_monitoramento_id, 'RT-' || sequencial_romaneio),
+           rota_monitoramento_poi = coalesce(rota_monitoramento_poi, 'POI-' || sequencial_pedido)
+     WHERE codigo_empresa = 3 AND sequencial_romaneio IS NOT NULL;
+
     -- Sequences continue after the demo keys ---------------------------------
     PERFORM setval('norda_ven.sq_pedido_integracao',
                    coalesce((SELECT max(id_pedido_integracao) FROM norda_ven.pedido_integracao), 0) + 1, false);

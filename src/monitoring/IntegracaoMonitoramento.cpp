@@ -1,8 +1,10 @@
 #include "IntegracaoMonitoramento.h"
 
 #include "JsonFields.h"
+#include "LeituraResposta.h"
 #include "Mascara.h"
 #include "frame/Errors.h"
+#include "frame/SharedRoutines.h"
 #include "frame/db/Statement.h"
 #include "registry/HttpExchange.h"
 
@@ -245,7 +247,8 @@ RecursoIntegracao IntegracaoMonitoramento::recursoDoPasso(const RequestStep &ste
 }
 
 RespostaPasso IntegracaoMonitoramento::envia(const QString &url, const QByteArray &metodo, const QByteArray &corpo,
-                                             const QByteArray &tipoCorpo, bool autenticado)
+                                             const QByteArray &tipoCorpo, bool autenticado,
+                                             const QList<QPair<QByteArray, QByteArray>> &cabecalhos)
 {
     const QUrl destino(url, QUrl::StrictMode);
     if (!destino.isValid() || (destino.scheme() != u"http" && destino.scheme() != u"https"))
@@ -255,6 +258,8 @@ RespostaPasso IntegracaoMonitoramento::envia(const QString &url, const QByteArra
     request.setHeader(QNetworkRequest::ContentTypeHeader, tipoCorpo);
     if (autenticado && !m_autorizacao.isEmpty())
         request.setRawHeader("Authorization", m_autorizacao);
+    for (const auto &[nome, valor] : cabecalhos)
+        request.setRawHeader(nome, valor);
     // Redirects are followed within the same origin only, so credentials never travel elsewhere.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     const registry::HttpResponse http = registry::httpExchange(request, metodo, corpo, tempoLimiteMs);
@@ -266,80 +271,104 @@ RespostaPasso IntegracaoMonitoramento::envia(const QString &url, const QByteArra
     return resposta;
 }
 
-bool IntegracaoMonitoramento::sucesso(const RespostaPasso &resposta, const RequestStep &step) const
+QString IntegracaoMonitoramento::urlDoPasso(const RequestStep &step, const QString &recurso)
 {
-    if (!resposta.respondeu || !resposta.json)
-        return false;
-    if (letra() == u"T")
-        return !getCamposJsonString(resposta.texto, step.campoId).isEmpty();
-    return resposta.status == 200 && getCamposJsonString(resposta.texto, QStringLiteral("success")) == u"true";
+    QString url = recurso;
+    for (const auto &[marcador, valor] : step.substituicoes)
+        url.replace(marcador, QString::fromLatin1(QUrl::toPercentEncoding(valor)));
+    if (!step.sufixo.isNull())
+        url += QString::fromLatin1(QUrl::toPercentEncoding(step.sufixo));
+    return url + step.consulta;
 }
 
 bool IntegracaoMonitoramento::passo(const RequestStep &step)
 {
     const RecursoIntegracao recurso = recursoDoPasso(step);
-    QString url = recurso.recurso;
-    for (const auto &[marcador, valor] : step.substituicoes)
-        url.replace(marcador, QString::fromLatin1(QUrl::toPercentEncoding(valor)));
-    if (!step.sufixo.isNull())
-        url += QString::fromLatin1(QUrl::toPercentEncoding(step.sufixo));
-    url += step.consulta;
-    const QByteArray corpo = QJsonDocument(step.corpo).toJson(QJsonDocument::Compact);
+    const QString url = urlDoPasso(step, recurso.recurso);
+    const QByteArray corpo = step.corpoLista.isEmpty() ? QJsonDocument(step.corpo).toJson(QJsonDocument::Compact)
+                                                       : QJsonDocument(step.corpoLista).toJson(QJsonDocument::Compact);
     const QString envio = QString::fromUtf8(corpo);
+    const QString envioLog = step.logEnviaUrl || step.registraResposta ? url : envio;
+
+    QList<QPair<QByteArray, QByteArray>> cabecalhos;
+    if (letra() == u"T") {
+        const QString aplicacao = valorConfiguracao("CODIGO_APLICACAO_TRAFEGUS").toString().trimmed();
+        if (aplicacao.isEmpty()) {
+            registraFalha(999, step.rotulo, QString(), QString(), step.pendente);
+            exibirLog(tr("Atenção, código de aplicação Trafegus não parametrizado nas configurações do sistema."),
+                      CorLog::Vermelho);
+            throw SilentAbort();
+        }
+        cabecalhos << qMakePair(QByteArray("X-App-Trafegus"), aplicacao.toUtf8());
+    }
 
     m_encontrado = false;
-    m_ultimaResposta = envia(url, step.metodo, corpo, tipoJson, true);
+    m_ultimaResposta = envia(url, step.metodo, corpo, tipoJson, true, cabecalhos);
     const RespostaPasso &resposta = m_ultimaResposta;
-    const bool erro = !resposta.respondeu || resposta.status >= 500 || !resposta.json;
-    if (erro || !sucesso(resposta, step))
-        return falhaDoPasso(step, resposta, envio, erro);
-
-    // A success must carry the new id; without one nothing could be stored and the next run would
-    // register the record again.
-    bool numero = false;
-    const qint64 id = getCamposJsonString(resposta.texto, step.campoId).toLongLong(&numero);
-    if (!numero || id <= 0)
-        return falhaDoPasso(step, resposta, envio, false);
+    if (step.registraResposta && resposta.respondeu)
+        gravaLog({step.recurso, step.tipoLog, step.descricaoLog.value_or(QString()), resposta.texto, envioLog,
+                  step.chaveLog.value_or(QString()), resposta.status, double(vIdApi)});
+    const LeituraResposta leitura = leResposta(resposta, step, letra());
+    if (!leitura.sucesso)
+        return falhaDoPasso(step, resposta, envio, leitura.erro, leitura.detalhe.value_or(resposta.texto));
+    const qint64 id = leitura.id;
     try {
         if (step.gravaId)
             step.gravaId(id);
     } catch (const std::exception &e) {
+        // The failure row keeps the id the service gave, so the record can be repaired by hand.
         RespostaPasso falhaGravacao = resposta;
-        falhaGravacao.texto = errorMessage(e);
+        falhaGravacao.texto = errorMessage(e) + QStringLiteral(" ") +
+                              (step.exigeId ? QStringLiteral("(") + step.campoId + QStringLiteral(": ") + QString::number(id) +
+                                                  QStringLiteral(") ")
+                                            : QString()) +
+                              resposta.texto;
         falhaGravacao.respondeu = false;
-        return falhaDoPasso(step, falhaGravacao, envio, true);
+        return falhaDoPasso(step, falhaGravacao, envio, true, falhaGravacao.texto);
     }
     m_encontrado = true;
     if (!step.mensagemSucesso.isEmpty())
         exibirLog(step.mensagemSucesso, CorLog::Verde);
-    const QString idTexto = QString::number(id);
-    gravaLog({step.recurso, 0, step.descricaoLog.value_or(idTexto), resposta.texto, envio, step.chaveLog.value_or(idTexto),
-              resposta.status, double(vIdApi)});
+    if (!step.registraResposta) {
+        const QString idTexto = QString::number(id);
+        gravaLog({step.recurso, step.tipoLog, step.descricaoLog.value_or(idTexto), resposta.texto, envioLog,
+                  step.chaveLog.value_or(idTexto), resposta.status, double(vIdApi)});
+    }
     return true;
 }
 
 bool IntegracaoMonitoramento::falhaDoPasso(const RequestStep &step, const RespostaPasso &resposta, const QString &envio,
-                                           bool erro)
+                                           bool erro, const QString &detalhe)
 {
     // A failure is never logged as a success: an answer with a success status that failed the
     // step's test counts as a failure without a usable answer.
     const int status = resposta.respondeu && !sucessoHttp(resposta.status) ? resposta.status : 999;
     registraFalha(status, step.rotulo, envio, resposta.texto, step.pendente);
-    const QString mensagem = step.mensagemFalha.arg(resposta.texto);
+    if (step.marcaErro && !(step.recusa == RequestStep::Recusa::NaoEncontrado && !erro))
+        vErro = true;
+    auto gravaFalha = [&] {
+        if (step.gravaFalha)
+            gravaLog({step.recurso, step.tipoLog, vIdentificador, vJsonRetorno, vJsonEnvio,
+                      step.chaveLog.value_or(chaveRomaneio()), vStatusCode, double(vIdApi)});
+    };
     if (erro) {
-        exibirLog(mensagem, CorLog::Vermelho);
+        exibirLog(step.mensagemFalha.arg(resposta.texto), CorLog::Vermelho);
         if (step.erro == RequestStep::Erro::Aborta)
             throw SilentAbort();
+        gravaFalha();
         return false;
     }
+    const QString mensagem = (step.mensagemRecusa.isEmpty() ? step.mensagemFalha : step.mensagemRecusa).arg(detalhe);
     switch (step.recusa) {
     case RequestStep::Recusa::Aborta:
         exibirLog(mensagem, CorLog::Vermelho);
         throw SilentAbort();
     case RequestStep::Recusa::RetornaFalso:
         exibirLog(mensagem, CorLog::Vermelho);
+        gravaFalha();
         return false;
     case RequestStep::Recusa::RetornaFalsoSilencioso:
+        gravaFalha();
         return false;
     case RequestStep::Recusa::NaoEncontrado:
         return true;

@@ -36,6 +36,8 @@ public:
     double vSequencialTipoCliente = 0;
     double vSequencialProduto = 0;
     double vSequencialItemPedido = 0;
+    double vSequencialNota = 0;
+    double vSequencialItemNota = 0;
     QString accessToken;
     QString actionButton;
     QString vIdRota;
@@ -78,9 +80,10 @@ public:
 private:
     RecursoIntegracao recursoDoPasso(const RequestStep &step);
     RespostaPasso envia(const QString &url, const QByteArray &metodo, const QByteArray &corpo, const QByteArray &tipoCorpo,
-                        bool autenticado);
-    bool sucesso(const RespostaPasso &resposta, const RequestStep &step) const;
-    bool falhaDoPasso(const RequestStep &step, const RespostaPasso &resposta, const QString &envio, bool erro);
+                        bool autenticado, const QList<QPair<QByteArray, QByteArray>> &cabecalhos = {});
+    static QString urlDoPasso(const RequestStep &step, const QString &recurso);
+    bool falhaDoPasso(const RequestStep &step, const RespostaPasso &resposta, const QString &envio, bool erro,
+                      const QString &detalhe);
     void registraFalha(int status, const QString &recurso, const QString &envio, const QString &retorno,
                        const QString &identificador);
     QString mascara(const QString &texto) const;

@@ -1,5 +1,6 @@
 #include "Linhas.h"
 
+#include "frame/Errors.h"
 #include "frame/db/Statement.h"
 
 #include <QDateTime>
@@ -21,6 +22,24 @@ QList<QVariantMap> linhas(const db::Statement &statement)
         out << map;
     }
     return out;
+}
+
+QList<QVariantMap> consultaSql(const char *nome, const QVariantMap &parametros)
+{
+    db::Statement statement(db::sqlResource(QStringLiteral("monitoring/") + QString::fromLatin1(nome)));
+    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
+        statement.bind(it.key(), it.value());
+    return linhas(statement);
+}
+
+std::function<void(qint64)> gravaIdSql(const char *statement, const QVariant &chave)
+{
+    const QString sql = db::sqlResource(QStringLiteral("monitoring/") + QString::fromLatin1(statement));
+    return [sql, chave](qint64 id) {
+        QSqlQuery q = db::Statement(sql).bind(QStringLiteral("id"), id).bind(QStringLiteral("chave"), chave).exec();
+        if (q.numRowsAffected() != 1)
+            throw NordaError(QStringLiteral("Registro %1 não encontrado para gravar o id %2.").arg(chave.toString()).arg(id));
+    };
 }
 
 QString textoJson(const QVariant &value)

@@ -17,17 +17,6 @@ QList<QVariantMap> consulta(const char *nome, const QString &parametro, const QV
                       .bind(parametro, valor));
 }
 
-// Write-back of a Ravex id into exactly one row; a row that is gone fails the step.
-std::function<void(qint64)> gravaId(const char *statement, const QVariant &chave)
-{
-    const QString sql = db::sqlResource(QStringLiteral("monitoring/") + QString::fromLatin1(statement));
-    return [sql, chave](qint64 id) {
-        QSqlQuery q = db::Statement(sql).bind(QStringLiteral("id"), id).bind(QStringLiteral("chave"), chave).exec();
-        if (q.numRowsAffected() != 1)
-            throw NordaError(QStringLiteral("Registro %1 não encontrado para gravar o id %2.").arg(chave.toString()).arg(id));
-    };
-}
-
 QString t(const QVariantMap &row, const char *campo) { return textoJson(row.value(QString::fromLatin1(campo))); }
 bool semId(const QVariantMap &row, const char *campo) { return row.value(QString::fromLatin1(campo)).isNull(); }
 
@@ -67,7 +56,7 @@ bool RavexCadastros::enviarTipoVeiculo(const QVariantMap &tipo)
                {QStringLiteral("tara"), t(tipo, "TARA")},
                {QStringLiteral("descricao"), QString()},
                {QStringLiteral("ehCavalo"), false}};
-    s.gravaId = gravaId("GravaIdTipoFrota", tipo.value(QStringLiteral("CODIGO_TIPO")));
+    s.gravaId = gravaIdSql("GravaIdTipoFrota", tipo.value(QStringLiteral("CODIGO_TIPO")));
     s.mensagemSucesso = tr("Tipo Veículo enviado com sucesso...");
     s.mensagemFalha = tr("Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração");
     s.descricaoLog = QStringLiteral("Envio de Tipo Veículo Concluído");
@@ -84,7 +73,7 @@ bool RavexCadastros::localizarTransportadora(const QVariantMap &veiculo)
     s.metodo = "GET";
     s.sufixo = t(veiculo, "CNPJ_CPF");
     s.campoId = QStringLiteral("id");
-    s.gravaId = gravaId("GravaIdProprietario", veiculo.value(QStringLiteral("CODIGO_PROPRIETARIO")));
+    s.gravaId = gravaIdSql("GravaIdProprietario", veiculo.value(QStringLiteral("CODIGO_PROPRIETARIO")));
     s.mensagemSucesso = tr("Atualização Transportadora enviado com sucesso...");
     s.mensagemFalha = tr("Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração");
     s.recusa = RequestStep::Recusa::NaoEncontrado;
@@ -110,7 +99,7 @@ bool RavexCadastros::enviarVeiculoRavex(const QVariantMap &veiculo)
                {QStringLiteral("eixos"), t(veiculo, "TIPO_RODADO")},
                {QStringLiteral("spot"), false},
                {QStringLiteral("estrangeiro"), false}};
-    s.gravaId = gravaId("GravaIdEquipamento", veiculo.value(QStringLiteral("CODIGO_EQUIPAMENTO")));
+    s.gravaId = gravaIdSql("GravaIdEquipamento", veiculo.value(QStringLiteral("CODIGO_EQUIPAMENTO")));
     s.mensagemSucesso = tr("Veículo enviado com sucesso...");
     s.mensagemFalha = tr("Atenção! Falha no Envio do Veículo - %1, verifique no console de integração");
     s.chaveLog = t(veiculo, "CODIGO_EQUIPAMENTO");
@@ -173,7 +162,7 @@ bool RavexCadastros::enviarGrupoReferencia(const QVariantMap &pedido)
     s.pendente = QStringLiteral("Envio de Grupo de Referência Pendente");
     s.progresso = tr("Enviando Tipo de Cliente...");
     s.corpo = {{QStringLiteral("nome"), t(pedido, "DESCRICAO_TIPO_CLIENTE")}};
-    s.gravaId = gravaId("GravaIdTipoCliente", pedido.value(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")));
+    s.gravaId = gravaIdSql("GravaIdTipoCliente", pedido.value(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")));
     s.mensagemSucesso = tr("Tipo de Cliente enviado com sucesso...");
     s.mensagemFalha = tr("Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração");
     s.descricaoLog = QStringLiteral("Confirmação de Envio do Grupo de Referência Concluído");
@@ -202,7 +191,7 @@ bool RavexCadastros::enviarPontoReferencia(const QVariantMap &pedido)
                {QStringLiteral("latitude"), QStringLiteral("0")},
                {QStringLiteral("longitude"), QStringLiteral("0")},
                {QStringLiteral("grupoReferenciaId"), t(pedido, "TIPO_CLIENTE_INTEGRACAO_RAVEX")}};
-    s.gravaId = gravaId("GravaIdCliente", pedido.value(QStringLiteral("CODIGO_CLIENTE")));
+    s.gravaId = gravaIdSql("GravaIdCliente", pedido.value(QStringLiteral("CODIGO_CLIENTE")));
     s.mensagemSucesso = tr("Ponto de Referência enviado com sucesso...");
     s.mensagemFalha = tr("Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração");
     s.descricaoLog = QStringLiteral("Envio de Ponto de Referência Concluído");
@@ -221,7 +210,7 @@ bool RavexCadastros::enviarProdutos(const QVariantMap &item)
                {QStringLiteral("unidade"), t(item, "UNIDADE_MEDIDA_INDEA")},
                {QStringLiteral("pesoLiquido"), t(item, "PESO_LIQUIDO")},
                {QStringLiteral("pesoBruto"), t(item, "PESO_BRUTO")}};
-    s.gravaId = gravaId("GravaIdProduto", item.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+    s.gravaId = gravaIdSql("GravaIdProduto", item.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
     s.mensagemSucesso = tr("Produto: ") + produto + tr(" enviado com sucesso!");
     s.mensagemFalha = tr("Atenção! Falha no Envio do Produto - %1, verifique no console de integração");
     s.recusa = RequestStep::Recusa::RetornaFalso;
@@ -251,7 +240,7 @@ bool RavexCadastros::enviarPedido(const QVariantMap &pedido)
                {QStringLiteral("observacoes"), t(pedido, "OBSERVACAO")},
                {QStringLiteral("unidadeId"), textoJson(m.parametro(QStringLiteral("ID_EMPRESA_RAVEX")))},
                {QStringLiteral("pontoReferenciaId"), t(pedido, "CLIENTE_INTEGRACAO_RAVEX")}};
-    s.gravaId = gravaId("GravaIdPedido", pedido.value(QStringLiteral("SEQUENCIAL_PEDIDO")));
+    s.gravaId = gravaIdSql("GravaIdPedido", pedido.value(QStringLiteral("SEQUENCIAL_PEDIDO")));
     s.mensagemFalha = tr("Atenção! Falha no Envio do Pedido - %1, verique no console de integração");
     s.recusa = RequestStep::Recusa::RetornaFalso;
     s.erro = RequestStep::Erro::RetornaFalso;
@@ -270,7 +259,7 @@ bool RavexCadastros::enviarItensPedido(const QVariantMap &item)
     s.corpo = {{QStringLiteral("quantidade"), t(item, "QUANTIDADE")},
                {QStringLiteral("valorUnitario"), t(item, "VALOR_UNITARIO")},
                {QStringLiteral("produtoId"), t(item, "PROD_INTEGRACAO_RAVEX")}};
-    s.gravaId = gravaId("GravaIdItemPedido", item.value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")));
+    s.gravaId = gravaIdSql("GravaIdItemPedido", item.value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")));
     s.mensagemSucesso = tr("Itens do Pedido: ") + numero + tr(" enviado com sucesso...");
     s.mensagemFalha = tr("Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração");
     s.recusa = RequestStep::Recusa::RetornaFalsoSilencioso;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
@@ -9,6 +10,8 @@
 #include <optional>
 
 namespace norda::monitoring {
+
+struct RespostaPasso;
 
 // One outward request of an operation, described as data; IntegracaoMonitoramento::passo runs it
 // through the one request frame.
@@ -35,17 +38,36 @@ struct RequestStep {
     QString sufixo;
     QString consulta;
     QJsonObject corpo;
+    QJsonArray corpoLista;  // sent instead of corpo when not empty
 
     QString campoId = QStringLiteral("data");  // reply field holding the new id
+    QString campoIdAlternativo;                 // read when campoId is absent
+    bool exigeId = true;                        // false: a success carries no id (gravaId gets 0)
+    // Replaces the service's success test (status and reply fields) when set.
+    std::function<bool(const RespostaPasso &)> teste;
+    // The text a refusal reports ("%1" of mensagemRecusa); nullopt turns the refusal into a failure
+    // without a usable answer. The response text when unset.
+    std::function<std::optional<QString>(const RespostaPasso &)> detalheRecusa;
     std::function<void(qint64 id)> gravaId;     // write-back of the id; runs before the green line
     QString mensagemSucesso;                     // green line; none when empty
     QString mensagemFalha;                       // red line, "%1" is the response text
+    QString mensagemRecusa;                      // red line of a refusal; mensagemFalha when empty
     Recusa recusa = Recusa::Aborta;
     Erro erro = Erro::Aborta;
 
-    // Log row on success (kind 0): description and key; nullopt means the id returned.
+    // Any failure sets vErro (later steps of the operation are skipped).
+    bool marcaErro = false;
+    // A failure that does not abort still writes a log row from the failure record.
+    bool gravaFalha = false;
+
+    // Log row (of kind tipoLog) on success: description and key; nullopt means the id returned.
+    int tipoLog = 0;
     std::optional<QString> descricaoLog;
     std::optional<QString> chaveLog;
+    // The row is written as soon as an answer arrives, whatever it says (lookups), not on success.
+    bool registraResposta = false;
+    // The row's sent text is the request URL instead of the body.
+    bool logEnviaUrl = false;
 };
 
 // What came back from one request.

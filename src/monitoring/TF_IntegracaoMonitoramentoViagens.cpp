@@ -1,6 +1,10 @@
 #include "TF_IntegracaoMonitoramentoViagens.h"
 
+#include "PathfindLiberacao.h"
 #include "RavexCadastros.h"
+#include "RavexViagemFaturada.h"
+#include "TrafegusViagem.h"
+#include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
 
 #include <QApplication>
@@ -48,18 +52,18 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *pa
     Button1 = botao("Button1", QStringLiteral("Button1"), false);
     operacoes->addStretch(1);
     workLayout()->addWidget(pnlOperacoes);
-    // The load-level trip operations (trip registration, release, billed trip) and the route
-    // import are not part of this build: their buttons stay off.
-    for (QPushButton *b : {btn_Envia, btnCorrige, btnCancela, btnProcessaRetorno}) {
-        b->setEnabled(false);
-        b->setToolTip(tr("Operação ainda não disponível nesta versão."));
-    }
+    // The route import is not part of this build: its button stays off.
+    btnProcessaRetorno->setEnabled(false);
+    btnProcessaRetorno->setToolTip(tr("Operação ainda não disponível nesta versão."));
 
     memoRetorno = new QTextEdit(this);
     memoRetorno->setObjectName(QStringLiteral("memoRetorno"));
     memoRetorno->setReadOnly(true);
     workLayout()->addWidget(memoRetorno, 1);
 
+    ui::connectGuarded(btn_Envia, &QPushButton::clicked, this, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick);
+    ui::connectGuarded(btnCorrige, &QPushButton::clicked, this, &TF_IntegracaoMonitoramentoViagens::btnCorrigeClick);
+    ui::connectGuarded(btnCancela, &QPushButton::clicked, this, &TF_IntegracaoMonitoramentoViagens::btnCancelaClick);
     ui::connectGuarded(btnEnviaCarga, &QPushButton::clicked, this, &TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick);
     ui::connectGuarded(btnEnviaPedidos, &QPushButton::clicked, this, &TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick);
 }
@@ -108,6 +112,60 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString &letra
 {
     if (preparaOperacao(letra, idApi))
         monitoring::RavexCadastros(m_integracao).enviaPedido();
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString &letra, double idApi)
+{
+    m_integracao.vViagemFaturada = false;
+    m_integracao.vErro = false;
+    if (!preparaOperacao(letra, idApi))
+        return;
+    if (letra == u"P")
+        monitoring::PathfindLiberacao(m_integracao).envia();
+    else if (letra == u"T")
+        monitoring::TrafegusViagem(m_integracao).envia();
+    else if (letra == u"X")
+        monitoring::RavexViagemFaturada(m_integracao).envia();
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const QString &letra, double idApi)
+{
+    if (!preparaOperacao(letra, idApi))
+        return;
+    if (letra == u"P")
+        monitoring::PathfindLiberacao(m_integracao).resolve();
+    else if (letra == u"T")
+        monitoring::TrafegusViagem(m_integracao).resolve();
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString &letra, double idApi)
+{
+    if (!preparaOperacao(letra, idApi))
+        return;
+    if (letra == u"P")
+        monitoring::PathfindLiberacao(m_integracao).cancela();
+    else if (letra == u"T")
+        monitoring::TrafegusViagem(m_integracao).cancela();
+    else if (letra == u"X")
+        monitoring::RavexViagemFaturada(m_integracao).cancela();
+}
+
+void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()
+{
+    m_integracao.executaBotao(QStringLiteral("Envia"), [this] { OperacaoEnvia(m_integracao.letra(), m_integracao.vIdApi); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick()
+{
+    m_integracao.executaBotao(QStringLiteral("Resolve"), [this] { OperacaoResolve(m_integracao.letra(), m_integracao.vIdApi); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()
+{
+    m_integracao.executaBotao(QStringLiteral("Cancela"), [this] {
+        if (ui::Dialogs::instance().question(tr("Atenção! Confirma o cancelamento?!")))
+            OperacaoCancela(m_integracao.letra(), m_integracao.vIdApi);
+    });
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick()

@@ -41,6 +41,9 @@ public:
 
 public Q_SLOTS:
     void FormShow();
+    void btn_EnviaClick();
+    void btnCorrigeClick();
+    void btnCancelaClick();
     void btnEnviaCargaClick();
     void btnEnviaPedidosClick();
 
@@ -48,6 +51,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void OperacaoEnvia(const QString &letra, double idApi);
+    void OperacaoResolve(const QString &letra, double idApi);
+    void OperacaoCancela(const QString &letra, double idApi);
     void OperacaoEnviaCarga(const QString &letra, double idApi);
     void OperacaoEnviaPedido(const QString &letra, double idApi);
     bool preparaOperacao(const QString &letra, double idApi);

@@ -1,0 +1,1 @@
+update norda_ven.pedido set id_entrega_monitoramento = :id where sequencial_pedido = :chave
