@@ -1,10 +1,14 @@
 #include "TF_IntegracaoPedidosRoteirizacao.h"
 
+#include "ExportReport.h"
 #include "GridColumns.h"
 #include "OrderLists.h"
 #include "OrderSelection.h"
+#include "OrderSummary.h"
 #include "RoutingLayout.h"
+#include "export/ArquivoExportacao.h"
 #include "export/OrderExport.h"
+#include "frame/Errors.h"
 #include "frame/FormatSettings.h"
 #include "frame/SharedRoutines.h"
 #include "frame/db/Dataset.h"
@@ -12,19 +16,24 @@
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
+#include "frame/ui/WindowSettings.h"
 #include "registry/TF_ConsultaClienteSefazMultiSelecao.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace norda {
@@ -104,6 +113,9 @@ public:
         repinta();
     }
     void finish() override { m_painel->hide(); }
+    // Success texts wait for the one message that ends the export.
+    void concluido(const QString &mensagem) override { m_mensagens << mensagem; }
+    const QStringList &mensagens() const { return m_mensagens; }
 
 private:
     // The window repaints, but takes no clicks or keys while an export runs: a second "Gerar" or a
@@ -113,7 +125,17 @@ private:
     QFrame *m_painel;
     QProgressBar *m_barra;
     QLabel *m_legenda;
+    QStringList m_mensagens;
 };
+
+// Order numbers of the rows, as the lists show them.
+QStringList numerosPedidos(const db::Dataset &lista, const QList<int> &linhas)
+{
+    QStringList numeros;
+    for (int linha : linhas)
+        numeros << lista.value(linha, QStringLiteral("SEQUENCIAL_PEDIDO")).toString();
+    return numeros;
+}
 
 } // namespace
 
@@ -121,7 +143,8 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
 {
     setObjectName(QStringLiteral("F_IntegracaoPedidosRoteirizacao"));
     setWindowTitle(tr("Integração Roteirização"));
-    resize(1100, 650);
+    // Every column of the pending list fits on a 1366x768 screen.
+    resize(1340, 700);
 
     Q_Empresa = new db::Dataset(QStringLiteral("Q_Empresa"), db::sqlResource(QStringLiteral("routing/Q_Empresa")), this);
     Q_Parametros = new db::Dataset(QStringLiteral("Q_Parametros"), db::sqlResource(QStringLiteral("routing/Q_Parametros")), this);
@@ -146,6 +169,7 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
     ui::connectGuarded(cmbEmpresa, &QComboBox::activated, this, &TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp);
     ui::connectGuarded(pgPrincipal, &QTabWidget::currentChanged, this, &TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange);
     ui::connectGuarded(pgPrincipal, &QTabWidget::currentChanged, this, &TF_IntegracaoPedidosRoteirizacao::tabPedidosShow);
+    ui::connectGuarded(pgPedidos, &QTabWidget::currentChanged, this, &TF_IntegracaoPedidosRoteirizacao::pgPedidosChange);
     ui::connectGuarded(Q_Parametros, &db::Dataset::opened, this, &TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen);
     ui::connectGuarded(Q_Pedidos, &db::Dataset::opened, this, &TF_IntegracaoPedidosRoteirizacao::Q_PedidosAfterOpen);
     ui::connectGuarded(Q_PedidosEnviados, &db::Dataset::opened, this,
@@ -163,6 +187,15 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
                        &TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick);
 
     pgPedidos->setCurrentWidget(tabPedidoPendente);
+    m_settings = new ui::WindowSettings(this, usuarioBanco());
+    m_settings->restore();
+}
+
+TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao()
+{
+    if (isVisible())
+        m_settings->save();
+    delete m_settings;
 }
 
 QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
@@ -193,6 +226,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
 
     tabPedidoPendente = createOrderTab(QStringLiteral("tabPedidoPendente"), tr("Pendentes"), cxGridPendentes,
                                        QStringLiteral("cxGridPendentes"), Q_Pedidos, OrderList::Pending);
+    lblResumoPendentes = createSummary(tabPedidoPendente, QStringLiteral("lblResumoPendentes"), cxGridPendentes, true);
     pnlBotoesSelecao = buttonPanel(tabPedidoPendente, QStringLiteral("pnlBotoesSelecao"));
     b_SelecionarTodos = panelButton(pnlBotoesSelecao, QStringLiteral("b_SelecionarTodos"), tr("Selecionar Todos"));
     b_DesmarcarTodos = panelButton(pnlBotoesSelecao, QStringLiteral("b_DesmarcarTodos"), tr("Desmarcar Todos"));
@@ -205,6 +239,8 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
     tabPedidosInconsistente = createOrderTab(QStringLiteral("tabPedidosInconsistente"), tr("Inconsistentes"),
                                              cxGridInconsistentes, QStringLiteral("cxGridInconsistentes"),
                                              Q_PedidosInconsistente, OrderList::Blocked);
+    lblResumoInconsistentes = createSummary(tabPedidosInconsistente, QStringLiteral("lblResumoInconsistentes"),
+                                            cxGridInconsistentes, false);
     QFrame *print = buttonPanel(tabPedidosInconsistente, QStringLiteral("pnlBotoesInconsistentes"));
     SpeedButton3 = panelButton(print, QStringLiteral("SpeedButton3"), tr("Imprimir"));
     qobject_cast<QHBoxLayout *>(print->layout())->addStretch(1);
@@ -212,6 +248,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
 
     tabPedidoEnviado = createOrderTab(QStringLiteral("tabPedidoEnviado"), tr("Enviados"), cxGridEnviados,
                                       QStringLiteral("cxGridEnviados"), Q_PedidosEnviados, OrderList::Sent);
+    lblResumoEnviados = createSummary(tabPedidoEnviado, QStringLiteral("lblResumoEnviados"), cxGridEnviados, true);
     pnlBotoesSelecaoEnviados = buttonPanel(tabPedidoEnviado, QStringLiteral("pnlBotoesSelecaoEnviados"));
     b_SelecionarTodosEnviados = panelButton(pnlBotoesSelecaoEnviados, QStringLiteral("b_SelecionarTodosEnviados"),
                                             tr("Selecionar Todos"));
@@ -237,12 +274,41 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createOrderTab(const QString &name, c
     grid->setObjectName(gridName);
     grid->setColumns(routing::orderGridColumns(kind));
     grid->setDataset(list);
-    if (kind != OrderList::Blocked)
+    if (kind != OrderList::Blocked) {
         grid->setRowTextColor([list, kind](int row) {
             return routing::orderStatusColor(kind, list->value(row, QStringLiteral("SITUACAO")).toString());
         });
+        grid->setGroupingEnabled(true);
+        grid->setGroupTotals({{QString(), tr("Pedidos")},
+                              {QStringLiteral("TOTAL_PESO"), tr("Peso"), QStringLiteral("##,##0.00")},
+                              {QStringLiteral("TOTAL_QTDE"), tr("Volumes"), QStringLiteral("##,##0")},
+                              {QStringLiteral("VALOR_TOTAL"), tr("Valor"), QStringLiteral("##,##0.00")}});
+    }
     tab->layout()->addWidget(grid);
     return tab;
+}
+
+QLabel *TF_IntegracaoPedidosRoteirizacao::createSummary(QWidget *tab, const QString &name, ui::DataGrid *grid,
+                                                       bool withMarks)
+{
+    auto *label = new QLabel(tab);
+    label->setObjectName(name);
+    tab->layout()->addWidget(label);
+    // Marks, filters and searches come in bursts (a "select all" changes every row): the line is
+    // worked out once the burst is over.
+    auto *pending = new QTimer(label);
+    pending->setSingleShot(true);
+    pending->setInterval(0);
+    connect(pending, &QTimer::timeout, label, [label, grid, withMarks] {
+        label->setText(routing::summaryText(
+            routing::summarizeOrders(*grid->dataset(), grid->rowsInDisplayOrder(), withMarks), withMarks));
+    });
+    auto later = [pending] { pending->start(); };
+    connect(grid->dataset(), &db::Dataset::opened, pending, later);
+    connect(grid->dataset(), &db::Dataset::closed, pending, later);
+    connect(grid->dataset(), &db::Dataset::valueChanged, pending, later);
+    connect(grid, &ui::DataGrid::displayedRowsChanged, pending, later);
+    return label;
 }
 
 QWidget *TF_IntegracaoPedidosRoteirizacao::createCargaInicialPage()
@@ -326,11 +392,25 @@ int TF_IntegracaoPedidosRoteirizacao::layoutCode() const
     return RoutingLayout(Q_Parametros->value(0, QStringLiteral("LAYOUT_EXPORTACAO_DADOS"))).code();
 }
 
+QString TF_IntegracaoPedidosRoteirizacao::exportFolder() const
+{
+    return Q_Parametros->isOpen() && !Q_Parametros->isEmpty()
+        ? Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP")).toString()
+        : QString();
+}
+
 void TF_IntegracaoPedidosRoteirizacao::showEvent(QShowEvent *event)
 {
     TF_Single_Form5::showEvent(event);
     if (!event->spontaneous())
         ui::guarded([this] { FormShow(); });
+}
+
+void TF_IntegracaoPedidosRoteirizacao::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        m_settings->save();
+    TF_Single_Form5::hideEvent(event);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::FormShow()
@@ -349,20 +429,6 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
     edtDataFinal->setDate(serverDate());
     cxDtInicialCargaDados->setDate(serverDate().addDays(-360));
     cxDtFinalCargaDados->setDate(serverDate());
-
-    const RoutingLayout layout(layoutCode());
-    if (!layout.caption().isEmpty())
-        setWindowTitle(layout.caption());
-    if (layout.sendsThroughApi()) {
-        setTabVisible(pgCargaInicial, tbProdutos, false);
-        setTabVisible(pgCargaInicial, tbCargaClientes, false);
-        setVehicleColumns(true);
-        B_Gerar->setText(tr("Enviar"));
-        btnCargaVeiculos->setText(tr("Enviar"));
-        // The orders of this layout go out through the trip-monitoring service, which this build
-        // does not reach yet: "Enviar" stays off rather than registering orders that were never sent.
-        B_Gerar->setEnabled(false);
-    }
 
     pgPrincipal->setCurrentWidget(tabPedidos);
     pgPedidos->setCurrentWidget(tabPedidoPendente);
@@ -389,6 +455,38 @@ void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
     setToolBarWidgetVisible(toolBar(), B_ProcessarRetorno, layout.showsRouteReturns());
     setTabVisible(pgPedidos, tabPedidoRoteirizado, layout.showsRouteReturns());
     setTabVisible(pgPrincipal, tbCargaInicial, layout.showsInitialLoads());
+    // The whole table follows the selected company, not only the company the window opened on:
+    // otherwise a window opened on one layout would export another company with its files.
+    aplicaLayout();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::aplicaLayout()
+{
+    const RoutingLayout layout(layoutCode());
+    setWindowTitle(layout.caption().isEmpty() ? tr("Integração Roteirização") : layout.caption());
+    const bool api = layout.sendsThroughApi();
+    setTabVisible(pgCargaInicial, tbProdutos, !api);
+    setTabVisible(pgCargaInicial, tbCargaClientes, !api);
+    setVehicleColumns(api);
+    B_Gerar->setText(api ? tr("Enviar") : tr("&Gerar"));
+    btnCargaVeiculos->setText(api ? tr("Enviar") : tr("Gerar Carga"));
+    atualizaGerar();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::atualizaGerar()
+{
+    // The orders of the API layout go out through the trip-monitoring service, which this build
+    // does not reach yet; the sent list's re-export comes later too. Rather than registering
+    // orders that were never sent, or doing nothing, the button is off and says why.
+    QString motivo;
+    if (RoutingLayout(layoutCode()).sendsThroughApi())
+        motivo = tr("O envio de pedidos pelo serviço de monitoramento ainda não está disponível nesta versão.");
+    else if (pgPedidos->currentWidget() == tabPedidoEnviado)
+        motivo = tr("A reexportação dos pedidos enviados ainda não está disponível nesta versão.");
+    else if (pgPedidos->currentWidget() != tabPedidoPendente)
+        motivo = tr("Gera o arquivo dos pedidos marcados na aba Pendentes.");
+    B_Gerar->setEnabled(motivo.isEmpty());
+    B_Gerar->setToolTip(motivo.isEmpty() ? tr("Gerar Arquivo Exportação") : motivo);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange()
@@ -403,19 +501,49 @@ void TF_IntegracaoPedidosRoteirizacao::tabPedidosShow()
         pgPedidos->setCurrentWidget(tabPedidoPendente);
 }
 
+db::Dataset *TF_IntegracaoPedidosRoteirizacao::activeList() const
+{
+    return pgPedidos->currentWidget() == tabPedidoPendente   ? Q_Pedidos
+        : pgPedidos->currentWidget() == tabPedidoEnviado        ? Q_PedidosEnviados
+        : pgPedidos->currentWidget() == tabPedidosInconsistente ? Q_PedidosInconsistente
+                                                                : nullptr;
+}
+
+bool TF_IntegracaoPedidosRoteirizacao::searchedForFilter(const db::Dataset &list) const
+{
+    return list.isOpen() && list.param(QStringLiteral("CODIGO_EMPRESA")) == selectedCompany()
+        && list.param(QStringLiteral("DATA_INICIAL")).toDate() == edtDataInicial->date()
+        && list.param(QStringLiteral("DATA_FINAL")).toDate() == edtDataFinal->date();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::pgPedidosChange()
+{
+    atualizaGerar();
+    // A list shown for the first time for this company and period is searched, so that a tab
+    // never opens empty when it has orders.
+    const bool consulta = pgPedidos->currentWidget() == tabPedidoEnviado
+        || pgPedidos->currentWidget() == tabPedidosInconsistente;
+    if (consulta && isVisible() && !searchedForFilter(*activeList()))
+        B_LocalizarClick();
+}
+
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 {
     // On the initial-load page the search belongs to that page's client list.
     if (pgPrincipal->currentWidget() == tbCargaInicial)
         return;
-    db::Dataset *list = pgPedidos->currentWidget() == tabPedidoPendente ? Q_Pedidos
-        : pgPedidos->currentWidget() == tabPedidoEnviado                 ? Q_PedidosEnviados
-        : pgPedidos->currentWidget() == tabPedidosInconsistente          ? Q_PedidosInconsistente
-                                                                         : nullptr;
-    if (list) {
+    if (db::Dataset *list = activeList()) {
+        if (edtDataFinal->date() < edtDataInicial->date()) {
+            ui::Dialogs::instance().error(
+                tr("OPERAÇÃO NÃO PERMITIDA! A data final do período é anterior à data inicial. Por favor verifique."));
+            throw SilentAbort();
+        }
         list->close();
         routing::bindSearch(*list, selectedCompany(), edtDataInicial->date(), edtDataFinal->date());
         list->open();
+        for (ui::DataGrid *grid : {cxGridPendentes, cxGridEnviados, cxGridInconsistentes})
+            if (grid->dataset() == list)
+                grid->goToTop();
     }
     pnlProgressBar->hide();
     QApplication::processEvents();
@@ -423,42 +551,73 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 
 void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
 {
-    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
-    progresso.start(QString(), 0);
-    // The panel is hidden however the export ends; an error the user was not told about yet goes
-    // on to the error window.
-    struct Oculta {
-        PainelProgresso &p;
-        ~Oculta() { p.finish(); }
-    } oculta{progresso};
+    if (RoutingLayout(layoutCode()).sendsThroughApi() || pgPedidos->currentWidget() != tabPedidoPendente)
+        return;  // the button is off there (atualizaGerar)
 
-    if (pgPedidos->currentWidget() == tabPedidoPendente) {
-        {
-            registry::TF_ConsultaClienteSefazMultiSelecao consulta(this);
-            consulta.gerenciaConsultaClienteSefaz(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder());
-        }
-        geraExportacao();
-        B_LocalizarClick();
+    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    // Unless orders were registered, the list, its marks and the user's place in it stay as they
+    // were: a cancel or a refusal loses none of the user's work.
+    const ui::DataGrid::Place lugar = cxGridPendentes->place();
+    bool registrou = false;
+    const auto restaura = qScopeGuard([&] {
+        progresso.finish();
+        if (!registrou)
+            cxGridPendentes->restorePlace(lugar);
+    });
+
+    // Refused before anything is asked or written: no marked order, or no export folder.
+    const QList<int> linhas = cxGridPendentes->rowsInDisplayOrder();
+    const QList<int> marcadas = routing::OrderExport::linhasMarcadas(*Q_Pedidos, linhas);
+    routing::OrderExport::exigePedidoMarcado(int(marcadas.size()), progresso);
+    routing::exigePastaExportacao(exportFolder(), progresso);
+
+    progresso.start(QString(), 0);
+    {
+        registry::TF_ConsultaClienteSefazMultiSelecao consulta(this);
+        consulta.gerenciaConsultaClienteSefaz(*Q_Pedidos, linhas);
     }
+    QList<int> retiradas;
+    const QList<int> restantes = routing::OrderExport::linhasMarcadas(*Q_Pedidos, linhas);
+    for (int linha : marcadas)
+        if (!restantes.contains(linha))
+            retiradas << linha;
+    // Every marked order may have been blocked.
+    routing::OrderExport::exigePedidoMarcado(int(restantes.size()), progresso);
+
+    const routing::OrderExport::Resultado resultado = geraExportacao(restantes, progresso);
+    if (resultado.pedidos == 0)
+        return;
+    registrou = true;
+    progresso.finish();
+    const QStringList numerosRetirados = numerosPedidos(*Q_Pedidos, retiradas);
+    try {
+        B_LocalizarClick();
+    } catch (const SilentAbort &) {
+        // The period was changed into a refused one meanwhile (the user was told); the export
+        // itself is done and is reported all the same.
+    }
+
+    const QString sucesso = progresso.mensagens().isEmpty() ? QString() : progresso.mensagens().constLast();
+    if (ui::Dialogs::instance().informationWithAction(routing::exportReport(sucesso, resultado, numerosRetirados),
+                                                      tr("Abrir pasta")))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(routing::exportFolder(resultado)));
 }
 
-void TF_IntegracaoPedidosRoteirizacao::geraExportacao()
+routing::OrderExport::Resultado TF_IntegracaoPedidosRoteirizacao::geraExportacao(const QList<int> &linhas,
+                                                                               routing::writers::ExportProgress &progress)
 {
     if (!ui::Dialogs::instance().question(
             tr("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")))
-        return;
-    const QVariant pasta = Q_Parametros->isEmpty() ? QVariant()
-                                                   : Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP"));
-    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
-    routing::OrderExport(selectedCompany().toInt(), layoutCode(), pasta.toString(), *Q_Pedidos,
-                         routing::OrderExport::linhasMarcadas(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder()),
-                         progresso)
+        return {};
+    return routing::OrderExport(selectedCompany().toInt(), layoutCode(), exportFolder(), *Q_Pedidos, linhas, progress)
         .executa();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::marcaGrid(ui::DataGrid *grid, SelectionAction action)
 {
-    routing::markRows(*grid->dataset(), grid->rowsInDisplayOrder(), action);
+    // With a group header chosen, the buttons act on that group's orders only.
+    const QList<int> grupo = grid->rowsOfCurrentGroup();
+    routing::markRows(*grid->dataset(), grupo.isEmpty() ? grid->rowsInDisplayOrder() : grupo, action);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick() { marcaGrid(cxGridPendentes, SelectionAction::Select); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TF_Single_Form5.h"
+#include "routing/export/OrderExport.h"
 
 class QComboBox;
 class QDateEdit;
@@ -18,6 +19,7 @@ class Dataset;
 }
 namespace ui {
 class DataGrid;
+class WindowSettings;
 }
 namespace routing {
 enum class OrderList;
@@ -31,6 +33,7 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_IntegracaoPedidosRoteirizacao(QWidget *parent = nullptr);
+    ~TF_IntegracaoPedidosRoteirizacao() override;
 
     // Queries
     db::Dataset *Q_Empresa;
@@ -79,6 +82,10 @@ public:
     QToolButton *b_InverterSelecaoEnviados;
     QToolButton *SpeedButton1;
     QToolButton *SpeedButton3;
+    // Summary line under each list: orders listed and marked, and the marked orders' totals.
+    QLabel *lblResumoPendentes;
+    QLabel *lblResumoInconsistentes;
+    QLabel *lblResumoEnviados;
 
     // Initial loads
     ui::DataGrid *cxGridCargaVeiculo;
@@ -96,8 +103,9 @@ public:
     // The company chosen in cmbEmpresa; null when none is.
     QVariant selectedCompany() const;
 
-    // Export of the marked pending orders that pass the grid's filter, by the company's layout.
-    void geraExportacao();
+    // Export of the given pending rows (the marked ones that pass the grid's filter) by the
+    // selected company's layout, after the user confirms; an empty result when declined.
+    routing::OrderExport::Resultado geraExportacao(const QList<int> &linhas, routing::writers::ExportProgress &progress);
 
 public Q_SLOTS:
     void FormShow();
@@ -106,6 +114,7 @@ public Q_SLOTS:
     void B_LocalizarClick();
     void B_GerarClick();
     void tabPedidosShow();
+    void pgPedidosChange();
     void pgPrincipalChange();
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
@@ -119,16 +128,27 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QWidget *createPedidosPage();
     QWidget *createCargaInicialPage();
     QWidget *createOrderTab(const QString &name, const QString &caption, ui::DataGrid *&grid, const QString &gridName,
                             db::Dataset *list, routing::OrderList kind);
+    QLabel *createSummary(QWidget *tab, const QString &name, ui::DataGrid *grid, bool withMarks);
     void createProgressPanel();
     void setVehicleColumns(bool withRavexId);
     int layoutCode() const;
+    QString exportFolder() const;
+    // Applies the layout table of the selected company: caption, send buttons, pages and columns.
+    void aplicaLayout();
+    void atualizaGerar();
+    db::Dataset *activeList() const;
+    // Whether the list holds the search of the current company and period.
+    bool searchedForFilter(const db::Dataset &list) const;
     void marcaGrid(ui::DataGrid *grid, routing::SelectionAction action);
+
+    ui::WindowSettings *m_settings;
 };
 
 } // namespace norda

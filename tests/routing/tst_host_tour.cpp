@@ -15,6 +15,7 @@ private Q_SLOTS:
         QProcess host;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the tour chooses offscreen itself
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath(QStringLiteral("config")));
         host.setProcessEnvironment(environment);
         host.start(qEnvironmentVariable("NORDA_BIN_DIR") + QStringLiteral("/norda-host"),
                    {QStringLiteral("--demo"), QStringLiteral("--orders"), QStringLiteral("300"),
@@ -31,12 +32,29 @@ private Q_SLOTS:
         for (int company = 1; company <= 5; ++company) {
             const QString name = QStringLiteral("empresa%1").arg(company);
             QCOMPARE(pictures.filter(name + QStringLiteral("-exportado")).size(), 1);
+            QCOMPARE(pictures.filter(name + QStringLiteral("-agrupado")).size(), 1);
             QVERIFY(!pictures.filter(name + QStringLiteral("-exportacao-")).isEmpty());
             QVERIFY2(!QDir(work.filePath(QStringLiteral("export/empresa_%1").arg(company))).isEmpty(QDir::Files),
                      qPrintable(name));
         }
         const QImage first(work.filePath(QStringLiteral("tour/") + pictures.first()));
         QCOMPARE(first.size(), QSize(1280, 720));
+    }
+
+    // The usage text needs no display.
+    void helpWithoutDisplay()
+    {
+        QProcess host;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        host.setProcessEnvironment(environment);
+        host.start(qEnvironmentVariable("NORDA_BIN_DIR") + QStringLiteral("/norda-host"), {QStringLiteral("--help")});
+        QVERIFY(host.waitForFinished(30000));
+        QCOMPARE(host.exitCode(), 0);
+        const QByteArray usage = host.readAllStandardOutput();
+        for (const char *option : {"--db", "--demo", "--language", "--tour", "--help"})
+            QVERIFY2(usage.contains(option), usage.constData());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "host/SchemaLoader.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QSqlQuery>
 
 namespace norda::test {
@@ -34,6 +35,7 @@ QString TestDatabase::socketDir()
 
 TestDatabase::TestDatabase()
 {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     static int counter = 0;
     m_database = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
     m_connection = QStringLiteral("test_") + m_database;

@@ -2,11 +2,13 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace norda::test {
 
 // A fresh database for one test case, copied from the run's schema template and attached as the
-// module's connection. Dropped again when the object goes.
+// module's connection. Dropped again when the object goes. The user's settings (QSettings) live in
+// a fresh folder of the test case too, so that what one test arranges never reaches another.
 class TestDatabase {
 public:
     TestDatabase();
@@ -23,6 +25,7 @@ public:
     static QString socketDir();
 
 private:
+    QTemporaryDir m_settings;
     QString m_database;
     QString m_connection;
 };
