@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>

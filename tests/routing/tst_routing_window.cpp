@@ -286,10 +286,12 @@ private Q_SLOTS:
         child<QToolButton>("B_Localizar")->click();
         QTableView *view = child<ui::DataGrid>("cxGridEnviados")->view();
         view->setCurrentIndex(view->model()->index(0, 1));
+        QCoreApplication::processEvents();  // the highlight follows the current row
         auto colour = [&](int row) { return view->model()->index(row, 1).data(Qt::ForegroundRole).value<QColor>(); };
         QCOMPARE(colour(1), QColor(Qt::red));
         QCOMPARE(colour(2), QColor(Qt::red));
         view->setCurrentIndex(view->model()->index(2, 1));
+        QCoreApplication::processEvents();
         QCOMPARE(colour(0), QColor(Qt::black));
     }
 

@@ -373,12 +373,20 @@ void DataGrid::toggleMarksOfSelectedRows()
 bool DataGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (d->markColumn() >= 0) {
-        // Shift-click selects a range (on press) and then toggles its marks instead of the clicked
-        // check box alone.
-        if (watched == d->view->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        // Shift-click selects the rows from the current one to the clicked one and toggles their
+        // marks, instead of the clicked check box alone; the current row stays the range's anchor.
+        if (watched == d->view->viewport()
+            && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
+                || event->type() == QEvent::MouseButtonDblClick)) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ShiftModifier)) {
-                toggleMarksOfSelectedRows();
+                const QModelIndex clicked = d->view->indexAt(mouse->position().toPoint());
+                if (event->type() == QEvent::MouseButtonPress && clicked.isValid()) {
+                    const QModelIndex anchor = d->view->currentIndex().isValid() ? d->view->currentIndex() : clicked;
+                    d->view->selectionModel()->select(QItemSelection(anchor, clicked),
+                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                    toggleMarksOfSelectedRows();
+                }
                 return true;
             }
         }
