@@ -89,6 +89,8 @@ TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget
 
     // Closing this window goes on with the export: the button says so.
     B_Sair->setText(tr("&Continuar exportação"));
+    B_Sair->setMinimumWidth(0);
+    B_Sair->setMaximumWidth(QWIDGETSIZE_MAX);  // the frame sizes the button for its own caption
     B_Sair->setToolTip(tr("Fecha a consulta; a exportação continua com os pedidos não bloqueados."));
 
     workLayout()->addWidget(lblConsultandoPedido);

@@ -86,12 +86,13 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        if (dialogs)
-            QCOMPARE((*dialogs)->calls.size(), 0);
+        // Everything goes first, so that a failed test leaves nothing behind for the next one.
+        const qsizetype unexpectedDialogs = dialogs ? (*dialogs)->calls.size() : 0;
         window.reset();
         dialogs.reset();
         fixture.reset();
         database.reset();
+        QCOMPARE(unexpectedDialogs, 0);
     }
 
     void searchPerLayout_data()
@@ -350,7 +351,8 @@ private Q_SLOTS:
     {
         fixture->addPendingOrder(100, 1, today);
         show(1);
-        child<QDateEdit>("edtDataInicial")->setDate(today.addDays(1));
+        child<QDateEdit>("edtDataInicial")->setDate(today.addDays(-100));
+        child<QDateEdit>("edtDataFinal")->setDate(today.addDays(-90));
         child<QToolButton>("B_Localizar")->click();
         QTRY_COMPARE(child<QLabel>("lblResumoPendentes")->text(), QStringLiteral("Nenhum pedido encontrado no período"));
 
@@ -359,7 +361,7 @@ private Q_SLOTS:
         child<QToolButton>("B_Localizar")->click();
         QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Error),
                  QStringList{"OPERAÇÃO NÃO PERMITIDA! A data final do período é anterior à data inicial. Por favor verifique."});
-        QCOMPARE(window->Q_Pedidos->param("DATA_INICIAL").toDate(), today.addDays(1));
+        QCOMPARE(window->Q_Pedidos->param("DATA_INICIAL").toDate(), today.addDays(-100));
         (*dialogs)->calls.clear();
     }
 
