@@ -66,7 +66,7 @@ QList<ui::DataGrid::Column> orderGridColumns(OrderList list)
     switch (list) {
     case OrderList::Pending:
         return QList{markColumn(), pedido, romaneio,
-                     column("RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Razão Social"), 180)}
+                     column("RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Razão Social"), 170)}
             + details + QList{regiao};
     case OrderList::Blocked:
         return QList{pedido, romaneio, motivo(),

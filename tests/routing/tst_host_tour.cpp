@@ -28,14 +28,20 @@ private Q_SLOTS:
         const QStringList pictures = QDir(work.filePath(QStringLiteral("tour"))).entryList({QStringLiteral("*.png")});
         QCOMPARE(pictures.first(), QStringLiteral("01-empresa1-tabPedidoPendente.png"));
         QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-tbCargaInicial.png")));
-        // Every company exported its marked orders, with a picture of each dialog on the way.
+        // Every company exported its marked orders, with a picture of each dialog on the way, except
+        // the one whose orders go through the monitoring service ("Enviar" is off): it wrote nothing.
         for (int company = 1; company <= 5; ++company) {
             const QString name = QStringLiteral("empresa%1").arg(company);
-            QCOMPARE(pictures.filter(name + QStringLiteral("-exportado")).size(), 1);
+            const QDir folder(work.filePath(QStringLiteral("export/empresa_%1").arg(company)));
             QCOMPARE(pictures.filter(name + QStringLiteral("-agrupado")).size(), 1);
+            if (company == 4) {
+                QVERIFY(pictures.filter(name + QStringLiteral("-export")).isEmpty());
+                QVERIFY(folder.entryList({QStringLiteral("REMESSA_*")}, QDir::Files).isEmpty());
+                continue;
+            }
+            QCOMPARE(pictures.filter(name + QStringLiteral("-exportado")).size(), 1);
             QVERIFY(!pictures.filter(name + QStringLiteral("-exportacao-")).isEmpty());
-            QVERIFY2(!QDir(work.filePath(QStringLiteral("export/empresa_%1").arg(company))).isEmpty(QDir::Files),
-                     qPrintable(name));
+            QVERIFY2(!folder.isEmpty(QDir::Files), qPrintable(name));
         }
         const QImage first(work.filePath(QStringLiteral("tour/") + pictures.first()));
         QCOMPARE(first.size(), QSize(1280, 720));
