@@ -1,7 +1,11 @@
 // bench_export [ORDERS]: exports 5,000 marked pending orders of the Pathfind company (layout 3) on a
 // private cluster filled with demo data (ORDERS orders in all, 60000 by default) and times the
 // export (files and registration) next to the floor: the bare statements that read the same rows
-// (the scratch list and the four queries the planner files are written from).
+// (the scratch list and the four queries the planner files are written from). It then states what
+// the export's crash safety costs: the sync of its files (the same bytes written again with and
+// without fsync of the files and the folder) and its journal row (insert and delete, the same file
+// list). The cluster runs with fsync off, so the journal's share of a durable server's commits is
+// not in these numbers: the row rides on the registration's COMMIT, its deletion is one more.
 
 #include "frame/Errors.h"
 #include "frame/db/Database.h"
@@ -11,13 +15,20 @@
 #include "host/EmbeddedPostgres.h"
 #include "host/SchemaLoader.h"
 #include "routing/OrderLists.h"
+#include "frame/NewFile.h"
+#include "frame/db/Transaction.h"
+#include "routing/export/DiarioExportacao.h"
 #include "routing/export/OrderExport.h"
 #include "routing/export/RegistroEnvio.h"
 #include "routing/writers/RemessaQueries.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -49,6 +60,53 @@ double leituraPura(const db::Dataset &pendentes, const QList<int> &linhas)
     return seconds(timer);
 }
 
+// Writes the files' bytes again into `pasta`, through NewFile (synced, moved into place) or through
+// plain unsynced writes; returns the seconds taken.
+double regrava(const QStringList &arquivos, const QString &pasta, bool sincroniza)
+{
+    QList<QByteArray> conteudos;
+    for (const QString &arquivo : arquivos) {
+        QFile f(arquivo);
+        f.open(QIODevice::ReadOnly);
+        conteudos << f.readAll();
+    }
+    QDir().mkpath(pasta);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < arquivos.size(); ++i) {
+        const QString destino = QDir(pasta).filePath(QFileInfo(arquivos.at(i)).fileName());
+        if (sincroniza) {
+            NewFile novo(destino);
+            novo.write(conteudos.at(i));
+            novo.commit();
+        } else {
+            QFile f(destino);
+            f.open(QIODevice::WriteOnly);
+            f.write(conteudos.at(i));
+        }
+    }
+    return seconds(timer);
+}
+
+// One journal row for the files, inserted in a transaction and deleted: the journal's own cost.
+double diario(const QStringList &arquivos)
+{
+    QList<PendingFile> pendentes;
+    for (const QString &arquivo : arquivos)
+        pendentes.append({arquivo + QStringLiteral(".tmp"), arquivo, false});
+    constexpr int vezes = 50;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < vezes; ++i) {
+        const QUuid id = QUuid::createUuid();
+        db::Transaction transacao;
+        routing::registraDiario(id, kEmpresa, pendentes);
+        transacao.commit();
+        routing::concluiDiario(id, {});
+    }
+    return seconds(timer) / vezes;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -58,11 +116,15 @@ int main(int argc, char *argv[])
     try {
         QTemporaryDir temp;
         temp.setAutoRemove(true);
+        // The server's user (postgres, when run as root) must pass through the folder.
+        QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFile::ExeOther);
         host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
         cluster.start();
         {
-            QSqlDatabase db = host::openSocketConnection(QStringLiteral("bench"), cluster.socketDir(),
-                                                         host::EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+            // The program's role (no superuser) works in a database of its own.
+            host::runScript(cluster.connect(QStringLiteral("bench_admin"), QStringLiteral("postgres")),
+                            QStringLiteral("CREATE DATABASE bench"), QStringLiteral("CREATE DATABASE"));
+            QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("bench"));
             host::applySchema(db);
             QElapsedTimer demo;
             demo.start();
@@ -99,6 +161,16 @@ int main(int argc, char *argv[])
             std::printf("export (3 files + registration):            %8.3f s  (%d orders registered)\n", exportacao,
                         resultado.pedidos);
             std::printf("ratio export / bare statements:             %8.2f\n", exportacao / piso);
+            qint64 bytes = 0;
+            for (const QString &arquivo : resultado.arquivos)
+                bytes += QFileInfo(arquivo).size();
+            regrava(resultado.arquivos, temp.filePath(QStringLiteral("aquece")), false);
+            const double semSync = regrava(resultado.arquivos, temp.filePath(QStringLiteral("semsync")), false);
+            const double comSync = regrava(resultado.arquivos, temp.filePath(QStringLiteral("comsync")), true);
+            std::printf("files (%lld bytes) written without sync:     %8.3f s\n", bytes, semSync);
+            std::printf("the same with fsync + folder sync:          %8.3f s  (sync costs %.3f s)\n", comSync,
+                        comSync - semSync);
+            std::printf("journal row (insert in a transaction + delete): %5.4f s\n", diario(resultado.arquivos));
             pendentes.reset();
             db::Database::detach();
         }

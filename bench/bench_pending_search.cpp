@@ -1,7 +1,10 @@
-// bench_pending_search [ORDERS_PER_COMPANY...]: for each size (10000 and 50000 by default), fills a
-// private cluster with that many demo orders per company and times the pending search of the
-// generic-planner company: the routing window's "Localizar" (query and grid fill, offscreen) next
-// to the floor, the bare statement with every row fetched.
+// bench_pending_search [-r ROUNDS] [ORDERS_PER_COMPANY...]: for each size (10000 and 50000 by
+// default), fills a private cluster with that many demo orders per company and times, for the
+// generic-planner company and the window's default period, each order list (pending, blocked,
+// sent) three ways: the floor (the same rows read from a table created from the statement's
+// result), the bare statement with every row fetched, and the routing window's "Localizar" on the
+// list's tab (statement and grid fill, offscreen). Each time is the best of three; ROUNDS (1 by
+// default) repeats the measurement on the same data.
 
 #include "frame/Module.h"
 #include "frame/db/Database.h"
@@ -21,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -49,13 +53,9 @@ double bestMs(const std::function<void()> &work)
     return best;
 }
 
-int bareStatement(const QDate &from, const QDate &to)
+// Runs the statement and reads every value of every row; returns the number of rows.
+int fetchAll(db::Statement &statement)
 {
-    std::unique_ptr<db::Dataset> list(routing::createOrderList(routing::OrderList::Pending, nullptr));
-    db::Statement statement(list->sql());
-    statement.bind(QStringLiteral("CODIGO_EMPRESA"), kCompany)
-        .bind(QStringLiteral("DATA_INICIAL"), from)
-        .bind(QStringLiteral("DATA_FINAL"), to);
     QSqlQuery query = statement.exec();
     const int columns = query.record().count();
     int rows = 0;
@@ -67,6 +67,37 @@ int bareStatement(const QDate &from, const QDate &to)
     return rows;
 }
 
+db::Statement searchStatement(const QString &sql, const QDate &from, const QDate &to)
+{
+    db::Statement statement(sql);
+    statement.bind(QStringLiteral("CODIGO_EMPRESA"), kCompany)
+        .bind(QStringLiteral("DATA_INICIAL"), from)
+        .bind(QStringLiteral("DATA_FINAL"), to);
+    return statement;
+}
+
+// The statement with the search values written in (a CREATE TABLE AS cannot take parameters).
+QString withLiterals(QString sql, const QDate &from, const QDate &to)
+{
+    const QString dateLiteral = QStringLiteral("DATE '%1'");
+    return sql.replace(QStringLiteral(":CODIGO_EMPRESA"), QString::number(kCompany))
+        .replace(QStringLiteral(":DATA_INICIAL"), dateLiteral.arg(from.toString(Qt::ISODate)))
+        .replace(QStringLiteral(":DATA_FINAL"), dateLiteral.arg(to.toString(Qt::ISODate)));
+}
+
+struct ListUnderTest {
+    routing::OrderList list;
+    const char *name;
+    const char *tab;
+    const char *grid;
+};
+
+const ListUnderTest kLists[] = {
+    {routing::OrderList::Pending, "pending", "tabPedidoPendente", "cxGridPendentes"},
+    {routing::OrderList::Blocked, "blocked", "tabPedidosInconsistente", "cxGridInconsistentes"},
+    {routing::OrderList::Sent, "sent", "tabPedidoEnviado", "cxGridEnviados"},
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -74,8 +105,14 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    int rounds = 1;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == u"-r" && i + 1 < args.size())
+            rounds = std::max(1, args.at(++i).toInt());
+        else
+            sizes << args.at(i).toInt();
+    }
     if (sizes.isEmpty())
         sizes = {10000, 50000};
 
@@ -84,14 +121,17 @@ int main(int argc, char *argv[])
     host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
     try {
         cluster.start();
-        QSqlDatabase db = host::openSocketConnection(QStringLiteral("bench"), cluster.socketDir(),
-                                                     host::EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+        // The program's role (no superuser) works in a database of its own.
+        host::runScript(cluster.connect(QStringLiteral("bench_admin"), QStringLiteral("postgres")),
+                        QStringLiteral("CREATE DATABASE bench"), QStringLiteral("CREATE DATABASE"));
+        QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("bench"));
         host::applySchema(db);
         module::load();
         db::Database::attach(QStringLiteral("bench"));
         ui::Dialogs::install(std::make_unique<ui::ScriptedDialogs>());
 
-        std::printf("%10s %8s %14s %22s %6s\n", "orders/co", "pending", "statement ms", "Localizar+grid ms", "ratio");
+        std::printf("%10s %5s %8s %6s %9s %13s %10s %10s %12s\n", "orders/co", "round", "list", "rows", "floor ms",
+                    "statement ms", "window ms", "stmt/floor", "window/stmt");
         for (int size : sizes) {
             host::loadDemoData(db, size * 5, temp.filePath(QStringLiteral("export")));
             host::runScript(db, QStringLiteral("ANALYZE"), QStringLiteral("ANALYZE"));
@@ -104,19 +144,38 @@ int main(int argc, char *argv[])
             box->setCurrentIndex(box->findData(kCompany));
             Q_EMIT box->activated(box->currentIndex());
             auto *localizar = window.findChild<QToolButton *>(QStringLiteral("B_Localizar"));
-            auto *grid = window.findChild<ui::DataGrid *>(QStringLiteral("cxGridPendentes"));
+            auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("pgPedidos"));
             const QDate from = window.findChild<QDateEdit *>(QStringLiteral("edtDataInicial"))->date();
             const QDate to = window.findChild<QDateEdit *>(QStringLiteral("edtDataFinal"))->date();
 
-            int rows = 0;
-            const double statementMs = bestMs([&] { rows = bareStatement(from, to); });
-            const double windowMs = bestMs([&] {
-                localizar->click();
-                QApplication::processEvents();
-            });
-            if (grid->dataset()->rowCount() != rows)
-                std::printf("warning: the grid holds %d rows, the statement %d\n", grid->dataset()->rowCount(), rows);
-            std::printf("%10d %8d %14.0f %22.0f %6.2f\n", size, rows, statementMs, windowMs, windowMs / statementMs);
+            for (int round = 1; round <= rounds; ++round) {
+                for (const ListUnderTest &under : kLists) {
+                    std::unique_ptr<db::Dataset> list(routing::createOrderList(under.list, nullptr));
+                    db::Statement statement = searchStatement(list->sql(), from, to);
+                    host::runScript(db, QStringLiteral("DROP TABLE IF EXISTS bench_floor;\nCREATE TABLE bench_floor AS\n")
+                                        + withLiterals(list->sql(), from, to), QStringLiteral("floor table"));
+                    db::Statement floor(QStringLiteral("SELECT * FROM bench_floor"));
+
+                    int rows = 0;
+                    int floorRows = 0;
+                    const double floorMs = bestMs([&] { floorRows = fetchAll(floor); });
+                    const double statementMs = bestMs([&] { rows = fetchAll(statement); });
+                    tabs->setCurrentWidget(window.findChild<QWidget *>(QString::fromLatin1(under.tab)));
+                    QApplication::processEvents();
+                    const double windowMs = bestMs([&] {
+                        localizar->click();
+                        QApplication::processEvents();
+                    });
+                    const auto *grid = window.findChild<ui::DataGrid *>(QString::fromLatin1(under.grid));
+                    if (grid->dataset()->rowCount() != rows || floorRows != rows)
+                        std::printf("warning: %s: grid %d rows, floor %d, statement %d\n", under.name,
+                                    grid->dataset()->rowCount(), floorRows, rows);
+                    std::printf("%10d %5d %8s %6d %9.0f %13.0f %10.0f %10.2f %12.2f\n", size, round, under.name, rows,
+                                floorMs, statementMs, windowMs, statementMs / floorMs, windowMs / statementMs);
+                    std::fflush(stdout);
+                }
+            }
+            host::runScript(db, QStringLiteral("DROP TABLE bench_floor"), QStringLiteral("floor table"));
         }
         module::libExit();
         db.close();

@@ -61,6 +61,26 @@ void FakeServer::answer(const QString &path, Handler handler)
     m_handlers.insert(path, std::move(handler));
 }
 
+void FakeServer::answerPrefix(const QString &prefix, Handler handler)
+{
+    m_prefixHandlers.insert(prefix, std::move(handler));
+}
+
+const FakeServer::Handler *FakeServer::handlerFor(const QString &path) const
+{
+    const auto exact = m_handlers.constFind(path);
+    if (exact != m_handlers.constEnd())
+        return &*exact;
+    const Handler *best = nullptr;
+    qsizetype bestLength = -1;
+    for (auto it = m_prefixHandlers.constBegin(); it != m_prefixHandlers.constEnd(); ++it)
+        if (path.startsWith(it.key()) && it.key().size() > bestLength) {
+            best = &it.value();
+            bestLength = it.key().size();
+        }
+    return best;
+}
+
 QList<ReceivedRequest> FakeServer::receivedOn(const QString &path) const
 {
     QList<ReceivedRequest> out;
@@ -84,14 +104,18 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     ReceivedRequest received;
     received.method = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method())))
                           .toUpper();
-    received.path = request.url().path();
+    received.path = request.url().path(QUrl::FullyEncoded);  // a percent-encoded "/" stays one
     received.query = request.query();
     received.headers = request.headers();
     received.body = request.body();
     m_received << received;
 
-    const auto handler = m_handlers.constFind(received.path);
-    const FakeReply reply = handler == m_handlers.constEnd() ? FakeReply{404, "not found", {}, 0} : (*handler)(received);
+    const Handler *handler = handlerFor(received.path);
+    const FakeReply reply = handler ? (*handler)(received) : FakeReply{404, "not found", {}, 0};
+    if (reply.drop) {
+        socket->abort();
+        return true;
+    }
 
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     if (reply.delayMs <= 0) {

@@ -20,12 +20,13 @@ struct FakeReply {
     QByteArray body;
     HeaderList headers;  // Content-Length is added; Content-Type only when given here
     int delayMs = 0;     // the answer leaves after this delay, without blocking the event loop
+    bool drop = false;   // the connection is closed instead of answering
 };
 
 // What the server received.
 struct ReceivedRequest {
     QByteArray method;
-    QString path;
+    QString path;  // as sent: percent-encoded
     QUrlQuery query;
     HeaderList headers;
     QByteArray body;
@@ -53,7 +54,14 @@ public:
 
     void answer(const QString &path, const FakeReply &reply);
     void answer(const QString &path, Handler handler);
-    void clearAnswers() { m_handlers.clear(); }
+    // Handler for every path that starts with prefix and has no handler of its own; the longest
+    // prefix wins.
+    void answerPrefix(const QString &prefix, Handler handler);
+    void clearAnswers()
+    {
+        m_handlers.clear();
+        m_prefixHandlers.clear();
+    }
 
     const QList<ReceivedRequest> &received() const { return m_received; }
     QList<ReceivedRequest> receivedOn(const QString &path) const;
@@ -64,7 +72,10 @@ protected:
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
+    const Handler *handlerFor(const QString &path) const;
+
     QHash<QString, Handler> m_handlers;
+    QHash<QString, Handler> m_prefixHandlers;
     QList<ReceivedRequest> m_received;
     quint16 m_port = 0;
     bool m_tls = false;

@@ -1,17 +1,28 @@
-// norda-fakes: the outside services' stand-ins on 127.0.0.1, for the demo.
+// norda-fakes: the outside services' stand-ins on 127.0.0.1, for the demo. Ends with its parent.
 //   norda-fakes <port> [--tls <certificate.pem> <key.pem>]   (port 0 picks a free one)
-// The document manager's user and password and the postal-code access key come from the
-// environment (NORDA_FAKE_EDOC_USER, NORDA_FAKE_EDOC_PASSWORD, NORDA_FAKE_CEP_KEY).
+// The document manager's user and password, the postal-code access key and the Ravex user and
+// password come from the environment (NORDA_FAKE_EDOC_USER, NORDA_FAKE_EDOC_PASSWORD,
+// NORDA_FAKE_CEP_KEY, NORDA_FAKE_RAVEX_USER, NORDA_FAKE_RAVEX_PASSWORD).
 #include "CepServiceFake.h"
 #include "EdocManagerFake.h"
 #include "FakeServer.h"
+#include "RavexFake.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <csignal>
 #include <exception>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
+    // Ends with the process that started it, even one that was killed; a parent already gone
+    // before the request took effect leaves this process to init.
+    const pid_t parent = getppid();
+    if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
+        return 1;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QTextStream err(stderr);
@@ -30,6 +41,9 @@ int main(int argc, char **argv)
                                       qEnvironmentVariable("NORDA_FAKE_EDOC_PASSWORD", "edoc"))
             .install(server);
         norda::fakes::CepServiceFake(qEnvironmentVariable("NORDA_FAKE_CEP_KEY", "demo")).install(server);
+        norda::fakes::RavexFake(qEnvironmentVariable("NORDA_FAKE_RAVEX_USER", "ravex"),
+                                qEnvironmentVariable("NORDA_FAKE_RAVEX_PASSWORD", "ravex"))
+            .install(server);
         server.listenLocal(quint16(port));
         QTextStream(stdout) << "norda-fakes listening on " << server.url().toString() << Qt::endl;
         return app.exec();

@@ -30,6 +30,40 @@
     </message>
 </context>
 <context>
+    <name>CadastroSefaz</name>
+    <message>
+        <location filename="../src/registry/CadastroSefaz.cpp" line="114"/>
+        <source>Resposta da Sefaz incompleta ou malformada.</source>
+        <translation>Incomplete or malformed SEFAZ reply.</translation>
+    </message>
+</context>
+<context>
+    <name>HttpExchange</name>
+    <message>
+        <location filename="../src/registry/HttpExchange.cpp" line="71"/>
+        <source>Tempo total esgotado (%1 ms) em %2</source>
+        <translation>Overall time limit reached (%1 ms) at %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpExchange.cpp" line="75"/>
+        <source>Resposta maior que %1 bytes em %2</source>
+        <translation>Reply larger than %1 bytes at %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpExchange.cpp" line="85"/>
+        <source>Resposta incompleta (%1 de %2 bytes) em %3</source>
+        <translation>Incomplete reply (%1 of %2 bytes) at %3</translation>
+    </message>
+</context>
+<context>
+    <name>IKTXCep</name>
+    <message>
+        <location filename="../src/registry/IKTXCep.cpp" line="46"/>
+        <source>caractere nulo</source>
+        <translation>null character</translation>
+    </message>
+</context>
+<context>
     <name>Module</name>
     <message>
         <location filename="../src/frame/Module.cpp" line="73"/>
@@ -71,6 +105,42 @@ Do you want to overwrite the existing file?</translation>
         <location filename="../src/routing/export/OrderExport.cpp" line="191"/>
         <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
         <translation>OPERATION NOT ALLOWED! At least one order must be selected. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp"/>
+        <source>Não foi possível confirmar o registro dos pedidos: a conexão com o banco de dados foi perdida (%1). A exportação será concluída, ou desfeita, na próxima abertura da janela de roteirização.</source>
+        <translation>The registration of the orders could not be confirmed: the connection to the database was lost (%1). The export will be completed, or undone, the next time the routing window opens.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp"/>
+        <source>Os pedidos foram registrados como enviados, mas os arquivos ainda não puderam ser colocados na pasta (%1). A exportação será concluída na próxima abertura da janela de roteirização.</source>
+        <translation>The orders were registered as sent, but the files could not be placed in the folder yet (%1). The export will be completed the next time the routing window opens.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Uma exportação interrompida foi concluída: os pedidos já estavam registrados como enviados e estes arquivos foram colocados na pasta:
+%1</source>
+        <translation>An interrupted export was completed: the orders were already registered as sent and these files were placed in the folder:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Uma exportação interrompida registrou os pedidos como enviados, mas estes arquivos não foram encontrados:
+%1</source>
+        <translation>An interrupted export registered the orders as sent, but these files were not found:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Uma exportação interrompida registrou os pedidos como enviados, mas estes arquivos ainda não puderam ser colocados na pasta; nova tentativa na próxima abertura:
+%1</source>
+        <translation>An interrupted export registered the orders as sent, but these files could not be placed in the folder yet; they will be tried again at the next opening:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Não foi possível remover o arquivo &quot;%1&quot;.</source>
+        <translation>Could not remove the file &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -154,6 +224,14 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Bloqueado na SEFAZ</source>
         <translation>Blocked at SEFAZ</translation>
+    </message>
+</context>
+<context>
+    <name>Pesquisa</name>
+    <message>
+        <location filename="../src/utility/PesquisaSql.cpp" line="12"/>
+        <source>Erro no filtro!</source>
+        <translation>Filter error!</translation>
     </message>
 </context>
 <context>
@@ -274,6 +352,81 @@ Do you want to overwrite the existing file?</translation>
         <source>Gerando arquivo </source>
         <translation>Generating file </translation>
     </message>
+    <message>
+        <location filename="../src/routing/writers/FormataCampo.cpp"/>
+        <source>O valor &quot;%1&quot; do campo %2 (%3) não cabe no formato do arquivo.</source>
+        <translation>The value &quot;%1&quot; of the field %2 (%3) does not fit the file's format.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>pedido %1</source>
+        <translation>order %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>produto %1</source>
+        <translation>product %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>veículo %1</source>
+        <translation>vehicle %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>linha %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>%1 (arquivo &quot;%2&quot;)</source>
+        <translation>%1 (file &quot;%2&quot;)</translation>
+    </message>
+</context>
+<context>
+    <name>RetornoRoteirizador</name>
+    <message>
+        <source>Pasta temporária não criada: %1</source>
+        <translation>Temporary folder not created: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RoadnetReturnFile</name>
+    <message>
+        <source>Linha %1, campo %2: &quot;%3&quot; não é um número válido.</source>
+        <translation>Line %1, field %2: &quot;%3&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Linha %1, campo 4: &quot;%2&quot; não é uma data válida.</source>
+        <translation>Line %1, field 4: &quot;%2&quot; is not a valid date.</translation>
+    </message>
+    <message>
+        <source>Linha %1: a rota 0 no início do arquivo não pertence a nenhuma rota.</source>
+        <translation>Line %1: route 0 at the start of the file belongs to no route.</translation>
+    </message>
+</context>
+<context>
+    <name>RouteImport</name>
+    <message>
+        <source>Veículo não cadastrado.</source>
+        <translation>Vehicle not registered.</translation>
+    </message>
+    <message>
+        <source>O pedido não é da empresa selecionada.</source>
+        <translation>The order does not belong to the selected company.</translation>
+    </message>
+    <message>
+        <source>O pedido já está vinculado ao romaneio %1.</source>
+        <translation>The order is already linked to load %1.</translation>
+    </message>
+    <message>
+        <source>O pedido está cancelado ou reprovado.</source>
+        <translation>The order is cancelled or rejected.</translation>
+    </message>
 </context>
 <context>
     <name>RoutingLayout</name>
@@ -314,6 +467,73 @@ Do you want to overwrite the existing file?</translation>
         <location filename="../src/frame/ui/XlsxWriter.cpp" line="132"/>
         <source>linhas demais para uma planilha</source>
         <translation>too many rows for a spreadsheet</translation>
+    </message>
+</context>
+<context>
+    <name>norda::AbaRoteirizados</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Data Importação</source>
+        <translation>Import Date</translation>
+    </message>
+    <message>
+        <source>Inconsistências</source>
+        <translation>Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Visualizar Detalhes</source>
+        <translation>View Details</translation>
+    </message>
+    <message>
+        <source>Excluir Rota</source>
+        <translation>Delete Route</translation>
+    </message>
+    <message>
+        <source>Visualizar Arquivo de Retorno</source>
+        <translation>View Return File</translation>
+    </message>
+    <message>
+        <source>Processar Arquivo de Retorno</source>
+        <translation>Process Return File</translation>
+    </message>
+    <message>
+        <source>O processamento de retorno deste roteirizador chega em uma versão futura.</source>
+        <translation>Return processing for this route planner comes in a future version.</translation>
+    </message>
+    <message>
+        <source>Deseja Confirmar o Processo de Retorno?</source>
+        <translation>Do you want to confirm the return process?</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione a empresa que deseja fazer a importação.</source>
+        <translation>Attention! Select the company to import for.</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Arquivos de Texto (*.txt *.TXT)</source>
+        <translation>Text Files (*.txt *.TXT)</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a rota importada pelo sistema?</source>
+        <translation>Do you want to undo the route imported by the system?</translation>
+    </message>
+    <message>
+        <source>Processo desfazer rota Ravex não permitido.</source>
+        <translation>Undoing a Ravex route is not allowed.</translation>
+    </message>
+    <message>
+        <source>A rota não pode ser desfeita, verifique o motivo no campo inconsistências.</source>
+        <translation>The route cannot be undone; see the reason in the inconsistencies field.</translation>
+    </message>
+    <message>
+        <source>Processo desfazer rota concluído.</source>
+        <translation>Route undo completed.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +593,48 @@ Do you want to overwrite the existing file?</translation>
         <location filename="../src/frame/TF_Global_Form5.cpp" line="11"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ImportacaoRoadnetRotas</name>
+    <message>
+        <source>Importação Roadnet Inconsistências</source>
+        <translation>Roadnet Import Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ImportacaoRotas</name>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Arquivo importado com sucesso!</source>
+        <translation>File imported successfully!</translation>
+    </message>
+    <message>
+        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
+        <translation>The listed orders were not imported; the data has inconsistencies! Please check.</translation>
+    </message>
+    <message>
+        <source>Não foi possível importar o arquivo. Ocorreu o seguinte erro: </source>
+        <translation>The file could not be imported. The following error occurred: </translation>
     </message>
 </context>
 <context>
@@ -572,16 +834,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Value</translation>
     </message>
     <message>
-        <source>O envio de pedidos pelo serviço de monitoramento ainda não está disponível nesta versão.</source>
-        <translation>Sending orders through the monitoring service is not available in this version yet.</translation>
-    </message>
-    <message>
-        <source>A reexportação dos pedidos enviados ainda não está disponível nesta versão.</source>
-        <translation>Re-exporting sent orders is not available in this version yet.</translation>
-    </message>
-    <message>
-        <source>Gera o arquivo dos pedidos marcados na aba Pendentes.</source>
-        <translation>Generates the file of the orders marked on the Pending tab.</translation>
+        <source>Gera o arquivo dos pedidos marcados na aba Pendentes ou reenvia os marcados na aba Enviados.</source>
+        <translation>Generates the file of the orders marked on the Pending tab, or re-sends those marked on the Sent tab.</translation>
     </message>
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! A data final do período é anterior à data inicial. Por favor verifique.</source>
@@ -590,6 +844,135 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Abrir pasta</source>
         <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Marcados fora do filtro: %1</source>
+        <translation>Marked outside the filter: %1</translation>
+    </message>
+    <message>
+        <source>O envio de veículos à Ravex chega com a integração de monitoramento de viagens.</source>
+        <translation>Sending vehicles to Ravex comes with the trip-monitoring integration.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
+        <translation>ATTENTION! There is no visible inconsistent data to print</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaBase</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="55"/>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="58"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="59"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="87"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="88"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaColunas</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="16"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="16"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="24"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="27"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="29"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="39"/>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="40"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="42"/>
+        <source>Conteúdo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="45"/>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="47"/>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaGlobal5Report</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="37"/>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="40"/>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="63"/>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="65"/>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="67"/>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="164"/>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1031,65 @@ Do you want to overwrite the existing file?</translation>
         <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="66"/>
         <source>Total:</source>
         <translation>Total:</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_RoteirizadosDetalhes</name>
+    <message>
+        <source>Pedidos Detalhes</source>
+        <translation>Order Details</translation>
+    </message>
+    <message>
+        <source>Retorno: </source>
+        <translation>Return: </translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>ID Ravex</source>
+        <translation>Ravex ID</translation>
+    </message>
+    <message>
+        <source>Data Saída</source>
+        <translation>Departure Date</translation>
+    </message>
+    <message>
+        <source>Hora Saída</source>
+        <translation>Departure Time</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Proprietário</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Sequence</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1425,334 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Tipo de dado inválido!</source>
         <translation>Invalid data type!</translation>
+    </message>
+</context>
+<context>
+    <name>InitialLoads</name>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Postal Code</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Desmarcando registros...</source>
+        <translation>Unmarking records...</translation>
+    </message>
+    <message>
+        <source>Selecionando registros...</source>
+        <translation>Selecting records...</translation>
+    </message>
+    <message>
+        <source>Invertendo seleção de registros...</source>
+        <translation>Inverting record selection...</translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro: </source>
+        <translation>The following error occurred: </translation>
+    </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos produtos selecionados?</source>
+        <translation>Generate the initial load of the selected products?</translation>
+    </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos veículos selecionados?</source>
+        <translation>Generate the initial load of the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! At least one record must be selected. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! At least one vehicle must be selected. Please check.</translation>
+    </message>
+    <message>
+        <source>Não existem clientes com faturamento no período informado. Nenhum arquivo foi gerado.</source>
+        <translation>There are no clients billed in the given period. No file was generated.</translation>
+    </message>
+</context>
+<context>
+    <name>SentOrders</name>
+    <message>
+        <source>Confima a geração dos Arquivos de Remessa para os pedidos selecionados?</source>
+        <translation>Confirm generating the Shipment Files for the selected orders?</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioPedidosBloqueados</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>The report could not be printed.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar uma nova página do relatório.</source>
+        <translation>A new page of the report could not be started.</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_IntegracaoMonitoramentoViagens</name>
+    <message>
+        <source> enviado com sucesso!</source>
+        <translation> sent successfully!</translation>
+    </message>
+    <message>
+        <source> enviado com sucesso...</source>
+        <translation> sent successfully...</translation>
+    </message>
+    <message>
+        <source> não parametrizado na API </source>
+        <translation> not configured in API </translation>
+    </message>
+    <message>
+        <source> não possui id de monitoramento informado </source>
+        <translation> has no monitoring id </translation>
+    </message>
+    <message>
+        <source> não possui poi de monitoramento informado </source>
+        <translation> has no monitoring POI </translation>
+    </message>
+    <message>
+        <source>, verifique no console de Integração.</source>
+        <translation>, check the Integration console.</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Agendada, utilize a opção resolve!</source>
+        <translation>Attention: trip scheduled, use the Resolve option!</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Cancelada</source>
+        <translation>Attention: trip cancelled</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Enviada!</source>
+        <translation>Attention: trip sent!</translation>
+    </message>
+    <message>
+        <source>Atenção viagem não liberada!</source>
+        <translation>Attention: trip not released!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração</source>
+        <translation>Attention! Carrier lookup failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração</source>
+        <translation>Attention! Sending the order items failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração</source>
+        <translation>Attention! Sending the reference group failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - %1, verique no console de integração</source>
+        <translation>Attention! Sending the order failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração</source>
+        <translation>Attention! Sending the reference point failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - %1, verifique no console de integração</source>
+        <translation>Attention! Sending the product failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração</source>
+        <translation>Attention! Sending the vehicle type failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
+        <translation>Attention! Sending the vehicle failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
+        <translation>Attention, API for the monitoring system not configured. Check the Sales Parameters, Monitoring System tab</translation>
+    </message>
+    <message>
+        <source>Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
+        <translation>Attention, default PGR code for the monitoring system not configured. Check the Sales Parameters, Monitoring System tab</translation>
+    </message>
+    <message>
+        <source>Atenção, Viagem Cancelada</source>
+        <translation>Attention, trip cancelled</translation>
+    </message>
+    <message>
+        <source>Atenção, pedido </source>
+        <translation>Attention, order </translation>
+    </message>
+    <message>
+        <source>Atenção, recurso </source>
+        <translation>Attention, resource </translation>
+    </message>
+    <message>
+        <source>Atenção, recurso login não parametrizado no Console de Integração</source>
+        <translation>Attention, login resource not configured in the Integration Console</translation>
+    </message>
+    <message>
+        <source>Atenção, viagem não enviada, utilize o botão Envia</source>
+        <translation>Attention, trip not sent, use the Send button</translation>
+    </message>
+    <message>
+        <source>Atualização Transportadora enviado com sucesso...</source>
+        <translation>Carrier update sent successfully...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelar Rotas</source>
+        <translation>Cancel Routes</translation>
+    </message>
+    <message>
+        <source>Endereço inválido: </source>
+        <translation>Invalid address: </translation>
+    </message>
+    <message>
+        <source>Envia</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Envia Carga</source>
+        <translation>Send Load</translation>
+    </message>
+    <message>
+        <source>Envia Pedidos</source>
+        <translation>Send Orders</translation>
+    </message>
+    <message>
+        <source>Enviando Item: </source>
+        <translation>Sending item: </translation>
+    </message>
+    <message>
+        <source>Enviando Pedido</source>
+        <translation>Sending order</translation>
+    </message>
+    <message>
+        <source>Enviando Ponto de Referencia...</source>
+        <translation>Sending reference point...</translation>
+    </message>
+    <message>
+        <source>Enviando Produto: </source>
+        <translation>Sending product: </translation>
+    </message>
+    <message>
+        <source>Enviando Tipo Veículo...</source>
+        <translation>Sending vehicle type...</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo de Cliente...</source>
+        <translation>Sending client type...</translation>
+    </message>
+    <message>
+        <source>Enviando Veículo</source>
+        <translation>Sending vehicle</translation>
+    </message>
+    <message>
+        <source>Erro ao executar </source>
+        <translation>Error executing </translation>
+    </message>
+    <message>
+        <source>Integração Monitoramento de Viagens</source>
+        <translation>Trip Monitoring Integration</translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: </source>
+        <translation>Order items: </translation>
+    </message>
+    <message>
+        <source>Localizando Transportadora...</source>
+        <translation>Looking up carrier...</translation>
+    </message>
+    <message>
+        <source>Operação abortada.</source>
+        <translation>Operation aborted.</translation>
+    </message>
+    <message>
+        <source>Operação ainda não disponível nesta versão.</source>
+        <translation>Operation not yet available in this version.</translation>
+    </message>
+    <message>
+        <source>Pedido %1 não encontrado na empresa %2.</source>
+        <translation>Order %1 not found in company %2.</translation>
+    </message>
+    <message>
+        <source>Pedido integrado com sucesso...</source>
+        <translation>Order integrated successfully...</translation>
+    </message>
+    <message>
+        <source>Ponto de Referência enviado com sucesso...</source>
+        <translation>Reference point sent successfully...</translation>
+    </message>
+    <message>
+        <source>Processa Retorno</source>
+        <translation>Process Return</translation>
+    </message>
+    <message>
+        <source>Produto: </source>
+        <translation>Product: </translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resolve</translation>
+    </message>
+    <message>
+        <source>Romaneio: </source>
+        <translation>Load: </translation>
+    </message>
+    <message>
+        <source>Tipo Veículo enviado com sucesso...</source>
+        <translation>Vehicle type sent successfully...</translation>
+    </message>
+    <message>
+        <source>Tipo de Cliente enviado com sucesso...</source>
+        <translation>Client type sent successfully...</translation>
+    </message>
+    <message>
+        <source>Transportadora não localizada</source>
+        <translation>Carrier not found</translation>
+    </message>
+    <message>
+        <source>Veículo %1 não encontrado.</source>
+        <translation>Vehicle %1 not found.</translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso...</source>
+        <translation>Vehicle sent successfully...</translation>
+    </message>
+    <message>
+        <source>Viagem Liberada</source>
+        <translation>Trip released</translation>
+    </message>
+    <message>
+        <source>Viagem em Liberação, utilize a opção Resolve</source>
+        <translation>Trip being released, use the Resolve option</translation>
     </message>
 </context>
 </TS>

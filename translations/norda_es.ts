@@ -30,6 +30,40 @@
     </message>
 </context>
 <context>
+    <name>CadastroSefaz</name>
+    <message>
+        <location filename="../src/registry/CadastroSefaz.cpp" line="114"/>
+        <source>Resposta da Sefaz incompleta ou malformada.</source>
+        <translation>Respuesta de la Sefaz incompleta o malformada.</translation>
+    </message>
+</context>
+<context>
+    <name>HttpExchange</name>
+    <message>
+        <location filename="../src/registry/HttpExchange.cpp" line="71"/>
+        <source>Tempo total esgotado (%1 ms) em %2</source>
+        <translation>Tiempo total agotado (%1 ms) en %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpExchange.cpp" line="75"/>
+        <source>Resposta maior que %1 bytes em %2</source>
+        <translation>Respuesta mayor que %1 bytes en %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpExchange.cpp" line="85"/>
+        <source>Resposta incompleta (%1 de %2 bytes) em %3</source>
+        <translation>Respuesta incompleta (%1 de %2 bytes) en %3</translation>
+    </message>
+</context>
+<context>
+    <name>IKTXCep</name>
+    <message>
+        <location filename="../src/registry/IKTXCep.cpp" line="46"/>
+        <source>caractere nulo</source>
+        <translation>carácter nulo</translation>
+    </message>
+</context>
+<context>
     <name>Module</name>
     <message>
         <location filename="../src/frame/Module.cpp" line="73"/>
@@ -71,6 +105,42 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/routing/export/OrderExport.cpp" line="191"/>
         <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.</source>
         <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un pedido. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp"/>
+        <source>Não foi possível confirmar o registro dos pedidos: a conexão com o banco de dados foi perdida (%1). A exportação será concluída, ou desfeita, na próxima abertura da janela de roteirização.</source>
+        <translation>No fue posible confirmar el registro de los pedidos: se perdió la conexión con la base de datos (%1). La exportación se completará, o se deshará, la próxima vez que se abra la ventana de ruteo.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/OrderExport.cpp"/>
+        <source>Os pedidos foram registrados como enviados, mas os arquivos ainda não puderam ser colocados na pasta (%1). A exportação será concluída na próxima abertura da janela de roteirização.</source>
+        <translation>Los pedidos fueron registrados como enviados, pero los archivos aún no pudieron colocarse en la carpeta (%1). La exportación se completará la próxima vez que se abra la ventana de ruteo.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Uma exportação interrompida foi concluída: os pedidos já estavam registrados como enviados e estes arquivos foram colocados na pasta:
+%1</source>
+        <translation>Se completó una exportación interrumpida: los pedidos ya estaban registrados como enviados y estos archivos se colocaron en la carpeta:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Uma exportação interrompida registrou os pedidos como enviados, mas estes arquivos não foram encontrados:
+%1</source>
+        <translation>Una exportación interrumpida registró los pedidos como enviados, pero estos archivos no se encontraron:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Uma exportação interrompida registrou os pedidos como enviados, mas estes arquivos ainda não puderam ser colocados na pasta; nova tentativa na próxima abertura:
+%1</source>
+        <translation>Una exportación interrumpida registró los pedidos como enviados, pero estos archivos aún no pudieron colocarse en la carpeta; se intentará de nuevo en la próxima apertura:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/DiarioExportacao.cpp"/>
+        <source>Não foi possível remover o arquivo &quot;%1&quot;.</source>
+        <translation>No fue posible eliminar el archivo &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -154,6 +224,14 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Bloqueado na SEFAZ</source>
         <translation>Bloqueado en la SEFAZ</translation>
+    </message>
+</context>
+<context>
+    <name>Pesquisa</name>
+    <message>
+        <location filename="../src/utility/PesquisaSql.cpp" line="12"/>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
     </message>
 </context>
 <context>
@@ -274,6 +352,81 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Gerando arquivo </source>
         <translation>Generando archivo </translation>
     </message>
+    <message>
+        <location filename="../src/routing/writers/FormataCampo.cpp"/>
+        <source>O valor &quot;%1&quot; do campo %2 (%3) não cabe no formato do arquivo.</source>
+        <translation>El valor &quot;%1&quot; del campo %2 (%3) no cabe en el formato del archivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>pedido %1</source>
+        <translation>pedido %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>produto %1</source>
+        <translation>producto %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>veículo %1</source>
+        <translation>vehículo %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>linha %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/writers/WriterFrame.cpp"/>
+        <source>%1 (arquivo &quot;%2&quot;)</source>
+        <translation>%1 (archivo &quot;%2&quot;)</translation>
+    </message>
+</context>
+<context>
+    <name>RetornoRoteirizador</name>
+    <message>
+        <source>Pasta temporária não criada: %1</source>
+        <translation>Carpeta temporal no creada: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RoadnetReturnFile</name>
+    <message>
+        <source>Linha %1, campo %2: &quot;%3&quot; não é um número válido.</source>
+        <translation>Línea %1, campo %2: &quot;%3&quot; no es un número válido.</translation>
+    </message>
+    <message>
+        <source>Linha %1, campo 4: &quot;%2&quot; não é uma data válida.</source>
+        <translation>Línea %1, campo 4: &quot;%2&quot; no es una fecha válida.</translation>
+    </message>
+    <message>
+        <source>Linha %1: a rota 0 no início do arquivo não pertence a nenhuma rota.</source>
+        <translation>Línea %1: la ruta 0 al inicio del archivo no pertenece a ninguna ruta.</translation>
+    </message>
+</context>
+<context>
+    <name>RouteImport</name>
+    <message>
+        <source>Veículo não cadastrado.</source>
+        <translation>Vehículo no registrado.</translation>
+    </message>
+    <message>
+        <source>O pedido não é da empresa selecionada.</source>
+        <translation>El pedido no es de la empresa seleccionada.</translation>
+    </message>
+    <message>
+        <source>O pedido já está vinculado ao romaneio %1.</source>
+        <translation>El pedido ya está vinculado a la carga %1.</translation>
+    </message>
+    <message>
+        <source>O pedido está cancelado ou reprovado.</source>
+        <translation>El pedido está cancelado o rechazado.</translation>
+    </message>
 </context>
 <context>
     <name>RoutingLayout</name>
@@ -314,6 +467,73 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/frame/ui/XlsxWriter.cpp" line="132"/>
         <source>linhas demais para uma planilha</source>
         <translation>demasiadas filas para una planilla</translation>
+    </message>
+</context>
+<context>
+    <name>norda::AbaRoteirizados</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Data Importação</source>
+        <translation>Fecha de Importación</translation>
+    </message>
+    <message>
+        <source>Inconsistências</source>
+        <translation>Inconsistencias</translation>
+    </message>
+    <message>
+        <source>Visualizar Detalhes</source>
+        <translation>Ver Detalles</translation>
+    </message>
+    <message>
+        <source>Excluir Rota</source>
+        <translation>Eliminar Ruta</translation>
+    </message>
+    <message>
+        <source>Visualizar Arquivo de Retorno</source>
+        <translation>Ver Archivo de Retorno</translation>
+    </message>
+    <message>
+        <source>Processar Arquivo de Retorno</source>
+        <translation>Procesar Archivo de Retorno</translation>
+    </message>
+    <message>
+        <source>O processamento de retorno deste roteirizador chega em uma versão futura.</source>
+        <translation>El procesamiento de retorno de este ruteador llega en una versión futura.</translation>
+    </message>
+    <message>
+        <source>Deseja Confirmar o Processo de Retorno?</source>
+        <translation>¿Desea Confirmar el Proceso de Retorno?</translation>
+    </message>
+    <message>
+        <source>Atenção! Selecione a empresa que deseja fazer a importação.</source>
+        <translation>¡Atención! Seleccione la empresa para la que desea hacer la importación.</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Arquivos de Texto (*.txt *.TXT)</source>
+        <translation>Archivos de Texto (*.txt *.TXT)</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a rota importada pelo sistema?</source>
+        <translation>¿Desea deshacer la ruta importada por el sistema?</translation>
+    </message>
+    <message>
+        <source>Processo desfazer rota Ravex não permitido.</source>
+        <translation>Proceso deshacer ruta Ravex no permitido.</translation>
+    </message>
+    <message>
+        <source>A rota não pode ser desfeita, verifique o motivo no campo inconsistências.</source>
+        <translation>La ruta no puede deshacerse, verifique el motivo en el campo inconsistencias.</translation>
+    </message>
+    <message>
+        <source>Processo desfazer rota concluído.</source>
+        <translation>Proceso deshacer ruta concluido.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +593,48 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/frame/TF_Global_Form5.cpp" line="11"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ImportacaoRoadnetRotas</name>
+    <message>
+        <source>Importação Roadnet Inconsistências</source>
+        <translation>Importación Roadnet Inconsistencias</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No fue posible leer el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ImportacaoRotas</name>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Arquivo importado com sucesso!</source>
+        <translation>¡Archivo importado con éxito!</translation>
+    </message>
+    <message>
+        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
+        <translation>¡Los pedidos listados no fueron importados, hay inconsistencia(s) en los datos! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não foi possível importar o arquivo. Ocorreu o seguinte erro: </source>
+        <translation>No fue posible importar el archivo. Ocurrió el siguiente error: </translation>
     </message>
 </context>
 <context>
@@ -572,16 +834,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <source>O envio de pedidos pelo serviço de monitoramento ainda não está disponível nesta versão.</source>
-        <translation>El envío de pedidos por el servicio de monitoreo aún no está disponible en esta versión.</translation>
-    </message>
-    <message>
-        <source>A reexportação dos pedidos enviados ainda não está disponível nesta versão.</source>
-        <translation>La reexportación de los pedidos enviados aún no está disponible en esta versión.</translation>
-    </message>
-    <message>
-        <source>Gera o arquivo dos pedidos marcados na aba Pendentes.</source>
-        <translation>Genera el archivo de los pedidos marcados en la pestaña Pendientes.</translation>
+        <source>Gera o arquivo dos pedidos marcados na aba Pendentes ou reenvia os marcados na aba Enviados.</source>
+        <translation>Genera el archivo de los pedidos marcados en la pestaña Pendientes, o reenvía los marcados en la pestaña Enviados.</translation>
     </message>
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! A data final do período é anterior à data inicial. Por favor verifique.</source>
@@ -590,6 +844,135 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Abrir pasta</source>
         <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Marcados fora do filtro: %1</source>
+        <translation>Marcados fuera del filtro: %1</translation>
+    </message>
+    <message>
+        <source>O envio de veículos à Ravex chega com a integração de monitoramento de viagens.</source>
+        <translation>El envío de vehículos a Ravex llega con la integración de monitoreo de viajes.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
+        <translation>¡ATENCIÓN! No existen datos inconsistentes visibles para la impresión</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaBase</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="55"/>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="58"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="59"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="87"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaBase.cpp" line="88"/>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaColunas</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="16"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="16"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Consultar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="24"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="27"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="29"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaColunas.cpp" line="39"/>
+        <source>Localiza um registro</source>
+        <translation>Busca un registro</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="40"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Consultar</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="42"/>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="45"/>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal.cpp" line="47"/>
+        <source>Finalizado por</source>
+        <translation>Terminado en</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_PesquisaGlobal5Report</name>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="37"/>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="40"/>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="63"/>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="65"/>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="67"/>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <location filename="../src/utility/TF_PesquisaGlobal5Report.cpp" line="164"/>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1031,65 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/utility/TF_ProcessarContabilizacaoInconsistencia.cpp" line="66"/>
         <source>Total:</source>
         <translation>Total:</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_RoteirizadosDetalhes</name>
+    <message>
+        <source>Pedidos Detalhes</source>
+        <translation>Detalles de Pedidos</translation>
+    </message>
+    <message>
+        <source>Retorno: </source>
+        <translation>Retorno: </translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>ID Ravex</source>
+        <translation>ID Ravex</translation>
+    </message>
+    <message>
+        <source>Data Saída</source>
+        <translation>Fecha Salida</translation>
+    </message>
+    <message>
+        <source>Hora Saída</source>
+        <translation>Hora Salida</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Proprietário</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1425,334 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Tipo de dado inválido!</source>
         <translation>¡Tipo de dato inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>InitialLoads</name>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Código Postal</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Desmarcando registros...</source>
+        <translation>Desmarcando registros...</translation>
+    </message>
+    <message>
+        <source>Selecionando registros...</source>
+        <translation>Seleccionando registros...</translation>
+    </message>
+    <message>
+        <source>Invertendo seleção de registros...</source>
+        <translation>Invirtiendo selección de registros...</translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro: </source>
+        <translation>Ocurrió el siguiente error: </translation>
+    </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos produtos selecionados?</source>
+        <translation>¿Desea generar la carga inicial de los productos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Deseja gerar a carga inicial dos veículos selecionados?</source>
+        <translation>¿Desea generar la carga inicial de los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un registro. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es necesario seleccionar al menos un vehículo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não existem clientes com faturamento no período informado. Nenhum arquivo foi gerado.</source>
+        <translation>No existen clientes con facturación en el período informado. No se generó ningún archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>SentOrders</name>
+    <message>
+        <source>Confima a geração dos Arquivos de Remessa para os pedidos selecionados?</source>
+        <translation>¿Confirma la generación de los Archivos de Envío para los pedidos seleccionados?</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioPedidosBloqueados</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>No fue posible iniciar la impresión del informe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar uma nova página do relatório.</source>
+        <translation>No fue posible iniciar una nueva página del informe.</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_IntegracaoMonitoramentoViagens</name>
+    <message>
+        <source> enviado com sucesso!</source>
+        <translation> enviado con éxito!</translation>
+    </message>
+    <message>
+        <source> enviado com sucesso...</source>
+        <translation> enviado con éxito...</translation>
+    </message>
+    <message>
+        <source> não parametrizado na API </source>
+        <translation> no configurado en la API </translation>
+    </message>
+    <message>
+        <source> não possui id de monitoramento informado </source>
+        <translation> no tiene id de monitoreo informado </translation>
+    </message>
+    <message>
+        <source> não possui poi de monitoramento informado </source>
+        <translation> no tiene poi de monitoreo informado </translation>
+    </message>
+    <message>
+        <source>, verifique no console de Integração.</source>
+        <translation>, verifique en la consola de Integración.</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Agendada, utilize a opção resolve!</source>
+        <translation>¡Atención, viaje programado, utilice la opción resolver!</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Cancelada</source>
+        <translation>Atención, viaje cancelado</translation>
+    </message>
+    <message>
+        <source>Atenção Viagem Enviada!</source>
+        <translation>¡Atención, viaje enviado!</translation>
+    </message>
+    <message>
+        <source>Atenção viagem não liberada!</source>
+        <translation>¡Atención, viaje no liberado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en la consulta de la transportadora - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío de ítems del pedido - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del grupo de referencia - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Pedido - %1, verique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del pedido - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del punto de referencia - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Produto - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del producto - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Tipo Veículo - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del tipo de vehículo - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha no Envio do Veículo - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falla en el envío del vehículo - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
+        <translation>Atención, API para comunicación con el sistema de monitoreo no configurada. Verifique en los Parámetros Comerciales, pestaña Sistema Monitoreo</translation>
+    </message>
+    <message>
+        <source>Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento</source>
+        <translation>Atención, Código PGR estándar para comunicación con el sistema de monitoreo no configurado. Verifique en los Parámetros Comerciales, pestaña Sistema Monitoreo</translation>
+    </message>
+    <message>
+        <source>Atenção, Viagem Cancelada</source>
+        <translation>Atención, viaje cancelado</translation>
+    </message>
+    <message>
+        <source>Atenção, pedido </source>
+        <translation>Atención, pedido </translation>
+    </message>
+    <message>
+        <source>Atenção, recurso </source>
+        <translation>Atención, recurso </translation>
+    </message>
+    <message>
+        <source>Atenção, recurso login não parametrizado no Console de Integração</source>
+        <translation>Atención, recurso de inicio de sesión no configurado en la Consola de Integración</translation>
+    </message>
+    <message>
+        <source>Atenção, viagem não enviada, utilize o botão Envia</source>
+        <translation>Atención, viaje no enviado, utilice el botón Envía</translation>
+    </message>
+    <message>
+        <source>Atualização Transportadora enviado com sucesso...</source>
+        <translation>Actualización de transportadora enviada con éxito...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>Cancelar Rotas</source>
+        <translation>Cancelar Rutas</translation>
+    </message>
+    <message>
+        <source>Endereço inválido: </source>
+        <translation>Dirección inválida: </translation>
+    </message>
+    <message>
+        <source>Envia</source>
+        <translation>Envía</translation>
+    </message>
+    <message>
+        <source>Envia Carga</source>
+        <translation>Envía Carga</translation>
+    </message>
+    <message>
+        <source>Envia Pedidos</source>
+        <translation>Envía Pedidos</translation>
+    </message>
+    <message>
+        <source>Enviando Item: </source>
+        <translation>Enviando ítem: </translation>
+    </message>
+    <message>
+        <source>Enviando Pedido</source>
+        <translation>Enviando pedido</translation>
+    </message>
+    <message>
+        <source>Enviando Ponto de Referencia...</source>
+        <translation>Enviando punto de referencia...</translation>
+    </message>
+    <message>
+        <source>Enviando Produto: </source>
+        <translation>Enviando producto: </translation>
+    </message>
+    <message>
+        <source>Enviando Tipo Veículo...</source>
+        <translation>Enviando tipo de vehículo...</translation>
+    </message>
+    <message>
+        <source>Enviando Tipo de Cliente...</source>
+        <translation>Enviando tipo de cliente...</translation>
+    </message>
+    <message>
+        <source>Enviando Veículo</source>
+        <translation>Enviando vehículo</translation>
+    </message>
+    <message>
+        <source>Erro ao executar </source>
+        <translation>Error al ejecutar </translation>
+    </message>
+    <message>
+        <source>Integração Monitoramento de Viagens</source>
+        <translation>Integración Monitoreo de Viajes</translation>
+    </message>
+    <message>
+        <source>Itens do Pedido: </source>
+        <translation>Ítems del pedido: </translation>
+    </message>
+    <message>
+        <source>Localizando Transportadora...</source>
+        <translation>Localizando transportadora...</translation>
+    </message>
+    <message>
+        <source>Operação abortada.</source>
+        <translation>Operación abortada.</translation>
+    </message>
+    <message>
+        <source>Operação ainda não disponível nesta versão.</source>
+        <translation>Operación aún no disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Pedido %1 não encontrado na empresa %2.</source>
+        <translation>Pedido %1 no encontrado en la empresa %2.</translation>
+    </message>
+    <message>
+        <source>Pedido integrado com sucesso...</source>
+        <translation>Pedido integrado con éxito...</translation>
+    </message>
+    <message>
+        <source>Ponto de Referência enviado com sucesso...</source>
+        <translation>Punto de referencia enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Processa Retorno</source>
+        <translation>Procesa Retorno</translation>
+    </message>
+    <message>
+        <source>Produto: </source>
+        <translation>Producto: </translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resuelve</translation>
+    </message>
+    <message>
+        <source>Romaneio: </source>
+        <translation>Romaneo: </translation>
+    </message>
+    <message>
+        <source>Tipo Veículo enviado com sucesso...</source>
+        <translation>Tipo de vehículo enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Tipo de Cliente enviado com sucesso...</source>
+        <translation>Tipo de cliente enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Transportadora não localizada</source>
+        <translation>Transportadora no localizada</translation>
+    </message>
+    <message>
+        <source>Veículo %1 não encontrado.</source>
+        <translation>Vehículo %1 no encontrado.</translation>
+    </message>
+    <message>
+        <source>Veículo enviado com sucesso...</source>
+        <translation>Vehículo enviado con éxito...</translation>
+    </message>
+    <message>
+        <source>Viagem Liberada</source>
+        <translation>Viaje liberado</translation>
+    </message>
+    <message>
+        <source>Viagem em Liberação, utilize a opção Resolve</source>
+        <translation>Viaje en liberación, utilice la opción Resuelve</translation>
     </message>
 </context>
 </TS>

@@ -312,6 +312,18 @@ BEGIN
         (1, 'Venda Normal', 1), (2, 'Venda com Bonificação', 0), (3, 'Venda Food Service', 1),
         (4, 'Transferência entre Filiais', 0), (5, 'Venda para Entrega Futura', NULL), (6, 'Venda Balcão', 0);
 
+    -- Product families, groups (one inactive) and their materials, by which the product initial
+    -- load is chosen; emptied before the products that refer to them are written.
+    TRUNCATE norda_mat.material, norda_mat.grupo, norda_mat.familia CASCADE;
+    INSERT INTO norda_mat.familia (codigo_familia, descricao) VALUES
+        (1, 'Bovinos'), (2, 'Suínos'), (3, 'Aves'), (4, 'Embutidos e Frios'), (5, 'Diversos');
+    INSERT INTO norda_mat.grupo (codigo_grupo, codigo_familia, descricao, ativo) VALUES
+        (10, 1, 'Cortes Resfriados', 1), (11, 1, 'Congelados', 1), (20, 2, 'Cortes Suínos', 1),
+        (30, 3, 'Frango', 1), (40, 4, 'Embutidos', 1), (41, 4, 'Frios', 1), (50, 5, 'Mercearia', 1),
+        (51, 5, 'Laticínios', 1), (52, 5, 'Descontinuados', 0);
+    INSERT INTO norda_mat.material (codigo_material, descricao, codigo_familia, codigo_grupo)
+    SELECT codigo_grupo, descricao, codigo_familia, codigo_grupo FROM norda_mat.grupo;
+
     -- Products. Weighed ('P') items are sold by the kilogram; unit ('U') items
     -- by the box (price per kilogram: weight unit KG) or by the unit.
     DROP TABLE IF EXISTS pg_temp.demo_produto;
@@ -379,6 +391,18 @@ BEGIN
            CASE WHEN descricao IN ('Fígado Bovino', 'Pão de Alho 300 g') THEN 1 ELSE 0 END,
            CASE WHEN sequencial_produto % 2 = 0 THEN 60000 + sequencial_produto END
       FROM demo_produto;
+
+    UPDATE norda_ven.produto
+       SET codigo_material = CASE
+             WHEN sequencial_produto <= 12 THEN 10
+             WHEN sequencial_produto <= 17 OR sequencial_produto IN (30, 42) THEN 20
+             WHEN sequencial_produto <= 20 OR sequencial_produto BETWEEN 26 AND 28 THEN 30
+             WHEN sequencial_produto IN (21, 29, 31, 36, 38, 39) THEN 40
+             WHEN sequencial_produto IN (23, 24, 40, 41) THEN 41
+             WHEN sequencial_produto IN (22, 49, 50) THEN 51
+             WHEN sequencial_produto IN (46, 47, 48, 51) THEN 50
+             ELSE 11
+           END;
 
     -- Clients, their entities and telephones ---------------------------------
     -- Client k (1..v_clientes) has code c_base_cliente + k and belongs to the
@@ -834,4 +858,50 @@ BEGIN
             norda_fin.cliente, norda_fin.local_entrega, norda_ven.romaneio,
             norda_ven.retorno_roteirizador, norda_ven.retorno_roteirizador_pedido;
 END;
+$$;
+
+-- A Roadnet return for the demo's Roadnet company (5), as the planner would hand it back for the
+-- sent orders that are on no load yet: up to 36 of them, the most recent first, in three routes
+-- of 12 stops, each route with an active vehicle's plate written with a hyphen. With
+-- p_inconsistente the second route's plate is unknown and the file also carries a cancelled
+-- order and an order of another company, so importing it lists inconsistencies and stores
+-- nothing. Windows-1252 text with CR LF.
+CREATE OR REPLACE FUNCTION norda.demo_retorno_roadnet(p_inconsistente boolean) RETURNS bytea
+LANGUAGE sql STABLE AS $$
+    WITH pedidos AS (
+        SELECT p.sequencial_pedido, row_number() OVER (ORDER BY p.data_emissao DESC, p.sequencial_pedido) - 1 AS n
+          FROM norda_ven.pedido p
+          JOIN norda_ven.pedido_integracao i ON i.sequencial_pedido = p.sequencial_pedido
+         WHERE p.codigo_empresa = 5 AND p.situacao = 'F' AND p.sequencial_romaneio IS NULL
+           AND i.situacao_integracao = 'E'
+         ORDER BY p.data_emissao DESC, p.sequencial_pedido
+         LIMIT 36
+    ), placas AS (
+        SELECT row_number() OVER (ORDER BY e.codigo_equipamento) AS rota,
+               regexp_replace(replace(e.numero_placa, '-', ''), '^([A-Z]{3})', '\1-') AS placa
+          FROM norda_fro.equipamento e
+         WHERE e.ativo_inativo = 'A'
+         ORDER BY e.codigo_equipamento
+         LIMIT 3
+    ), paradas AS (
+        SELECT CASE WHEN p_inconsistente AND pl.rota = 2 THEN 'ZZZ-0000' ELSE pl.placa END AS placa,
+               pl.rota, p.n % 12 + 1 AS ordem, p.sequencial_pedido
+          FROM pedidos p
+          JOIN placas pl ON pl.rota = p.n / 12 + 1
+        UNION ALL
+        SELECT pl.placa, 3, 20 + x.ordem, x.sequencial_pedido
+          FROM placas pl
+          CROSS JOIN LATERAL (
+                SELECT 1 AS ordem, (SELECT min(sequencial_pedido) FROM norda_ven.pedido
+                                     WHERE codigo_empresa = 5 AND situacao = 'C') AS sequencial_pedido
+                UNION ALL
+                SELECT 2, (SELECT min(sequencial_pedido) FROM norda_ven.pedido WHERE codigo_empresa = 3)
+               ) x
+         WHERE p_inconsistente AND pl.rota = 3 AND x.sequencial_pedido IS NOT NULL
+    )
+    SELECT convert_to(coalesce(string_agg(placa || ';' || replace(to_char(40 + rota * 37.25, 'FM9990.00'), '.', ',')
+                                          || ';' || ordem || ';' || to_char(localtimestamp + interval '1 day', 'YYYY-MM-DD')
+                                          || ';' || sequencial_pedido || ';' || rota,
+                                          E'\r\n' ORDER BY rota, ordem) || E'\r\n', ''), 'WIN1252')
+      FROM paradas
 $$;

@@ -9,11 +9,20 @@
 #include "routing/TF_IntegracaoPedidosRoteirizacao.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
+#include "utility/DeDadosParaJSON.h"
+#include "utility/TF_PesquisaGlobal.h"
+#include "utility/TF_PesquisaGlobal2.h"
+#include "utility/TF_PesquisaGlobal5.h"
+#include "utility/TF_PesquisaGlobal5Report.h"
 
 #include <QApplication>
 
 namespace norda::module {
 
+TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
+TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
+TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
+TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report = nullptr;
 TF_Erro *F_Erro = nullptr;
 TDataModule_Library *DataModule_Library = nullptr;
 QPointer<QDialog> F_IntegracaoPedidosRoteirizacao;
@@ -32,6 +41,11 @@ void load()
 {
     if (F_Erro)
         return;
+    mapas::criaMapas();
+    F_PesquisaGlobal = new TF_PesquisaGlobal;
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
     F_Erro->setObjectName(QStringLiteral("F_Erro"));
     DataModule_Library = new TDataModule_Library;
@@ -83,8 +97,13 @@ void openRoutingWindow(bool modal)
 void libExit()
 {
     ui::setErrorHandler({});
+    release(F_PesquisaGlobal);
+    release(F_PesquisaGlobal2);
+    release(F_PesquisaGlobal5);
+    release(F_PesquisaGlobal5Report);
     release(F_Erro);
     release(DataModule_Library);
+    mapas::liberaMapas();
     db::Database::detach();
 }
 

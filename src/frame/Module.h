@@ -9,16 +9,25 @@ namespace norda {
 
 class TF_Erro;
 class TDataModule_Library;
+class TF_PesquisaGlobal;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
+class TF_PesquisaGlobal5Report;
 
 // The module-wide objects, alive from load to LibExit.
 namespace module {
 
+extern TF_PesquisaGlobal *F_PesquisaGlobal;
+extern TF_PesquisaGlobal2 *F_PesquisaGlobal2;
+extern TF_PesquisaGlobal5 *F_PesquisaGlobal5;
+extern TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report;
 extern TF_Erro *F_Erro;
 extern TDataModule_Library *DataModule_Library;
 // The routing window of the last Ex_F_IntegracaoPedidosRoteirizacao call.
 extern QPointer<QDialog> F_IntegracaoPedidosRoteirizacao;
 
-// Load-time initialisation: creates the module-wide objects and sets the short date format.
+// Load-time initialisation: creates the module-wide objects (the search windows hidden, the
+// boleto field maps) and sets the short date format.
 void load();
 // Binds the module to the host's named connection (see DBSync).
 void dbSync(const QString &connectionName);

@@ -4,10 +4,10 @@ namespace norda {
 
 namespace {
 
-// Accented letters and their plain replacements, in the order they are applied.
-// The capital U letters deliberately become a small u.
+// Accented letters and their plain replacements, in the order they are applied; a capital stays a
+// capital. Letters not listed (ê, Ê, î, û, ...) stay as they are.
 constexpr char16_t kAccented[] = u"áàãâäÁÀÃÂÄéèÉÈíìÍÌóòöõôÓÒÖÕÔúùüÚÙÜçÇñÑ";
-constexpr char16_t kPlain[] = u"aaaaaAAAAAeeEEiiIIoooooOOOOOuuuuuuccnN";
+constexpr char16_t kPlain[] = u"aaaaaAAAAAeeEEiiIIoooooOOOOOuuuUUUcCnN";
 
 // Characters removed on request. The full stop, hyphen, slash, apostrophe and blank stay.
 constexpr char16_t kSpecials[] = u"<>!@#$%¨&*()_+={}[]?;:,|*\"~^´`¨æÆø£Øƒªº¿®½¼ßµþýÝ";
@@ -39,6 +39,14 @@ QString removeAcentos(const QString &text, bool removeSpecials)
 }
 
 QString espacos(int count) { return count > 0 ? QString(count, u' ') : QString(); }
+
+QString primeirosCaracteres(const QString &text, int count)
+{
+    qsizetype end = 0;
+    for (int n = 0; n < count && end < text.size(); ++n)
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate() ? 2 : 1;
+    return text.left(end);
+}
 
 QString trocaCaractere(const QString &text, QChar character, QChar replacement)
 {

@@ -9,6 +9,9 @@ namespace norda {
 QString soNumeros(const QString &text);
 QString removeAcentos(const QString &text, bool removeSpecials);
 QString espacos(int count);
+// The first `count` characters (code points: a character outside the Basic Multilingual Plane is
+// one character and is never cut in half).
+QString primeirosCaracteres(const QString &text, int count);
 QString trocaCaractere(const QString &text, QChar character, QChar replacement);
 QVariant nvlVariant(const QVariant &value, const QVariant &fallback);
 // Replaces every occurrence, left to right, without rescanning replaced text.

@@ -75,11 +75,12 @@ QSqlDatabase openConnection(const QString &connectionName, const QString &connin
 }
 
 QSqlDatabase openSocketConnection(const QString &connectionName, const QString &socketDir,
-                                  const QString &user, const QString &database)
+                                  const QString &user, const QString &password, const QString &database)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
     db.setHostName(socketDir);
     db.setUserName(user);
+    db.setPassword(password);
     db.setDatabaseName(database);
     return openOrThrow(db);
 }

@@ -11,6 +11,6 @@ QSqlDatabase openConnection(const QString &connectionName, const QString &connin
 
 // Opens a named Qt connection to a database of a private cluster.
 QSqlDatabase openSocketConnection(const QString &connectionName, const QString &socketDir,
-                                  const QString &user, const QString &database);
+                                  const QString &user, const QString &password, const QString &database);
 
 } // namespace norda::host

@@ -35,10 +35,13 @@ DemoServices::DemoServices(QSqlDatabase db)
     const QString user = QStringLiteral("demo");
     const QString password = randomSecret();
     const QString cepKey = randomSecret();
+    const QString ravexPassword = randomSecret();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("NORDA_FAKE_EDOC_USER"), user);
     env.insert(QStringLiteral("NORDA_FAKE_EDOC_PASSWORD"), password);
     env.insert(QStringLiteral("NORDA_FAKE_CEP_KEY"), cepKey);
+    env.insert(QStringLiteral("NORDA_FAKE_RAVEX_USER"), user);
+    env.insert(QStringLiteral("NORDA_FAKE_RAVEX_PASSWORD"), ravexPassword);
     m_fakes.setProcessEnvironment(env);
     m_fakes.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_fakes.start(QCoreApplication::applicationDirPath() + QStringLiteral("/norda-fakes"), {QStringLiteral("0")});
@@ -60,6 +63,37 @@ DemoServices::DemoServices(QSqlDatabase db)
          {url.host(), url.port(), user, password});
     exec(db, QStringLiteral("UPDATE norda.config_norda SET cep_ws_endereco = ?, cep_ws_chave = ?"),
          {QStringLiteral("%1:%2").arg(url.host()).arg(url.port()), cepKey});
+
+    // The trip-monitoring console: the Ravex API with its resources on the stand-in. The monitoring
+    // service is chosen by company 1's sales parameters, so they name Ravex for every company.
+    const int idApi = 1;
+    exec(db, QStringLiteral("DELETE FROM norda_mat.integracao_log WHERE id_integracao_recurso IN"
+                            " (SELECT id_integracao_recurso FROM norda_mat.integracao_recurso WHERE id_integracao_api = ?)"),
+         {idApi});
+    exec(db, QStringLiteral("DELETE FROM norda_mat.integracao_recurso WHERE id_integracao_api = ?"), {idApi});
+    exec(db, QStringLiteral("INSERT INTO norda_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, token)"
+                            " VALUES (?, 'Ravex', ?, ?, ?, NULL) ON CONFLICT (id_integracao_api) DO UPDATE"
+                            " SET url = excluded.url, usuario = excluded.usuario, senha = excluded.senha, token = NULL"),
+         {idApi, QString(url.toString() + QStringLiteral("/ravex/api")), user, ravexPassword});
+    const QList<QPair<QString, QString>> recursos{
+        {QStringLiteral("Authenticate"), QStringLiteral("/token")},
+        {QStringLiteral("enviarTipoVeiculo"), QStringLiteral("/tipos-veiculo")},
+        {QStringLiteral("localizarTransportadora"), QStringLiteral("/transportadoras/")},
+        {QStringLiteral("enviarVeiculo"), QStringLiteral("/veiculos")},
+        {QStringLiteral("enviarGrupoReferencia"), QStringLiteral("/grupos-referencia")},
+        {QStringLiteral("enviarPontoReferencia"), QStringLiteral("/pontos-referencia")},
+        {QStringLiteral("enviarProdutos"), QStringLiteral("/produtos")},
+        {QStringLiteral("enviarPedido"), QStringLiteral("/pedidos")},
+        {QStringLiteral("enviarItensPedido"), QStringLiteral("/pedidos/:id_pedido/itens")},
+        {QStringLiteral("obterRotas"), QStringLiteral("/rotas?")},
+        {QStringLiteral("obterItensRota"), QStringLiteral("/rotas/:id_rota/itens")}};
+    for (const auto &[nome, caminho] : recursos)
+        exec(db, QStringLiteral("INSERT INTO norda_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure)"
+                                " VALUES (?, ?, ?)"),
+             {idApi, nome, caminho});
+    exec(db, QStringLiteral("UPDATE norda_ven.parametros SET layout_integracao = 'X', id_api_ravex = ?"
+                            " WHERE codigo_empresa = 1"),
+         {idApi});
 }
 
 DemoServices::~DemoServices()

@@ -1,16 +1,24 @@
 #include "EmbeddedPostgres.h"
 
+#include "Connection.h"
 #include "frame/Errors.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QVersionNumber>
 
+#include <QRandomGenerator>
+#include <array>
+#include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace norda::host {
@@ -19,12 +27,42 @@ namespace {
 
 bool runningAsRoot() { return geteuid() == 0; }
 
-void chownToPostgres(const QString &path)
+// The system user the server runs as: "postgres" for root, else the caller.
+struct ServerUser {
+    uid_t uid;
+    gid_t gid;
+    QList<gid_t> groups;
+};
+
+ServerUser serverUser()
 {
+    if (!runningAsRoot())
+        return {geteuid(), getegid(), {}};
     const passwd *pw = getpwnam("postgres");
     if (!pw)
         throw NordaError(QStringLiteral("Usuário de sistema \"postgres\" não encontrado."));
-    if (::chown(QFile::encodeName(path).constData(), pw->pw_uid, pw->pw_gid) != 0)
+    ServerUser user{pw->pw_uid, pw->pw_gid, {}};
+    int count = 64;
+    std::vector<gid_t> groups(count);
+    if (getgrouplist("postgres", pw->pw_gid, groups.data(), &count) >= 0)
+        user.groups = QList<gid_t>(groups.begin(), groups.begin() + count);
+    return user;
+}
+
+// Whether the server's user may pass through a folder with this status.
+bool canEnter(const struct stat &st, const ServerUser &user)
+{
+    if (st.st_uid == user.uid)
+        return st.st_mode & S_IXUSR;
+    if (st.st_gid == user.gid || user.groups.contains(st.st_gid))
+        return st.st_mode & S_IXGRP;
+    return st.st_mode & S_IXOTH;
+}
+
+// Hands a folder or file this process has just created to the server's user (root only).
+void giveToServer(const QString &path, const ServerUser &user)
+{
+    if (runningAsRoot() && ::lchown(QFile::encodeName(path).constData(), user.uid, user.gid) != 0)
         throw NordaError(QStringLiteral("Não foi possível entregar %1 ao usuário postgres.").arg(path));
 }
 
@@ -77,7 +115,25 @@ QString EmbeddedPostgres::socketDir() const
     return QStringLiteral("/tmp/norda-pg-") + QString::fromLatin1(hash);
 }
 
-void EmbeddedPostgres::run(const QString &program, const QStringList &arguments) const
+QSqlDatabase EmbeddedPostgres::connect(const QString &connectionName, const QString &database) const
+{
+    return openSocketConnection(connectionName, socketDir(), loginRole(), loginPassword(), database);
+}
+
+QString EmbeddedPostgres::loginPassword() const
+{
+    QFile file(loginPasswordFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (QFile::exists(m_dataDir + QStringLiteral("/PG_VERSION")))
+            throw NordaError(QStringLiteral("O banco privado em %1 não tem a senha do usuário %2 (foi criado por uma versão "
+                                            "anterior ou não terminou de ser criado): remova a pasta para criá-lo de novo.")
+                                 .arg(m_dataDir, loginRole()));
+        throw NordaError(QStringLiteral("O banco privado em %1 não existe.").arg(m_dataDir));
+    }
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+QString EmbeddedPostgres::run(const QString &program, const QStringList &arguments, const QByteArray &input) const
 {
     QProcess process;
     QString executable = binDir() + u'/' + program;
@@ -92,46 +148,130 @@ void EmbeddedPostgres::run(const QString &program, const QStringList &arguments)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(QDir::tempPath());
     process.start(executable, args);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw NordaError(QStringLiteral("%1 falhou: %2").arg(program, QString::fromLocal8Bit(process.readAll()).trimmed()));
+    if (!input.isEmpty()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
+    const bool finished = process.waitForFinished(120000);
+    const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw NordaError(QStringLiteral("%1 falhou: %2").arg(program, output));
+    return output;
+}
+
+// Creates the missing folders of the data path. A folder the host did not create is never
+// changed: when the server's user cannot pass through one, the start is refused.
+void EmbeddedPostgres::prepareDataDir() const
+{
+    const ServerUser user = serverUser();
+    const QStringList parts = m_dataDir.split(u'/', Qt::SkipEmptyParts);
+    QString path;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        path += u'/' + parts[i];
+        const QByteArray native = QFile::encodeName(path);
+        const bool last = i == parts.size() - 1;
+        struct stat st {};
+        if (::stat(native.constData(), &st) != 0) {
+            if (errno != ENOENT || ::mkdir(native.constData(), last ? 0700 : 0755) != 0)
+                throw NordaError(QStringLiteral("Não foi possível criar a pasta %1.").arg(path));
+            giveToServer(path, user);
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode))
+            throw NordaError(QStringLiteral("%1 não é uma pasta.").arg(path));
+        if (!canEnter(st, user))
+            throw NordaError(QStringLiteral("O usuário do servidor (%1) não pode entrar na pasta %2; escolha outra pasta de "
+                                            "dados ou dê a ele acesso a ela.")
+                                 .arg(runningAsRoot() ? QStringLiteral("postgres") : QStringLiteral("este usuário"), path));
+        if (last && st.st_uid != user.uid)
+            throw NordaError(QStringLiteral("A pasta %1 já existe e não pertence ao usuário do servidor; escolha outra pasta de "
+                                            "dados.").arg(path));
+    }
+}
+
+// Short socket folders in /tmp have a predictable name: made atomically, and used only when they
+// are a real folder of the server's user that nobody else can enter. Nothing follows a link.
+void EmbeddedPostgres::prepareSocketDir() const
+{
+    const QString sockets = socketDir();
+    if (sockets == m_dataDir)
+        return;
+    const ServerUser user = serverUser();
+    const QByteArray native = QFile::encodeName(sockets);
+    if (::mkdir(native.constData(), 0700) == 0)
+        giveToServer(sockets, user);
+    else if (errno != EEXIST)
+        throw NordaError(QStringLiteral("Não foi possível criar a pasta %1.").arg(sockets));
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != user.uid ||
+        (st.st_mode & 07777) != 0700)
+        throw NordaError(QStringLiteral("A pasta %1 não pertence ao usuário do servidor ou está aberta a outros.").arg(sockets));
 }
 
 void EmbeddedPostgres::initialise() const
 {
-    QDir().mkpath(m_dataDir);
-    QFile::setPermissions(m_dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (runningAsRoot()) {
-        chownToPostgres(m_dataDir);
-        // The parent must be enterable by the postgres user.
-        QFileInfo parent(QFileInfo(m_dataDir).absolutePath());
-        if (parent.ownerId() == 0 && !(parent.permissions() & QFile::ExeOther))
-            chownToPostgres(parent.absoluteFilePath());
-    }
+    prepareDataDir();
     run(QStringLiteral("initdb"), {QStringLiteral("-D"), m_dataDir, QStringLiteral("-U"), superuser(),
-                                   QStringLiteral("--auth-local=trust"), QStringLiteral("--auth-host=reject"),
+                                   QStringLiteral("--auth-local=peer"), QStringLiteral("--auth-host=reject"),
                                    QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")});
-    // The cluster's own superuser signs in over the socket, which only the owner (and root) can
-    // reach; every other role, such as a user confirming a password at the dispatch login, must
-    // give its password.
     QFile hba(m_dataDir + QStringLiteral("/pg_hba.conf"));
     if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(hba.fileName()));
-    hba.write("# private cluster: Unix socket only\n"
-              "local all " + superuser().toUtf8() + " trust\n"
+    hba.write("# private cluster: Unix socket only; every role gives its password, the superuser is\n"
+              "# reachable only by the system user of the same name\n"
+              "local all " + superuser().toUtf8() + " peer\n"
               "local all all scram-sha-256\n");
+    if (!hba.flush())
+        throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(hba.fileName()));
     hba.close();
     QFile conf(m_dataDir + QStringLiteral("/postgresql.conf"));
     if (!conf.open(QIODevice::Append | QIODevice::Text))
         throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(conf.fileName()));
+    // Statements reach the server with their values written in (the Qt driver sends EXECUTE with
+    // literals), so a failed statement is not copied into the log.
     QByteArray settings = "\n# private cluster: Unix socket only\n"
                           "listen_addresses = ''\n"
                           "unix_socket_permissions = 0700\n"
                           "unix_socket_directories = '" + socketDir().replace(u'\'', QStringLiteral("''")).toUtf8() + "'\n"
+                          "log_min_error_statement = panic\n"
                           "max_connections = 50\n"
                           "shared_buffers = 64MB\n";
     if (!m_options.durable)
         settings += "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n";
-    conf.write(settings);
+    if (conf.write(settings) != settings.size() || !conf.flush())
+        throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(conf.fileName()));
+    conf.close();
+    createLoginRole();
+}
+
+// The login role, created in single-user mode (no connection needed); its password goes through
+// standard input, never a command line, and is kept only in the 0600 file.
+void EmbeddedPostgres::createLoginRole() const
+{
+    std::array<quint32, 6> random{};
+    QRandomGenerator::system()->fillRange(random.data(), random.size());
+    const QByteArray password = QByteArray(reinterpret_cast<const char *>(random.data()), sizeof random).toHex();
+    const QByteArray path = QFile::encodeName(loginPasswordFile());
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw NordaError(QStringLiteral("Não foi possível criar %1.").arg(loginPasswordFile()));
+    const QByteArray line = password + '\n';
+    const bool written = ::write(fd, line.constData(), size_t(line.size())) == line.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    try {
+        if (!written)
+            throw NordaError(QStringLiteral("Não foi possível gravar %1.").arg(loginPasswordFile()));
+        giveToServer(loginPasswordFile(), serverUser());
+        const QString output = run(QStringLiteral("postgres"),
+                                   {QStringLiteral("--single"), QStringLiteral("-D"), m_dataDir, QStringLiteral("-c"),
+                                    QStringLiteral("log_min_error_statement=panic"), QStringLiteral("postgres")},
+                                   "CREATE ROLE " + loginRole().toUtf8() + " LOGIN CREATEDB CREATEROLE PASSWORD '" + password + "';\n");
+        if (output.contains(QStringLiteral("ERROR")))
+            throw NordaError(QStringLiteral("Não foi possível criar o usuário %1: %2").arg(loginRole(), output));
+    } catch (...) {
+        QFile::remove(loginPasswordFile());
+        throw;
+    }
 }
 
 bool EmbeddedPostgres::isRunning() const
@@ -148,25 +288,11 @@ bool EmbeddedPostgres::isRunning() const
 
 void EmbeddedPostgres::start()
 {
+    prepareSocketDir();
     if (!QFile::exists(m_dataDir + QStringLiteral("/PG_VERSION")))
         initialise();
     if (isRunning())
         return;
-    const QString sockets = socketDir();
-    if (sockets != m_dataDir) {
-        QDir().mkpath(sockets);
-        QFile::setPermissions(sockets, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (runningAsRoot())
-            chownToPostgres(sockets);
-        // The folder sits in /tmp under a predictable name: use it only if it is ours and closed
-        // to everybody else, or another user could stand in for the server.
-        const QFileInfo info(sockets);
-        const uint owner = runningAsRoot() ? getpwnam("postgres")->pw_uid : geteuid();
-        const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        if (!info.isDir() || info.isSymLink() || info.ownerId() != owner
-            || (info.permissions() & ~(ownerOnly | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)) != 0)
-            throw NordaError(QStringLiteral("A pasta %1 não pertence a este usuário ou está aberta a outros.").arg(sockets));
-    }
     run(QStringLiteral("pg_ctl"), {QStringLiteral("start"), QStringLiteral("-D"), m_dataDir, QStringLiteral("-w"),
                                    QStringLiteral("-t"), QStringLiteral("60"),
                                    QStringLiteral("-l"), m_dataDir + QStringLiteral("/server.log")});

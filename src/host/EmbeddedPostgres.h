@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,11 @@ namespace norda::host {
 // A private PostgreSQL cluster in a folder of its own: created with initdb on first use, started on
 // a Unix socket with no TCP port, stopped by the object that started it. When the process runs as
 // root the server runs as the "postgres" system user, because PostgreSQL refuses root.
+//
+// Every connection signs in with a password (scram-sha-256): programs work as the ordinary login
+// role loginRole(), whose password is made at initdb and kept in loginPasswordFile() (mode 0600,
+// inside the data folder, which only the server's user can enter). The cluster's superuser is
+// reachable only by the operating-system user of the same name ("peer"), for maintenance.
 class EmbeddedPostgres {
 public:
     struct Options {
@@ -33,6 +39,12 @@ public:
     const QString &dataDir() const { return m_dataDir; }
     QString socketDir() const;
     static QString superuser() { return QStringLiteral("postgres"); }
+    static QString loginRole() { return QStringLiteral("norda"); }
+    QString loginPasswordFile() const { return m_dataDir + QStringLiteral("/norda_login.password"); }
+    // Opens a named connection to a database of the cluster as loginRole(). Throws on failure.
+    QSqlDatabase connect(const QString &connectionName, const QString &database) const;
+    // The login role's password, read from loginPasswordFile().
+    QString loginPassword() const;
 
     // Data folder of the host's own cluster: the user's data folder, or /var/lib/norda-host for
     // root (whose home the postgres user cannot enter).
@@ -41,8 +53,11 @@ public:
     static QString binDir();
 
 private:
-    void run(const QString &program, const QStringList &arguments) const;
+    QString run(const QString &program, const QStringList &arguments, const QByteArray &input = {}) const;
+    void prepareDataDir() const;
+    void prepareSocketDir() const;
     void initialise() const;
+    void createLoginRole() const;
 
     QString m_dataDir;
     Options m_options;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
+#include <QSaveFile>
 #include <QSqlQuery>
 
 namespace norda::host {
@@ -94,6 +95,31 @@ QStringList applySchema(QSqlDatabase db)
     return newlyApplied;
 }
 
+namespace {
+
+// Roadnet returns the demo user can process for the Roadnet company: one that imports, and one
+// whose inconsistencies are listed. Written whole into the company's export folder.
+void writeDemoReturns(QSqlDatabase db, const QString &exportRoot)
+{
+    const QDir folder(exportRoot + QStringLiteral("/empresa_5"));
+    if (!folder.mkpath(QStringLiteral(".")))
+        throw NordaError(QStringLiteral("Pasta não criada: ") + folder.path());
+    for (const auto &[name, bad] : {std::pair{"RetornoRoadnet-demo.txt", false},
+                                    std::pair{"RetornoRoadnet-inconsistente.txt", true}}) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT norda.demo_retorno_roadnet(?)"));
+        query.addBindValue(bad);
+        if (!query.exec() || !query.next())
+            throw DatabaseError(query.lastError().databaseText(), query.lastQuery());
+        const QByteArray content = query.value(0).toByteArray();
+        QSaveFile file(folder.filePath(QString::fromLatin1(name)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+            throw NordaError(QStringLiteral("Arquivo não gravado: %1: %2").arg(file.fileName(), file.errorString()));
+    }
+}
+
+} // namespace
+
 void loadDemoData(QSqlDatabase db, int orders, const QString &exportRoot)
 {
     exec(db, readResource(QStringLiteral(":/db/demo/demo_data.sql")), QStringLiteral("demo_data.sql"));
@@ -103,6 +129,7 @@ void loadDemoData(QSqlDatabase db, int orders, const QString &exportRoot)
     query.addBindValue(exportRoot);
     if (!query.exec())
         throw DatabaseError(query.lastError().databaseText(), query.lastQuery());
+    writeDemoReturns(db, exportRoot);
 }
 
 } // namespace norda::host

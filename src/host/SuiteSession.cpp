@@ -1,8 +1,5 @@
 #include "SuiteSession.h"
 
-#include "frame/Errors.h"
-
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -26,8 +23,15 @@ void exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
 void prepareSuiteSession(QSqlDatabase db, int company)
 {
     const QString role = qEnvironmentVariable("NORDA_DB_ROLE");
-    if (!role.isEmpty())
-        exec(db, QStringLiteral("SET ROLE ") + db.driver()->escapeIdentifier(role, QSqlDriver::FieldName));
+    if (!role.isEmpty()) {
+        // SET ROLE takes no parameters; set_config does the same with the name bound.
+        try {
+            exec(db, QStringLiteral("SELECT set_config('role', ?, false)"), QVariantList{role});
+        } catch (const DatabaseError &) {
+            throw RoleRefused(QStringLiteral("O papel \"%1\" de NORDA_DB_ROLE não existe ou não foi concedido ao usuário "
+                                             "conectado.").arg(role));
+        }
+    }
     exec(db, QStringLiteral("SELECT norda.set_nls_parameters()"));
     exec(db, QStringLiteral("SELECT norda.pkg_norda_set_empresa(?)"), QVariantList{company});
 }

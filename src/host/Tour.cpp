@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace norda::host {
 
@@ -22,7 +25,7 @@ namespace {
 
 class Tour {
 public:
-    explicit Tour(const QString &dir) : m_dir(dir), m_window(routingWindow()) {}
+    Tour(const QString &dir, const QString &returns) : m_dir(dir), m_returns(returns), m_window(routingWindow()) {}
 
     QStringList run()
     {
@@ -44,15 +47,22 @@ public:
                 snap(name + u'-' + QString::fromLatin1(tab));
                 if (lists->currentWidget() == part<QWidget>("tabPedidoPendente")) {
                     snapGrouped(name, "cxGridPendentes", "CIDADE");
-                    exportMarked(name);
+                    pressAnswering(part<QAbstractButton>("B_Gerar"), name + QStringLiteral("-exportacao"));
+                } else if (lists->currentWidget() == part<QWidget>("tabPedidoEnviado")) {
+                    pressAnswering(part<QAbstractButton>("B_Gerar"), name + QStringLiteral("-reenvio"));
+                } else {
+                    pressAnswering(part<QAbstractButton>("SpeedButton3"), name + QStringLiteral("-impressao"));
                 }
             }
             QWidget *loads = part<QWidget>("tbCargaInicial");
             if (pages->isTabVisible(pages->indexOf(loads))) {
                 pages->setCurrentWidget(loads);
+                runInitialLoads(name);
                 snap(name + QStringLiteral("-tbCargaInicial"));
             }
         }
+        if (!m_returns.isEmpty())
+            processReturns();
         return m_written;
     }
 
@@ -74,13 +84,58 @@ private:
         return found;
     }
 
-    // Presses "Gerar" on the marked pending orders, answering every dialog of the export as a
-    // user would (Yes, OK, or closing a result window) after taking its picture.
-    void exportMarked(const QString &name)
+    // Presses an enabled button, answering every dialog it opens as a user would (Yes, OK, or
+    // closing a result or preview window) after taking its picture as <step>-N; then pictures the
+    // window as <step>-fim.
+    void pressAnswering(QAbstractButton *button, const QString &step)
     {
-        auto *gerar = part<QAbstractButton>("B_Gerar");
-        if (!gerar->isEnabled())
+        if (!button->isEnabled())
             return;
+        answering(step, {}, [button] { button->click(); });
+        snap(step + QStringLiteral("-fim"));
+    }
+
+    // The Roadnet company's returns: the list, a return processed from the demo's file, its
+    // details, a bad file's inconsistency list, and the undo of the return.
+    void processReturns()
+    {
+        auto *companies = part<QComboBox>("cmbEmpresa");
+        const int roadnet = companies->findData(5);
+        if (roadnet < 0)
+            return;
+        companies->setCurrentIndex(roadnet);
+        Q_EMIT companies->activated(roadnet);
+        part<QTabWidget>("pgPrincipal")->setCurrentWidget(part<QWidget>("tabPedidos"));
+        part<QTabWidget>("pgPedidos")->setCurrentWidget(part<QWidget>("tabPedidoRoteirizado"));
+        part<QAbstractButton>("B_Localizar")->click();
+        snap(QStringLiteral("empresa5-roteirizados"));
+        auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
+        const QDir returns(m_returns);
+        answering(QStringLiteral("empresa5-retorno"), returns.filePath(QStringLiteral("RetornoRoadnet-demo.txt")),
+                  [processar] { processar->click(); });
+        selectLastReturn();
+        snap(QStringLiteral("empresa5-retorno-importado"));
+        auto *detalhes = part<QAbstractButton>("btnDetalhesRota");
+        answering(QStringLiteral("empresa5-detalhes"), {}, [detalhes] { detalhes->click(); });
+        answering(QStringLiteral("empresa5-retorno-inconsistente"),
+                  returns.filePath(QStringLiteral("RetornoRoadnet-inconsistente.txt")), [processar] { processar->click(); });
+        selectLastReturn();
+        auto *excluir = part<QAbstractButton>("btnExcluirRota");
+        answering(QStringLiteral("empresa5-desfazer"), {}, [excluir] { excluir->click(); });
+        snap(QStringLiteral("empresa5-desfeito"));
+    }
+
+    void selectLastReturn()
+    {
+        auto *grid = part<QWidget>("cxGridRotaDBTableView1")->findChild<QTableView *>();
+        if (grid && grid->model()->rowCount() > 0)
+            grid->selectRow(grid->model()->rowCount() - 1);
+    }
+
+    // Runs an action, answering every dialog it opens as a user would after taking its picture:
+    // Yes or OK in message boxes, the given file in a file dialog, closing any other window.
+    void answering(const QString &name, const QString &file, const std::function<void()> &action)
+    {
         QTimer answerer;
         QPointer<QWidget> answered;
         int dialog = 0;
@@ -89,7 +144,7 @@ private:
             if (!modal || modal == m_window || modal == answered || busy(modal))
                 return;
             answered = modal;
-            snapWidget(modal, QStringLiteral("%1-exportacao-%2").arg(name).arg(++dialog));
+            snapWidget(modal, QStringLiteral("%1-%2").arg(name).arg(++dialog));
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 // Yes to the question, OK to a message (never the extra "Abrir pasta").
                 QAbstractButton *answer = box->button(QMessageBox::Yes);
@@ -99,14 +154,46 @@ private:
                     answer = box->defaultButton();
                 if (answer)
                     answer->click();
+            } else if (auto *chooser = qobject_cast<QFileDialog *>(modal)) {
+                if (file.isEmpty()) {
+                    chooser->reject();
+                } else {
+                    // Typed as a user would: the dialog checks the file exists before it closes.
+                    if (auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                        name->setText(file);
+                    else
+                        chooser->selectFile(file);
+                    static_cast<QDialog *>(chooser)->accept();
+                }
             } else if (auto *window = qobject_cast<QDialog *>(modal)) {
                 window->reject();
             }
         });
         answerer.start(50);
-        gerar->click();
+        action();
         answerer.stop();
-        snap(name + QStringLiteral("-exportado"));
+    }
+
+    // On each shown sub-tab of the initial-load page: marks some product groups or vehicles and
+    // writes their load; writes the client load of the period.
+    void runInitialLoads(const QString &name)
+    {
+        auto *subTabs = part<QTabWidget>("pgCargaInicial");
+        const struct {
+            const char *tab;
+            const char *button;
+            const char *step;
+        } loads[] = {{"tbProdutos", "btnCargaProdutos", "carga-produtos"},
+                     {"tbVeiculos", "btnCargaVeiculos", "carga-veiculos"},
+                     {"tbCargaClientes", "SpeedButton2", "carga-clientes"}};
+        for (const auto &load : loads) {
+            QWidget *tab = part<QWidget>(load.tab);
+            if (!subTabs->isTabVisible(subTabs->indexOf(tab)))
+                continue;
+            subTabs->setCurrentWidget(tab);
+            markSomeRows(tab);
+            pressAnswering(part<QAbstractButton>(load.button), name + u'-' + QString::fromLatin1(load.step));
+        }
     }
 
     // The list grouped by a column, with each group's totals; ungrouped again afterwards.
@@ -156,12 +243,13 @@ private:
     }
 
     QString m_dir;
+    QString m_returns;
     QWidget *m_window;
     QStringList m_written;
 };
 
 } // namespace
 
-QStringList runTour(const QString &dir) { return Tour(dir).run(); }
+QStringList runTour(const QString &dir, const QString &returns) { return Tour(dir, returns).run(); }
 
 } // namespace norda::host

@@ -9,8 +9,11 @@ namespace norda::host {
 // object tree, as a user would, and saves a picture of each step into dir as NN-<step>.png.
 // For every company of the company box: choose it, search each order tab, mark some rows of the
 // lists with marks, picture the pending list grouped by city with its totals, export the marked
-// pending orders (answering the export's dialogs, each
-// pictured), and show the initial-load page when the company has it. Returns the files.
-QStringList runTour(const QString &dir);
+// pending orders, open the print preview of the blocked ones, re-send the marked sent ones
+// (answering every dialog on the way, each pictured), and, when the company has the initial-load
+// page, write a load on each of its sub-tabs and picture the page. With a folder of Roadnet returns
+// (the demo's), the Roadnet company then processes its good and its bad return, shows the returns
+// list and a return's details, and undoes the return. Returns the files.
+QStringList runTour(const QString &dir, const QString &returns = {});
 
 } // namespace norda::host

@@ -45,8 +45,7 @@ QSqlDatabase openEmbedded(EmbeddedPostgres &cluster)
 {
     cluster.start();
     {
-        QSqlDatabase admin = openSocketConnection(QStringLiteral("norda_admin"), cluster.socketDir(),
-                                                  EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+        QSqlDatabase admin = cluster.connect(QStringLiteral("norda_admin"), QStringLiteral("postgres"));
         QSqlQuery exists(admin);
         exists.exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = 'norda'"));
         if (!exists.next())
@@ -54,7 +53,7 @@ QSqlDatabase openEmbedded(EmbeddedPostgres &cluster)
         admin.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("norda_admin"));
-    return openSocketConnection(kConnection, cluster.socketDir(), EmbeddedPostgres::superuser(), QStringLiteral("norda"));
+    return cluster.connect(kConnection, QStringLiteral("norda"));
 }
 
 // The demo replaces the orders, clients and products it generates: on a server of the user's own
@@ -90,6 +89,7 @@ int runHost(const HostOptions &options)
 
     applySchema(db);
     std::optional<DemoServices> demoServices;
+    QString demoReturns;  // the demo's Roadnet returns, which the tour processes
     if (options.demo && !options.conninfo.isEmpty())
         refuseDemoOverData(db);
     if (options.demo) {
@@ -97,9 +97,15 @@ int runHost(const HostOptions &options)
             ? options.exportDir
             : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/norda/export");
         loadDemoData(db, options.demoOrders, exportRoot);
+        demoReturns = exportRoot + QStringLiteral("/empresa_5");
         demoServices.emplace(db);
     }
-    prepareSuiteSession(db, options.company);
+    try {
+        prepareSuiteSession(db, options.company);
+    } catch (const RoleRefused &e) {
+        report(e.message());
+        return 2;
+    }
     writeHandOver(db, {{QStringLiteral("LANGUAGE"), QString::number(options.language)},
                        {QStringLiteral("DEFAULT COMPANY"), QString::number(options.company)},
                        {QStringLiteral("SQLPASSTHRU MODE"), QStringLiteral("SHARED AUTOCOMMIT")}});
@@ -123,7 +129,7 @@ int runHost(const HostOptions &options)
     }
     open(0, options.modal);
     if (!options.tourDir.isEmpty())
-        std::cout << runTour(options.tourDir).join(u'\n').toStdString() << std::endl;
+        std::cout << runTour(options.tourDir, demoReturns).join(u'\n').toStdString() << std::endl;
     else if (!options.modal)
         QApplication::exec();
     libExit();

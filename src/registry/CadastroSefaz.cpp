@@ -3,12 +3,13 @@
 #include "CepFormat.h"
 #include "HttpExchange.h"
 #include "ReplyText.h"
+#include "RespostaCadastro.h"
 #include "frame/Errors.h"
 #include "frame/TextHelpers.h"
 #include "frame/db/Statement.h"
 #include "frame/db/Transaction.h"
 
-#include <QRegularExpression>
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -21,12 +22,6 @@ QString sql(const char *name) { return db::sqlResource(QStringLiteral("registry/
 // client is exempt. Every other status but 111/112 (service stopped, misuse, rejected request…)
 // says nothing about the client, so the order counts as not consulted.
 bool naoContribuinte(const QString &cStat) { return cStat == u"259" || cStat == u"264"; }
-
-// Replies worth keeping for a day: what they say about the client will not change within it.
-bool respostaDefinitiva(const QString &cStat)
-{
-    return cStat == u"111" || cStat == u"112" || naoContribuinte(cStat);
-}
 
 QString nomeCidade(const QString &cMun, const QString &uf)
 {
@@ -114,6 +109,9 @@ QString pedeCadastro(const EdocConfiguracao &config, const QString &documento, c
         throw NordaError(response.error);
     if (response.status < 200 || response.status >= 300)
         throw NordaError(QStringLiteral("HTTP %1").arg(response.status));
+    // The reply is kept in rows, and PostgreSQL text cannot hold NUL: such a reply is malformed.
+    if (response.body.contains('\0'))
+        throw NordaError(QCoreApplication::translate("CadastroSefaz", "Resposta da Sefaz incompleta ou malformada."));
     return QString::fromUtf8(response.body);
 }
 
@@ -163,17 +161,12 @@ void CadastroSefaz::ConsultaCadastro(const QString &documento, const QString &uf
                          .bind(QStringLiteral("pUF"), uf)
                          .scalar()
                          .toString();
-    if (GetValueTag(QStringLiteral("cStat"), cached).isEmpty())
+    // Only verdicts are cached; an entry that is none (kept by an older version) is asked again.
+    if (!leRespostaCadastro(cached).definitiva())
         cached.clear();
 
     try {
-        if (!cached.isEmpty()) {
-            reply.XML = cached;
-        } else {
-            reply.XML = pedeCadastro(config, documento, uf);
-            if (reply.XML.size() <= maxCachedLength && respostaDefinitiva(GetValueTag(QStringLiteral("cStat"), reply.XML)))
-                gravaCache(documento, uf, reply.XML);
-        }
+        reply.XML = cached.isEmpty() ? pedeCadastro(config, documento, uf) : cached;
         if (FindString(QStringLiteral("EXCEPTION"), reply.XML) || FindString(QStringLiteral("EspdManNFeException"), reply.XML)) {
             reply.SituacaoCadastro.clear();
             reply.SituacaoRetorno.clear();
@@ -183,9 +176,18 @@ void CadastroSefaz::ConsultaCadastro(const QString &documento, const QString &uf
             reply.MotivoRetorno = motivo;
             return;
         }
-        reply.SituacaoRetorno = GetValueTag(QStringLiteral("cStat"), reply.XML);
-        reply.MotivoRetorno = GetValueTag(QStringLiteral("xMotivo"), reply.XML);
-        const QString registration = GetValueTag(QStringLiteral("infCad"), reply.XML);
+        const RespostaCadastro resposta = leRespostaCadastro(reply.XML);
+        if (!resposta.completa) {
+            reply.SituacaoCadastro.clear();
+            reply.SituacaoRetorno.clear();
+            reply.MotivoRetorno = QCoreApplication::translate("CadastroSefaz", "Resposta da Sefaz incompleta ou malformada.");
+            return;
+        }
+        if (cached.isEmpty() && reply.XML.size() <= maxCachedLength && resposta.definitiva())
+            gravaCache(documento, uf, reply.XML);
+        reply.SituacaoRetorno = resposta.cStat;
+        reply.MotivoRetorno = resposta.xMotivo;
+        const QString registration = resposta.registros.value(0);
         leCadastro(registration, reply);
         leEndereco(registration, reply);
     } catch (const NordaError &e) {
@@ -229,27 +231,16 @@ int CadastroSefaz::registrationsOutcome(const QString &cnpj)
     const QString inscricaoCliente =
         db::Statement(sql("InscricaoCliente")).bind(QStringLiteral("CNPJ"), cnpj).scalar().toString();
     int result = NaoConsultado;  // no registration block: nothing to judge by
-    QString remaining = XMLCadastro.XML;
-    const QString open = QStringLiteral("<infCad>"), close = QStringLiteral("</infCad>");
-    while (!remaining.isEmpty()) {
-        const qsizetype start = remaining.indexOf(open);
-        const qsizetype end = remaining.indexOf(close);
-        const QString block = start < 0 ? QString() : end >= start ? remaining.mid(start, end + close.size() - start)
-                                                                    : remaining.mid(start);
-        if (block.contains(open)) {
-            leCadastro(block, XMLCadastro);
-            if (block.contains(QStringLiteral("<ender>"))) {
-                leEndereco(block, XMLCadastro);
-                XMLCadastro.CEP = cepComHifen(XMLCadastro.CEP);
-            }
-            result = veredito(XMLCadastro.SituacaoCadastro);
-            if ((!inscricaoCliente.isEmpty() && soNumeros(XMLCadastro.IE) == inscricaoCliente) ||
-                XMLCadastro.SituacaoCadastro == u"1")
-                break;
+    for (const QString &block : leRespostaCadastro(XMLCadastro.XML).registros) {
+        leCadastro(block, XMLCadastro);
+        if (block.contains(QStringLiteral("<ender>"))) {
+            leEndereco(block, XMLCadastro);
+            XMLCadastro.CEP = cepComHifen(XMLCadastro.CEP);
         }
-        if (end < 0)
+        result = veredito(XMLCadastro.SituacaoCadastro);
+        if ((!inscricaoCliente.isEmpty() && soNumeros(XMLCadastro.IE) == inscricaoCliente) ||
+            XMLCadastro.SituacaoCadastro == u"1")
             break;
-        remaining = remaining.mid(end + close.size());
     }
     return result;
 }

@@ -14,11 +14,20 @@ struct HttpResponse {
     bool answered() const { return error.isEmpty(); }
 };
 
-// Sends one request and waits for the whole answer while the event loop keeps running.
-// readTimeoutMs bounds the time without any data moving. HTTPS verifies the server against the
+// Bounds of one exchange besides the time without any data moving.
+struct HttpBounds {
+    int deadlineMs = 30000;             // the whole exchange, however slowly the data trickles
+    qint64 maxBodyBytes = 1024 * 1024;  // the answer's body (replies of these services are kilobytes)
+};
+
+// Sends one request and waits for the whole answer while the event loop keeps running (user input
+// waits). readTimeoutMs bounds the time without any data moving and `bounds` the whole exchange's
+// time and the body's size; past any of them there is no answer. A body shorter or longer than the
+// Content-Length the server announced is no answer either. HTTPS verifies the server against the
 // system's authorities plus, when caFile is not empty, the authorities of that PEM file.
-// Error texts never carry the request's headers (credentials travel only there).
+// Error texts never carry the request's headers (credentials travel only there). Redirects are not
+// followed unless the request sets its own redirect policy.
 HttpResponse httpExchange(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
-                          int readTimeoutMs, const QString &caFile = {});
+                          int readTimeoutMs, const QString &caFile = {}, const HttpBounds &bounds = {});
 
 } // namespace norda::registry

@@ -3,6 +3,7 @@
 #include "HttpExchange.h"
 #include "frame/Errors.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -31,9 +32,19 @@ void setField(CepStruct &cep, QStringView name, const QString &value)
         cep.bairro = value;
 }
 
-// Reads the array of the operation's response element, or raises the fault's text.
-CepStructArray parseResponse(const QByteArray &envelope, const QString &operation, int httpStatus)
+NordaError malformada(const QString &why)
 {
+    return NordaError(QStringLiteral("Serviço de CEP: resposta inválida (%1).").arg(why));
+}
+
+} // namespace
+
+CepStructArray IKTXCep::parseResponse(const QByteArray &envelope, const QString &operation, int httpStatus)
+{
+    // PostgreSQL text cannot hold NUL: such a reply is refused before any value reaches a
+    // statement (the XML reader also refuses a NUL character reference, &#0;).
+    if (envelope.contains('\0'))
+        throw malformada(QCoreApplication::translate("IKTXCep", "caractere nulo"));
     QXmlStreamReader xml(envelope);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -64,12 +75,9 @@ CepStructArray parseResponse(const QByteArray &envelope, const QString &operatio
             return result;
         }
     }
-    throw NordaError(xml.hasError()
-                         ? QStringLiteral("Serviço de CEP: resposta inválida (%1).").arg(xml.errorString())
-                         : QStringLiteral("Serviço de CEP: resposta inesperada (HTTP %1).").arg(httpStatus));
+    throw xml.hasError() ? malformada(xml.errorString())
+                         : NordaError(QStringLiteral("Serviço de CEP: resposta inesperada (HTTP %1).").arg(httpStatus));
 }
-
-} // namespace
 
 IKTXCep::IKTXCep(const QString &serviceAddress)
 {

@@ -31,6 +31,11 @@ public:
                                     const QString &nome_munic, const QString &uf, int limit,
                                     const QString &pInfo) const;
 
+    // Reads the array of the operation's response element from a reply envelope (no network), or
+    // raises the SOAP fault's text; a reply that is not the expected envelope, or holds a NUL
+    // character, raises NordaError as malformed.
+    static CepStructArray parseResponse(const QByteArray &envelope, const QString &operation, int httpStatus);
+
 private:
     struct Argument {
         QString name;

@@ -2,14 +2,20 @@
 
 #include "ExportReport.h"
 #include "GridColumns.h"
+#include "InitialLoads.h"
 #include "OrderLists.h"
 #include "OrderSelection.h"
 #include "OrderSummary.h"
+#include "RelatorioPedidosBloqueados.h"
 #include "RoutingLayout.h"
+#include "SentOrders.h"
 #include "export/ArquivoExportacao.h"
+#include "export/DiarioExportacao.h"
 #include "export/OrderExport.h"
 #include "frame/Errors.h"
+#include "import/AbaRoteirizados.h"
 #include "frame/FormatSettings.h"
+#include "frame/GridExport.h"
 #include "frame/SharedRoutines.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
@@ -17,6 +23,7 @@
 #include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
 #include "frame/ui/WindowSettings.h"
+#include "monitoring/EnvioRavex.h"
 #include "registry/TF_ConsultaClienteSefazMultiSelecao.h"
 
 #include <QApplication>
@@ -26,15 +33,20 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QShowEvent>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace norda {
 
@@ -113,9 +125,6 @@ public:
         repinta();
     }
     void finish() override { m_painel->hide(); }
-    // Success texts wait for the one message that ends the export.
-    void concluido(const QString &mensagem) override { m_mensagens << mensagem; }
-    const QStringList &mensagens() const { return m_mensagens; }
 
 private:
     // The window repaints, but takes no clicks or keys while an export runs: a second "Gerar" or a
@@ -125,6 +134,16 @@ private:
     QFrame *m_painel;
     QProgressBar *m_barra;
     QLabel *m_legenda;
+};
+
+// The panel of an export of orders: its success texts wait for the one message that ends it.
+class PainelRelatorio : public PainelProgresso {
+public:
+    using PainelProgresso::PainelProgresso;
+    void concluido(const QString &mensagem) override { m_mensagens << mensagem; }
+    const QStringList &mensagens() const { return m_mensagens; }
+
+private:
     QStringList m_mensagens;
 };
 
@@ -151,6 +170,10 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
     Q_Pedidos = routing::createOrderList(OrderList::Pending, this);
     Q_PedidosInconsistente = routing::createOrderList(OrderList::Blocked, this);
     Q_PedidosEnviados = routing::createOrderList(OrderList::Sent, this);
+    qryProdutos = routing::createInitialLoadQuery(routing::InitialLoadQuery::Produtos, this);
+    qryVeiculos = routing::createInitialLoadQuery(routing::InitialLoadQuery::Veiculos, this);
+    Q_CargaIinicialCliente = routing::createInitialLoadQuery(routing::InitialLoadQuery::Clientes, this);
+    qryCargaInicialProduto = routing::createInitialLoadQuery(routing::InitialLoadQuery::ProdutosDaCarga, this);
 
     B_Localizar = addToolButton(QStringLiteral("B_Localizar"), tr("&Localizar"), tr("Localizar Pedidos"));
     B_Gerar = addToolButton(QStringLiteral("B_Gerar"), tr("&Gerar"), tr("Gerar Arquivo Exportação"));
@@ -185,6 +208,9 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
                        &TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosEnviadosClick);
     ui::connectGuarded(b_InverterSelecaoEnviados, &QToolButton::clicked, this,
                        &TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick);
+    ui::connectGuarded(btnExportaExcel, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::btnExportaExcelClick);
+    ui::connectGuarded(SpeedButton1, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click);
+    ui::connectGuarded(SpeedButton3, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click);
 
     pgPedidos->setCurrentWidget(tabPedidoPendente);
     m_settings = new ui::WindowSettings(this, usuarioBanco());
@@ -262,6 +288,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
     tabPedidoEnviado->layout()->addWidget(pnlBotoesSelecaoEnviados);
 
     tabPedidoRoteirizado = page(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), tr("Roteirizados"));
+    abaRoteirizados = new AbaRoteirizados(this, tabPedidoRoteirizado);
     return pedidos;
 }
 
@@ -319,23 +346,31 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createCargaInicialPage()
     carga->layout()->addWidget(pgCargaInicial);
 
     tbProdutos = page(pgCargaInicial, QStringLiteral("tbProdutos"), tr("Produtos"));
-    QFrame *produtos = buttonPanel(tbProdutos, QStringLiteral("pnlCargaProdutos"));
+    cxGridCargaProduto = new ui::DataGrid(tbProdutos);
+    cxGridCargaProduto->setObjectName(QStringLiteral("cxGridCargaProduto"));
+    cxGridCargaProduto->setColumns(routing::productGroupColumns());
+    cxGridCargaProduto->setDataset(qryProdutos);
+    tbProdutos->layout()->addWidget(cxGridCargaProduto);
+    QFrame *produtos = createLoadSelectionPanel(tbProdutos, QStringLiteral("Produtos"), cxGridCargaProduto,
+                                                lblOcultosProdutos);
     btnCargaProdutos = panelButton(produtos, QStringLiteral("btnCargaProdutos"), tr("Gerar Carga"));
-    qobject_cast<QHBoxLayout *>(produtos->layout())->addStretch(1);
-    qobject_cast<QVBoxLayout *>(tbProdutos->layout())->addStretch(1);
-    tbProdutos->layout()->addWidget(produtos);
 
     tbVeiculos = page(pgCargaInicial, QStringLiteral("tbVeiculos"), tr("Veículos"));
     cxGridCargaVeiculo = new ui::DataGrid(tbVeiculos);
     cxGridCargaVeiculo->setObjectName(QStringLiteral("cxGridCargaVeiculo"));
     setVehicleColumns(false);
+    cxGridCargaVeiculo->setDataset(qryVeiculos);
     tbVeiculos->layout()->addWidget(cxGridCargaVeiculo);
-    QFrame *veiculos = buttonPanel(tbVeiculos, QStringLiteral("pnlCargaVeiculos"));
+    QFrame *veiculos = createLoadSelectionPanel(tbVeiculos, QStringLiteral("Veiculos"), cxGridCargaVeiculo,
+                                                lblOcultosVeiculos);
     btnCargaVeiculos = panelButton(veiculos, QStringLiteral("btnCargaVeiculos"), tr("Gerar Carga"));
-    qobject_cast<QHBoxLayout *>(veiculos->layout())->addStretch(1);
-    tbVeiculos->layout()->addWidget(veiculos);
 
     tbCargaClientes = page(pgCargaInicial, QStringLiteral("tbCargaClientes"), tr("Clientes"));
+    cxGrid1 = new ui::DataGrid(tbCargaClientes);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setColumns(routing::initialClientColumns());
+    cxGrid1->setDataset(Q_CargaIinicialCliente);
+    tbCargaClientes->layout()->addWidget(cxGrid1);
     QFrame *clientes = buttonPanel(tbCargaClientes, QStringLiteral("pnlCargaClientes"));
     cxDtInicialCargaDados = dateEdit(clientes, QStringLiteral("cxDtInicialCargaDados"));
     cxDtFinalCargaDados = dateEdit(clientes, QStringLiteral("cxDtFinalCargaDados"));
@@ -346,8 +381,53 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createCargaInicialPage()
     SpeedButton2 = panelButton(clientes, QStringLiteral("SpeedButton2"), tr("Gerar Carga"));
     qobject_cast<QHBoxLayout *>(clientes->layout())->addStretch(1);
     tbCargaClientes->layout()->addWidget(clientes);
-    qobject_cast<QVBoxLayout *>(tbCargaClientes->layout())->addStretch(1);
+
+    ui::connectGuarded(pgCargaInicial, &QTabWidget::currentChanged, this,
+                       &TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange);
+    ui::connectGuarded(btnCargaProdutos, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick);
+    ui::connectGuarded(btnCargaVeiculos, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick);
+    ui::connectGuarded(SpeedButton2, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click);
     return carga;
+}
+
+// The selection buttons under a load grid, then (right-aligned) the count of marked rows the
+// grid's filter hides; the caller adds the load button after it.
+QFrame *TF_IntegracaoPedidosRoteirizacao::createLoadSelectionPanel(QWidget *tab, const QString &suffix,
+                                                                   ui::DataGrid *grid, QLabel *&hidden)
+{
+    QFrame *panel = buttonPanel(tab, QStringLiteral("pnlCarga") + suffix);
+    const struct {
+        const char *name;
+        QString caption;
+        SelectionAction action;
+    } buttons[] = {{"btnSelecionarTodos", tr("Selecionar Todos"), SelectionAction::Select},
+                   {"btnDesmarcarTodos", tr("Desmarcar Todos"), SelectionAction::Clear},
+                   {"btnInverterSelecao", tr("Inverter Seleção"), SelectionAction::Invert}};
+    for (const auto &b : buttons) {
+        QToolButton *button = panelButton(panel, QString::fromLatin1(b.name) + suffix, b.caption);
+        const SelectionAction action = b.action;
+        connect(button, &QToolButton::clicked, this, [this, grid, action] {
+            ui::guarded([&] {
+                PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+                routing::marcaRegistros(*grid->dataset(), grid->rowsInDisplayOrder(), action, progresso);
+            });
+        });
+    }
+    qobject_cast<QHBoxLayout *>(panel->layout())->addStretch(1);
+    hidden = new QLabel(panel);
+    hidden->setObjectName(QStringLiteral("lblOcultos") + suffix);
+    hidden->hide();
+    panel->layout()->addWidget(hidden);
+    // The grid's list goes before the grid when the window is destroyed.
+    auto count = [this, grid, hidden, list = QPointer<db::Dataset>(grid->dataset())] {
+        const int n = list && list->isOpen() ? routing::marcadosOcultos(*list, grid->rowsInDisplayOrder()) : 0;
+        hidden->setText(tr("Marcados fora do filtro: %1").arg(n));
+        hidden->setVisible(n > 0);
+    };
+    connect(grid, &ui::DataGrid::markChanged, hidden, count);
+    connect(grid, &ui::DataGrid::displayedRowsChanged, hidden, count);
+    tab->layout()->addWidget(panel);
+    return panel;
 }
 
 void TF_IntegracaoPedidosRoteirizacao::setVehicleColumns(bool withRavexId)
@@ -392,11 +472,11 @@ int TF_IntegracaoPedidosRoteirizacao::layoutCode() const
     return RoutingLayout(Q_Parametros->value(0, QStringLiteral("LAYOUT_EXPORTACAO_DADOS"))).code();
 }
 
-QString TF_IntegracaoPedidosRoteirizacao::exportFolder() const
+QString TF_IntegracaoPedidosRoteirizacao::pastaExportacao() const
 {
-    return Q_Parametros->isOpen() && !Q_Parametros->isEmpty()
-        ? Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP")).toString()
-        : QString();
+    if (!Q_Parametros->isOpen() || Q_Parametros->isEmpty())
+        return {};
+    return Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP")).toString();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::showEvent(QShowEvent *event)
@@ -423,6 +503,9 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
     const QVariant current = empresaAtual();
     cmbEmpresa->setCurrentIndex(current.isNull() ? -1 : cmbEmpresa->findData(current.toLongLong()));
     cmbEmpresaCloseUp();
+    routing::concluiExportacoesPendentes(
+        Q_Parametros->isEmpty() ? QString()
+                                : Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP")).toString());
 
     const auto serverDate = [] { return dataHoraServidor().date(); };
     edtDataInicial->setDate(serverDate().addDays(-30));
@@ -441,7 +524,7 @@ void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
 {
     // The lists (and their marks) belong to the company they were searched for: an export must
     // never take the orders of one company with the parameters of another.
-    for (db::Dataset *list : {Q_Pedidos, Q_PedidosEnviados, Q_PedidosInconsistente})
+    for (db::Dataset *list : {Q_Pedidos, Q_PedidosEnviados, Q_PedidosInconsistente, abaRoteirizados->qryRetorno})
         if (list->param(QStringLiteral("CODIGO_EMPRESA")) != selectedCompany())
             list->close();
     Q_Parametros->close();
@@ -451,48 +534,50 @@ void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp()
 
 void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
 {
-    const RoutingLayout layout(layoutCode());
-    setToolBarWidgetVisible(toolBar(), B_ProcessarRetorno, layout.showsRouteReturns());
-    setTabVisible(pgPedidos, tabPedidoRoteirizado, layout.showsRouteReturns());
-    setTabVisible(pgPrincipal, tbCargaInicial, layout.showsInitialLoads());
-    // The whole table follows the selected company, not only the company the window opened on:
-    // otherwise a window opened on one layout would export another company with its files.
-    aplicaLayout();
-}
-
-void TF_IntegracaoPedidosRoteirizacao::aplicaLayout()
-{
+    // The whole layout table follows the selected company, so captions, buttons and tabs always
+    // belong to the company whose orders an export takes.
     const RoutingLayout layout(layoutCode());
     setWindowTitle(layout.caption().isEmpty() ? tr("Integração Roteirização") : layout.caption());
     const bool api = layout.sendsThroughApi();
     setTabVisible(pgCargaInicial, tbProdutos, !api);
     setTabVisible(pgCargaInicial, tbCargaClientes, !api);
-    setVehicleColumns(api);
+    const auto columns = cxGridCargaVeiculo->columns();
+    const bool ravexColumn = std::any_of(columns.cbegin(), columns.cend(), [](const ui::DataGrid::Column &column) {
+        return column.field == u"ID_INTEGRACAO_RAVEX";
+    });
+    if (api != ravexColumn)
+        setVehicleColumns(api);
     B_Gerar->setText(api ? tr("Enviar") : tr("&Gerar"));
     btnCargaVeiculos->setText(api ? tr("Enviar") : tr("Gerar Carga"));
+    // Vehicles of the API layout go out through the trip-monitoring service; their send from this
+    // page is not wired yet.
+    btnCargaVeiculos->setEnabled(!api);
+    btnCargaVeiculos->setToolTip(
+        api ? tr("O envio de veículos à Ravex chega com a integração de monitoramento de viagens.") : QString());
+    setToolBarWidgetVisible(toolBar(), B_ProcessarRetorno, layout.showsRouteReturns());
+    setTabVisible(pgPedidos, tabPedidoRoteirizado, layout.showsRouteReturns());
+    setTabVisible(pgPrincipal, tbCargaInicial, layout.showsInitialLoads());
+    abaRoteirizados->atualizaLayout(layout.code());
     atualizaGerar();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::atualizaGerar()
 {
-    // The orders of the API layout go out through the trip-monitoring service, which this build
-    // does not reach yet; the sent list's re-export comes later too. Rather than registering
-    // orders that were never sent, or doing nothing, the button is off and says why.
-    QString motivo;
-    if (RoutingLayout(layoutCode()).sendsThroughApi())
-        motivo = tr("O envio de pedidos pelo serviço de monitoramento ainda não está disponível nesta versão.");
-    else if (pgPedidos->currentWidget() == tabPedidoEnviado)
-        motivo = tr("A reexportação dos pedidos enviados ainda não está disponível nesta versão.");
-    else if (pgPedidos->currentWidget() != tabPedidoPendente)
-        motivo = tr("Gera o arquivo dos pedidos marcados na aba Pendentes.");
-    B_Gerar->setEnabled(motivo.isEmpty());
-    B_Gerar->setToolTip(motivo.isEmpty() ? tr("Gerar Arquivo Exportação") : motivo);
+    // "Enviar" sends the pending orders whatever tab is shown; "&Gerar" exports the pending orders
+    // or re-sends the sent ones, and says so where it has nothing to do.
+    const bool gera = RoutingLayout(layoutCode()).sendsThroughApi() || pgPedidos->currentWidget() == tabPedidoPendente
+        || pgPedidos->currentWidget() == tabPedidoEnviado;
+    B_Gerar->setEnabled(gera);
+    B_Gerar->setToolTip(gera ? tr("Gerar Arquivo Exportação")
+                             : tr("Gera o arquivo dos pedidos marcados na aba Pendentes ou reenvia os marcados na aba Enviados."));
 }
 
 void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange()
 {
-    if (pgPrincipal->currentWidget() == tbCargaInicial)
-        setTabVisible(pgCargaInicial, tbVeiculos, RoutingLayout(layoutCode()).takesVehicleLoad());
+    if (pgPrincipal->currentWidget() != tbCargaInicial)
+        return;
+    setTabVisible(pgCargaInicial, tbVeiculos, RoutingLayout(layoutCode()).takesVehicleLoad());
+    pgCargaInicialChange();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::tabPedidosShow()
@@ -530,8 +615,10 @@ void TF_IntegracaoPedidosRoteirizacao::pgPedidosChange()
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 {
     // On the initial-load page the search belongs to that page's client list.
-    if (pgPrincipal->currentWidget() == tbCargaInicial)
+    if (pgPrincipal->currentWidget() == tbCargaInicial) {
+        refreshClientesCarga();
         return;
+    }
     if (db::Dataset *list = activeList()) {
         if (edtDataFinal->date() < edtDataInicial->date()) {
             ui::Dialogs::instance().error(
@@ -544,6 +631,8 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
         for (ui::DataGrid *grid : {cxGridPendentes, cxGridEnviados, cxGridInconsistentes})
             if (grid->dataset() == list)
                 grid->goToTop();
+    } else if (pgPedidos->currentWidget() == tabPedidoRoteirizado) {
+        abaRoteirizados->localiza();
     }
     pnlProgressBar->hide();
     QApplication::processEvents();
@@ -551,45 +640,60 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 
 void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
 {
-    if (RoutingLayout(layoutCode()).sendsThroughApi() || pgPedidos->currentWidget() != tabPedidoPendente)
-        return;  // the button is off there (atualizaGerar)
+    if (RoutingLayout(layoutCode()).sendsThroughApi())
+        enviaPedidosRavex();
+    else if (pgPedidos->currentWidget() == tabPedidoPendente)
+        exportaMarcados(cxGridPendentes);
+    else if (pgPedidos->currentWidget() == tabPedidoEnviado)
+        exportaMarcados(cxGridEnviados);
+}
 
-    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+void TF_IntegracaoPedidosRoteirizacao::exportaMarcados(ui::DataGrid *grid)
+{
+    db::Dataset &lista = *grid->dataset();
+    const bool pendentes = grid == cxGridPendentes;
+    PainelRelatorio progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
     // Unless orders were registered, the list, its marks and the user's place in it stay as they
     // were: a cancel or a refusal loses none of the user's work.
-    const ui::DataGrid::Place lugar = cxGridPendentes->place();
+    const ui::DataGrid::Place lugar = grid->place();
     bool registrou = false;
     const auto restaura = qScopeGuard([&] {
         progresso.finish();
         if (!registrou)
-            cxGridPendentes->restorePlace(lugar);
+            grid->restorePlace(lugar);
     });
 
     // Refused before anything is asked or written: no marked order, or no export folder.
-    const QList<int> linhas = cxGridPendentes->rowsInDisplayOrder();
-    const QList<int> marcadas = routing::OrderExport::linhasMarcadas(*Q_Pedidos, linhas);
+    const QList<int> linhas = grid->rowsInDisplayOrder();
+    const QList<int> marcadas = routing::OrderExport::linhasMarcadas(lista, linhas);
     routing::OrderExport::exigePedidoMarcado(int(marcadas.size()), progresso);
-    routing::exigePastaExportacao(exportFolder(), progresso);
+    routing::exigePastaExportacao(pastaExportacao(), progresso);
 
     progresso.start(QString(), 0);
-    {
-        registry::TF_ConsultaClienteSefazMultiSelecao consulta(this);
-        consulta.gerenciaConsultaClienteSefaz(*Q_Pedidos, linhas);
-    }
     QList<int> retiradas;
-    const QList<int> restantes = routing::OrderExport::linhasMarcadas(*Q_Pedidos, linhas);
-    for (int linha : marcadas)
-        if (!restantes.contains(linha))
-            retiradas << linha;
-    // Every marked order may have been blocked.
-    routing::OrderExport::exigePedidoMarcado(int(restantes.size()), progresso);
+    QList<int> restantes = marcadas;
+    if (pendentes) {
+        {
+            registry::TF_ConsultaClienteSefazMultiSelecao consulta(this);
+            consulta.gerenciaConsultaClienteSefaz(lista, linhas);
+        }
+        restantes = routing::OrderExport::linhasMarcadas(lista, linhas);
+        for (int linha : marcadas)
+            if (!restantes.contains(linha))
+                retiradas << linha;
+        // Every marked order may have been blocked.
+        routing::OrderExport::exigePedidoMarcado(int(restantes.size()), progresso);
+    }
 
-    const routing::OrderExport::Resultado resultado = geraExportacao(restantes, progresso);
+    const routing::OrderExport::Resultado resultado =
+        pendentes ? geraExportacao(restantes, progresso)
+                  : routing::reenviaPedidos(selectedCompany().toInt(), layoutCode(), pastaExportacao(), lista,
+                                            restantes, progresso);
     if (resultado.pedidos == 0)
         return;
     registrou = true;
     progresso.finish();
-    const QStringList numerosRetirados = numerosPedidos(*Q_Pedidos, retiradas);
+    const QStringList numerosRetirados = numerosPedidos(lista, retiradas);
     try {
         B_LocalizarClick();
     } catch (const SilentAbort &) {
@@ -609,8 +713,22 @@ routing::OrderExport::Resultado TF_IntegracaoPedidosRoteirizacao::geraExportacao
     if (!ui::Dialogs::instance().question(
             tr("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")))
         return {};
-    return routing::OrderExport(selectedCompany().toInt(), layoutCode(), exportFolder(), *Q_Pedidos, linhas, progress)
+    return routing::OrderExport(selectedCompany().toInt(), layoutCode(), pastaExportacao(), *Q_Pedidos, linhas, progress)
         .executa();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()
+{
+    // The marked pending orders in display order, one by one; the focused one when none is marked.
+    QList<qlonglong> pedidos;
+    for (int row : routing::OrderExport::linhasMarcadas(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder()))
+        pedidos << Q_Pedidos->value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong();
+    if (pedidos.isEmpty() && Q_Pedidos->isOpen() && !Q_Pedidos->eof())
+        pedidos << Q_Pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong();
+    // With no order listed there is nothing to send: said, rather than nothing happening.
+    routing::OrderExport::exigePedidoMarcado(int(pedidos.size()), routing::writers::ExportProgress::none());
+    monitoring::enviaPedidosRavex(this, selectedCompany().toInt(), pedidos);
+    B_LocalizarClick();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::marcaGrid(ui::DataGrid *grid, SelectionAction action)
@@ -645,6 +763,69 @@ void TF_IntegracaoPedidosRoteirizacao::Q_PedidosEnviadosAfterOpen() { routing::a
 void TF_IntegracaoPedidosRoteirizacao::Q_PedidosInconsistenteAfterOpen()
 {
     routing::applyQuantityFormats(*cxGridInconsistentes);
+}
+
+// Initial loads, the re-send of sent orders, the check spreadsheets and the blocked-orders print.
+
+void TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange()
+{
+    // A list is read the first time its sub-tab is shown; marks live until the list is read again.
+    if (pgCargaInicial->currentWidget() == tbProdutos && !qryProdutos->isOpen())
+        qryProdutos->open();
+    else if (pgCargaInicial->currentWidget() == tbVeiculos && !qryVeiculos->isOpen())
+        qryVeiculos->open();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::refreshClientesCarga()
+{
+    routing::abreClientesDoPeriodo(*Q_CargaIinicialCliente, selectedCompany(), cxDtInicialCargaDados->date(),
+                                   cxDtFinalCargaDados->date());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
+{
+    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    routing::cargaProdutos(layoutCode(), pastaExportacao(), selectedCompany().toInt(), *qryProdutos,
+                           *qryCargaInicialProduto, progresso, windowTitle());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
+{
+    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    routing::cargaVeiculos(pastaExportacao(), *qryVeiculos, progresso, windowTitle());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()
+{
+    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    routing::cargaClientes(layoutCode(), pastaExportacao(), selectedCompany().toInt(), *Q_CargaIinicialCliente,
+                           cxDtInicialCargaDados->date(), cxDtFinalCargaDados->date(), progresso);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click()
+{
+    if (Q_PedidosEnviados->isOpen() && !Q_PedidosEnviados->isEmpty())
+        exportaGridExcel(cxGridEnviados);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnExportaExcelClick()
+{
+    if (Q_Pedidos->isOpen() && !Q_Pedidos->isEmpty())
+        exportaGridExcel(cxGridPendentes);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click()
+{
+    if (cxGridInconsistentes->displayedRowCount() < 1) {
+        ui::Dialogs::instance().message(tr("ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão"));
+        return;
+    }
+    const routing::RelatorioPedidosBloqueados relatorio(cxGridInconsistentes->view()->model(), windowTitle());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    routing::RelatorioPedidosBloqueados::preparaImpressora(printer);
+    ui::Dialogs::instance().printPreview(
+        &printer, [&relatorio](QPrinter *target) { relatorio.imprime(target); }, windowTitle());
 }
 
 } // namespace norda

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace norda {
 
+class AbaRoteirizados;
 namespace db {
 class Dataset;
 }
@@ -41,6 +42,10 @@ public:
     db::Dataset *Q_Pedidos;
     db::Dataset *Q_PedidosInconsistente;
     db::Dataset *Q_PedidosEnviados;
+    db::Dataset *qryProdutos;
+    db::Dataset *qryVeiculos;
+    db::Dataset *Q_CargaIinicialCliente;
+    db::Dataset *qryCargaInicialProduto;
 
     // Tool bar
     QToolButton *B_Localizar;
@@ -68,6 +73,7 @@ public:
     QWidget *tabPedidosInconsistente;
     QWidget *tabPedidoEnviado;
     QWidget *tabPedidoRoteirizado;
+    AbaRoteirizados *abaRoteirizados;  // the returns list of tabPedidoRoteirizado
     ui::DataGrid *cxGridPendentes;
     ui::DataGrid *cxGridInconsistentes;
     ui::DataGrid *cxGridEnviados;
@@ -88,10 +94,21 @@ public:
     QLabel *lblResumoEnviados;
 
     // Initial loads
+    ui::DataGrid *cxGridCargaProduto;
     ui::DataGrid *cxGridCargaVeiculo;
+    ui::DataGrid *cxGrid1;
     QToolButton *btnCargaProdutos;
     QToolButton *btnCargaVeiculos;
     QToolButton *SpeedButton2;
+    QToolButton *btnSelecionarTodosProdutos;
+    QToolButton *btnDesmarcarTodosProdutos;
+    QToolButton *btnInverterSelecaoProdutos;
+    QToolButton *btnSelecionarTodosVeiculos;
+    QToolButton *btnDesmarcarTodosVeiculos;
+    QToolButton *btnInverterSelecaoVeiculos;
+    // Marked rows the grid's filter hides, next to each "Gerar Carga".
+    QLabel *lblOcultosProdutos;
+    QLabel *lblOcultosVeiculos;
     QDateEdit *cxDtInicialCargaDados;
     QDateEdit *cxDtFinalCargaDados;
 
@@ -106,6 +123,9 @@ public:
     // Export of the given pending rows (the marked ones that pass the grid's filter) by the
     // selected company's layout, after the user confirms; an empty result when declined.
     routing::OrderExport::Resultado geraExportacao(const QList<int> &linhas, routing::writers::ExportProgress &progress);
+    // Layout 4: the marked pending orders (the focused one when none is) go to Ravex through the
+    // trip-monitoring window.
+    void enviaPedidosRavex();
 
 public Q_SLOTS:
     void FormShow();
@@ -125,6 +145,13 @@ public Q_SLOTS:
     void Q_PedidosAfterOpen();
     void Q_PedidosEnviadosAfterOpen();
     void Q_PedidosInconsistenteAfterOpen();
+    void pgCargaInicialChange();
+    void btnCargaProdutosClick();
+    void btnCargaVeiculosClick();
+    void SpeedButton2Click();
+    void SpeedButton1Click();
+    void btnExportaExcelClick();
+    void SpeedButton3Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -139,14 +166,18 @@ private:
     void createProgressPanel();
     void setVehicleColumns(bool withRavexId);
     int layoutCode() const;
-    QString exportFolder() const;
-    // Applies the layout table of the selected company: caption, send buttons, pages and columns.
-    void aplicaLayout();
+    // The company's export folder (CAMINHO_GRAVACAO_ARQUIVO_EXP).
+    QString pastaExportacao() const;
     void atualizaGerar();
     db::Dataset *activeList() const;
     // Whether the list holds the search of the current company and period.
     bool searchedForFilter(const db::Dataset &list) const;
+    // Export of the marked pending orders, or re-send of the marked sent ones, of the grid's list.
+    void exportaMarcados(ui::DataGrid *grid);
     void marcaGrid(ui::DataGrid *grid, routing::SelectionAction action);
+    // The selection buttons and hidden-marks count under an initial-load grid.
+    QFrame *createLoadSelectionPanel(QWidget *tab, const QString &suffix, ui::DataGrid *grid, QLabel *&hidden);
+    void refreshClientesCarga();
 
     ui::WindowSettings *m_settings;
 };

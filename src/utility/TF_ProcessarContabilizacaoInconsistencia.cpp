@@ -52,6 +52,12 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     FormCreate();
 }
 
+// The grid resets while the children go (after this body); by then this window is no longer one.
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia()
+{
+    disconnect(cxGrid1DBTableView1, nullptr, this, nullptr);
+}
+
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
     sEmpresaContabil = nomeEmpresa(empresaAtual().toDouble());

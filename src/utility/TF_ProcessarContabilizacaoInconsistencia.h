@@ -20,6 +20,7 @@ class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget *parent = nullptr);
+    ~TF_ProcessarContabilizacaoInconsistencia() override;
 
     // Renders the report to a PDF file (no printer needed); returns the number of pages.
     int gravaRelatorioPdf(const QString &path);

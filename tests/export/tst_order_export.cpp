@@ -2,6 +2,7 @@
 // list → files (text files byte for byte against tests/data/export, workbooks read back with
 // python's zipfile) → register of sent orders and clients. Then the export's all-or-nothing rules.
 
+#include "ExportChecks.h"
 #include "RoutingFixture.h"
 #include "TestDatabase.h"
 #include "frame/Errors.h"
@@ -16,8 +17,6 @@
 #include "routing/export/OrderExport.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,7 +24,7 @@
 
 using namespace norda;
 using namespace norda::routing;
-using Item = test::RoutingFixture::Item;
+using namespace norda::test;
 using Kind = ui::Dialogs::Kind;
 
 namespace {
@@ -41,54 +40,6 @@ struct FalhaNoArquivo : writers::ExportProgress {
             throw NordaError(QStringLiteral("disco cheio"));
     }
 };
-
-QByteArray conteudo(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
-// A file's name without its time stamp: PED15122026_130509.txt → PED.txt,
-// REMESSA_PEDIDO-15-12-2026.txt → REMESSA_PEDIDO.txt.
-QString semCarimbo(const QString &nome)
-{
-    static const QRegularExpression carimbo(QStringLiteral("(\\d{8}(_\\d{6})?|-\\d\\d-\\d\\d-\\d{4})(?=\\.)"));
-    return QString(nome).remove(carimbo);
-}
-
-QByteArray planilhaComoTexto(const QString &path)
-{
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral(DUMP_XLSX), path});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        qFatal("cannot read workbook %s: %s", qPrintable(path), python.readAllStandardError().constData());
-    return python.readAllStandardOutput();
-}
-
-QStringList linhasSql(const QString &sql)
-{
-    QSqlQuery query = db::Statement(sql).exec();
-    QStringList linhas;
-    while (query.next())
-        linhas << query.value(0).toString();
-    return linhas;
-}
-
-QStringList registroPedidos()
-{
-    return linhasSql(QStringLiteral(
-        "SELECT concat_ws(' ', sequencial_pedido, situacao_pedido, situacao_integracao, nome_arquivo)"
-        " FROM norda_ven.pedido_integracao ORDER BY sequencial_pedido"));
-}
-
-QStringList registroClientes()
-{
-    return linhasSql(QStringLiteral(
-        "SELECT concat_ws(' ', codigo_cliente, situacao_integracao, nome_arquivo)"
-        " FROM norda_ven.cliente_integracao ORDER BY codigo_cliente"));
-}
 
 const QStringList kClientesDoFixture{QStringLiteral("3 P CLI01012026.xlsx"), QStringLiteral("4 E CLI01012026.xlsx")};
 
@@ -106,26 +57,7 @@ class OrderExportTest : public QObject {
     // <n>02 of client 4 (70-character name), <n>04 of client 3. All marked.
     void preparaPedidos(int empresa)
     {
-        const int base = empresa * 100;
-        for (int n = 1; n <= 4; ++n)
-            fixture->addOrder(base + n, empresa);
-        auto item = [](int produto, double quantidade, const QVariant &pesoMedio = {}, double valor = 1) {
-            Item i;
-            i.product = produto;
-            i.quantidade = quantidade;
-            i.pesoMedioEstoque = pesoMedio;
-            i.valorUnitario = valor;
-            return i;
-        };
-        fixture->addItem(base + 1, item(10, 1, 1234.5));
-        fixture->addItem(base + 2, item(10, 3));
-        fixture->addItem(base + 3, item(20, 25));
-        fixture->addItem(base + 4, item(11, 2, {}, 9.9));
-        fixture->exec(QStringLiteral("UPDATE norda_ven.pedido SET codigo_cliente = 4 WHERE sequencial_pedido = %1;"
-                                     "UPDATE norda_ven.pedido SET codigo_cliente = 3, data_entrega = '2026-03-12'"
-                                     " WHERE sequencial_pedido = %2")
-                          .arg(base + 2)
-                          .arg(base + 4));
+        fixture->addExportOrders(empresa);
         pendentes.reset(createOrderList(OrderList::Pending, nullptr));
         bindSearch(*pendentes, empresa, test::RoutingFixture::periodStart(), test::RoutingFixture::periodEnd());
         pendentes->open();
@@ -182,6 +114,8 @@ private Q_SLOTS:
         QTest::newRow("longer text keeps its beginning (left)") << true << "123456" << 4 << "1234";
         QTest::newRow("70 characters cut to 60") << false << QString(70, u'x') << 60 << QString(60, u'x');
         QTest::newRow("empty flag") << false << "" << 1 << " ";
+        QTest::newRow("an emoji is one character") << false << u"P\U0001F600"_qs << 3 << u"P\U0001F600 "_qs;
+        QTest::newRow("line breaks and tabs become blanks") << true << "a\r\nb\t" << 6 << " a  b ";
     }
 
     void completa()

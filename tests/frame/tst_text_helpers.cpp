@@ -37,7 +37,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("specials");
         QTest::addColumn<QString>("expected");
         QTest::newRow("example with specials") << "São João, 12-A (fundos)" << true << "Sao Joao 12-A fundos";
-        QTest::newRow("capital U becomes small u") << "ÚÙÜ" << false << "uuu";
+        // The whole accented range of Latin-1: listed letters lose their accent and keep their case
+        // (Ç is C, Ú is U); the others stay as they are.
+        QTest::newRow("Latin-1 accented range keeps the case")
+            << "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ" << false
+            << "AAAAAÅÆCEEÊËIIÎÏÐNOOOOOØUUÛUÝÞßaaaaaåæceeêëiiîïðnoooooøuuûuýþÿ";
         QTest::newRow("letters outside the table stay") << "êÊîû" << false << "êÊîû";
         QTest::newRow("specials kept without flag") << "a@b" << false << "a@b";
         QTest::newRow("kept punctuation") << "R. 1/2 - d'Ávila" << true << "R. 1/2 - d'Avila";

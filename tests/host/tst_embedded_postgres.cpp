@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace norda::host;
 
 class EmbeddedPostgresTest : public QObject {
@@ -20,6 +23,35 @@ class EmbeddedPostgresTest : public QObject {
         return q.value(0);
     }
 
+    static mode_t mode(const QString &path)
+    {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+
+    // Whether a role signs in with this password (empty: none given).
+    static bool signsIn(const EmbeddedPostgres &cluster, const QString &role, const QString &password)
+    {
+        bool accepted = false;
+        {
+            QSqlDatabase user = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("user"));
+            user.setHostName(cluster.socketDir());
+            user.setDatabaseName(QStringLiteral("postgres"));
+            user.setUserName(role);
+            user.setPassword(password);
+            accepted = user.open();
+            user.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("user"));
+        return accepted;
+    }
+
+    // A data folder long enough to put the socket into /tmp.
+    static QString longDataDir(const QTemporaryDir &root)
+    {
+        return root.path() + QStringLiteral("/") + QString(90, u'd') + QStringLiteral("/pgdata");
+    }
+
 private Q_SLOTS:
     void createsReusesAndStops()
     {
@@ -31,8 +63,14 @@ private Q_SLOTS:
             EmbeddedPostgres cluster(dataDir, {.durable = false});
             cluster.start();
             QVERIFY(cluster.isRunning());
-            QSqlDatabase db = openSocketConnection(QStringLiteral("first"), cluster.socketDir(),
-                                                   EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+            {
+                // The program's role makes its own databases.
+                QSqlDatabase admin = cluster.connect(QStringLiteral("admin"), QStringLiteral("postgres"));
+                QVERIFY(QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE norda")));
+                admin.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+            QSqlDatabase db = cluster.connect(QStringLiteral("first"), QStringLiteral("norda"));
             // Socket only: no TCP listener.
             QCOMPARE(scalar(db, QStringLiteral("SHOW listen_addresses")).toString(), QString());
             QVERIFY(!applySchema(db).isEmpty());
@@ -42,19 +80,33 @@ private Q_SLOTS:
             QVERIFY_THROWS_EXCEPTION(norda::NordaError, applySchema(db));
             QSqlQuery(db).exec(QStringLiteral("UPDATE norda.schema_version SET checksum = NULL WHERE file = '001_frame.sql'"));
             QVERIFY(applySchema(db).isEmpty());
-            // Other roles sign in with their password, even over the private socket.
+            // The program's role is an ordinary one; its password lies in the data folder, for
+            // the server's user only.
+            QCOMPARE(scalar(db, QStringLiteral("SELECT current_user")).toString(), EmbeddedPostgres::loginRole());
+            QCOMPARE(scalar(db, QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool(), false);
+            QCOMPARE(mode(cluster.loginPasswordFile()), mode_t(0600));
+            QFile file(cluster.loginPasswordFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString password = QString::fromUtf8(file.readAll()).trimmed();
+            QVERIFY(password.size() >= 32);
+            // Every role signs in with its password, the program's own and the superuser too:
+            // the superuser is reachable only by the system user of its name.
             QSqlQuery(db).exec(QStringLiteral("CREATE ROLE expedicao LOGIN PASSWORD 'certa'"));
-            for (const auto &[password, accepted] : {std::pair{"certa", true}, std::pair{"errada", false}}) {
-                QSqlDatabase user = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("user"));
-                user.setHostName(cluster.socketDir());
-                user.setDatabaseName(QStringLiteral("postgres"));
-                user.setUserName(QStringLiteral("expedicao"));
-                user.setPassword(QString::fromLatin1(password));
-                QCOMPARE(user.open(), accepted);
-                user.close();
-                user = QSqlDatabase();
-                QSqlDatabase::removeDatabase(QStringLiteral("user"));
-            }
+            QVERIFY(signsIn(cluster, QStringLiteral("expedicao"), QStringLiteral("certa")));
+            QVERIFY(!signsIn(cluster, QStringLiteral("expedicao"), QStringLiteral("errada")));
+            QVERIFY(signsIn(cluster, EmbeddedPostgres::loginRole(), password));
+            QVERIFY(!signsIn(cluster, EmbeddedPostgres::loginRole(), QStringLiteral("errada")));
+            QVERIFY(!signsIn(cluster, EmbeddedPostgres::loginRole(), QString()));
+            QVERIFY(!signsIn(cluster, EmbeddedPostgres::superuser(), QString()));
+            QVERIFY(!signsIn(cluster, EmbeddedPostgres::superuser(), QStringLiteral("qualquer")));
+            // A failed statement's values stay out of the server's log.
+            QSqlQuery failing(db);
+            failing.prepare(QStringLiteral("SELECT 1 / 0 WHERE ? <> ''"));
+            failing.addBindValue(QStringLiteral("valor-secreto-42"));
+            QVERIFY(!failing.exec());
+            QFile log(dataDir + QStringLiteral("/server.log"));
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            QVERIFY(!log.readAll().contains("valor-secreto-42"));
             db.close();
             QSqlDatabase::removeDatabase(QStringLiteral("first"));
         }
@@ -63,8 +115,7 @@ private Q_SLOTS:
         QVERIFY(!again.isRunning());
         again.start();
         {
-            QSqlDatabase db = openSocketConnection(QStringLiteral("second"), again.socketDir(),
-                                                   EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+            QSqlDatabase db = again.connect(QStringLiteral("second"), QStringLiteral("norda"));
             // Reused: the schema loaded by the first run is still there.
             QVERIFY(scalar(db, QStringLiteral("SELECT count(*) FROM norda.schema_version")).toInt() > 0);
             db.close();
@@ -78,6 +129,55 @@ private Q_SLOTS:
         QVERIFY(again.isRunning());
         again.stop();
         QVERIFY(!again.isRunning());
+    }
+
+    // The socket folder of a long data path has a predictable name in /tmp: a link or a folder
+    // open to others planted there is refused before anything is created or changed.
+    void plantedSocketFolderIsRefused_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("symbolic link") << true;
+        QTest::newRow("folder open to others") << false;
+    }
+    void plantedSocketFolderIsRefused()
+    {
+        QFETCH(bool, link);
+        QTemporaryDir root(QStringLiteral("/tmp/norda-ep-XXXXXX"));
+        QTemporaryDir victim(QStringLiteral("/tmp/norda-victim-XXXXXX"));
+        QVERIFY(root.isValid() && victim.isValid());
+        QVERIFY(QFile::setPermissions(victim.path(), QFile::permissions(victim.path()) | QFile::ExeOther | QFile::ReadOther));
+        const mode_t before = mode(victim.path());
+        EmbeddedPostgres cluster(longDataDir(root), {.durable = false});
+        QVERIFY(cluster.socketDir().startsWith(QStringLiteral("/tmp/norda-pg-")));
+        const QByteArray planted = QFile::encodeName(cluster.socketDir());
+        QVERIFY(link ? ::symlink(QFile::encodeName(victim.path()).constData(), planted.constData()) == 0
+                     : ::mkdir(planted.constData(), 0755) == 0 && ::chmod(planted.constData(), 0755) == 0);
+        const auto removePlanted = qScopeGuard([&] { link ? ::unlink(planted.constData()) : ::rmdir(planted.constData()); });
+        QVERIFY_THROWS_EXCEPTION(norda::NordaError, cluster.start());
+        QCOMPARE(mode(victim.path()), before);
+        QVERIFY(!QFile::exists(cluster.dataDir() + QStringLiteral("/PG_VERSION")));
+    }
+
+    // Run as root, the server's user must pass through every folder above the data folder; a
+    // closed one is named in the refusal and left as it was.
+    void closedParentFolderIsNotTakenOver()
+    {
+        if (geteuid() != 0)
+            QSKIP("only root hands the cluster to another system user");
+        QTemporaryDir parent(QStringLiteral("/tmp/norda-closed-XXXXXX"));
+        QVERIFY(parent.isValid());
+        QVERIFY(QFile::setPermissions(parent.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        EmbeddedPostgres cluster(parent.path() + QStringLiteral("/pgdata"), {.durable = false});
+        try {
+            cluster.start();
+            QFAIL("started inside a folder the server's user cannot enter");
+        } catch (const norda::NordaError &e) {
+            QVERIFY2(e.message().contains(parent.path() + u';'), qPrintable(e.message()));
+        }
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(parent.path()).constData(), &st), 0);
+        QCOMPARE(st.st_uid, uid_t(0));
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
     }
 };
 

@@ -134,6 +134,32 @@ private Q_SLOTS:
         QCOMPARE(count("SELECT count(*) FROM norda_fin.cidade"), 0);
     }
 
+    // PostgreSQL text cannot hold NUL: a reply carrying one is malformed and stores nothing.
+    void nulCharacterIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("endereco");
+        QTest::addColumn<int>("result");
+        QTest::newRow("plain") << QByteArray("AVENIDA PAULISTA") << 0;
+        QTest::newRow("NUL byte") << QByteArray("AVENIDA") + '\0' + "PAULISTA" << 9;
+        QTest::newRow("NUL reference") << QByteArray("AVENIDA&#0;PAULISTA") << 9;
+    }
+    void nulCharacterIsRefused()
+    {
+        QFETCH(QByteArray, endereco);
+        QFETCH(int, result);
+        const QByteArray envelope =
+            "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+            "<SOAP-ENV:Body><NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_KTX-IKTXCep\"><return><item>"
+            "<cod_munic>3550308</cod_munic><cep>01310100</cep><endereco>" + endereco + "</endereco><uf>SP</uf>"
+            "<nome_munic>SAO PAULO</nome_munic><bairro>BELA VISTA</bairro></item></return></NS1:ConsultaCepResponse>"
+            "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+        server->answer(QStringLiteral("/WS/ConsultaCepWS.dll/soap/IKTXCep"),
+                       fakes::FakeReply{200, envelope, {{"Content-Type", "text/xml; charset=utf-8"}}, 0});
+        TF_CEP cep;
+        QCOMPARE(cep.Consulta(QStringLiteral("01310100")), result);
+        QCOMPARE(count("SELECT count(*) FROM norda_fin.cep"), result == 0 ? 1 : 0);
+    }
+
     void searchByAddressListsLastFirstAndLooksTheChosenRowUp()
     {
         ui::ScopedScriptedDialogs dialogs;

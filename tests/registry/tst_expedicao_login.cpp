@@ -1,10 +1,13 @@
 #include "TestDatabase.h"
 #include "frame/SharedRoutines.h"
+#include "host/EmbeddedPostgres.h"
 #include "frame/db/Statement.h"
 #include "frame/ui/Dialogs.h"
 #include "utility/TF_ExpedicaoLogin.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -31,8 +34,7 @@ private Q_SLOTS:
         database = std::make_unique<test::TestDatabase>();
         role = QStringLiteral("expedicao_") + database->databaseName();
         database->exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'Senha-Certa'").arg(role));
-        // The private cluster asks every role but its own superuser for a password.
-        QVERIFY(!senhaConfere(role, QStringLiteral("x")));
+            QVERIFY(!senhaConfere(role, QStringLiteral("x")));
     }
     void cleanupTestCase()
     {
@@ -72,6 +74,54 @@ private Q_SLOTS:
         QVERIFY(!window.Conectou);
         QVERIFY(!window.isVisible());
         QCOMPARE(dialogs->texts(ui::Dialogs::Kind::Error), QStringList{"Senha e usuário não combinam !"});
+    }
+
+    // Every role the window can confirm gives its own password: the module's own user too, and a
+    // right password lying in PGPASSWORD or a pgpass file does not stand in for a wrong one typed.
+    void everyRoleGivesItsPassword_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("guardadaEm");  // where the right password also lies: "", PGPASSWORD, PGPASSFILE
+        QTest::addColumn<bool>("aceita");
+        QFile file(test::TestDatabase::cluster().loginPasswordFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString propria = QString::fromUtf8(file.readAll()).trimmed();
+        const QString modulo = usuarioBanco();
+        QTest::newRow("own user, wrong") << modulo << "errada" << "" << false;
+        QTest::newRow("own user, right") << modulo << propria << "" << true;
+        QTest::newRow("own user, wrong, right in PGPASSWORD") << modulo << "errada" << "PGPASSWORD:" + propria << false;
+        QTest::newRow("own user, wrong, right in pgpass") << modulo << "errada" << "PGPASSFILE:" + propria << false;
+        QTest::newRow("other role, wrong, right in PGPASSWORD") << role << "errada" << "PGPASSWORD:Senha-Certa" << false;
+        QTest::newRow("other role, wrong, right in pgpass") << role << "errada" << "PGPASSFILE:Senha-Certa" << false;
+        QTest::newRow("cluster superuser") << host::EmbeddedPostgres::superuser() << "qualquer" << "" << false;
+    }
+    void everyRoleGivesItsPassword()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, senha);
+        QFETCH(QString, guardadaEm);
+        QFETCH(bool, aceita);
+        QTemporaryDir dir;
+        const QString variable = guardadaEm.section(u':', 0, 0);
+        const QString right = guardadaEm.section(u':', 1);
+        if (variable == u"PGPASSFILE") {
+            QFile pgpass(dir.filePath(QStringLiteral("pgpass")));
+            QVERIFY(pgpass.open(QIODevice::WriteOnly));
+            pgpass.write(("*:*:*:*:" + right + "\n").toUtf8());
+            pgpass.close();
+            QVERIFY(pgpass.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+            qputenv("PGPASSFILE", pgpass.fileName().toLocal8Bit());
+        } else if (variable == u"PGPASSWORD") {
+            qputenv("PGPASSWORD", right.toUtf8());
+        }
+        const auto restore = qScopeGuard([] {
+            qunsetenv("PGPASSFILE");
+            qunsetenv("PGPASSWORD");
+        });
+        QCOMPARE(senhaConfere(usuario, senha), aceita);
+        if (!guardadaEm.isEmpty())
+            QVERIFY(senhaConfere(usuario, right));  // the stored password itself is right
     }
 
     void cancelAndEscape()

@@ -7,8 +7,12 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QFile>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <csignal>
 
 using namespace norda;
 using fakes::FakeReply;
@@ -20,6 +24,17 @@ class FakesTest : public QObject {
     static registry::HttpResponse get(const QUrl &url, int timeoutMs = 5000, const QString &caFile = {})
     {
         return registry::httpExchange(QNetworkRequest(url), "GET", {}, timeoutMs, caFile);
+    }
+
+    // Alive and not a zombie waiting to be reaped.
+    static bool running(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const qsizetype state = line.lastIndexOf(") ") + 2;
+        return state > 1 && state < line.size() && line[state] != 'Z' && line[state] != 'X';
     }
 
 private Q_SLOTS:
@@ -40,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(missing.status, 404);
 
         QCOMPARE(server.received().size(), 2);
-        const fakes::ReceivedRequest &first = server.receivedOn(QStringLiteral("/a")).at(0);
+        const fakes::ReceivedRequest first = server.receivedOn(QStringLiteral("/a")).at(0);
         QCOMPARE(first.method, QByteArray("POST"));
         QCOMPARE(first.query.queryItemValue(QStringLiteral("x"), QUrl::FullyDecoded), QStringLiteral("1&2"));
         QCOMPARE(first.query.queryItemValue(QStringLiteral("y"), QUrl::FullyDecoded), QStringLiteral("ç"));
@@ -127,6 +142,28 @@ private Q_SLOTS:
 
         fakes.kill();
         fakes.waitForFinished();
+    }
+
+    // A demo host that is killed takes its stand-ins with it.
+    void executableEndsWithItsParent()
+    {
+        QProcess parent;
+        parent.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("\"$0\" 0 & echo pid=$!; wait"),
+                                                 qEnvironmentVariable("NORDA_BIN_DIR") + QStringLiteral("/norda-fakes")});
+        QByteArray output;
+        while (!(output.contains("listening") && output.contains("pid=")) && parent.waitForReadyRead(10000))
+            output += parent.readAllStandardOutput();
+        const auto pid = QRegularExpression(QStringLiteral("pid=(\\d+)")).match(QString::fromLatin1(output));
+        QVERIFY2(pid.hasMatch() && output.contains("listening"), output.constData());
+        const qint64 child = pid.captured(1).toLongLong();
+        const auto noStray = qScopeGuard([child] {
+            if (running(child))
+                ::kill(pid_t(child), SIGKILL);
+        });
+        QVERIFY(running(child));
+        ::kill(pid_t(parent.processId()), SIGKILL);
+        QVERIFY(parent.waitForFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(!running(child), 5000);
     }
 };
 

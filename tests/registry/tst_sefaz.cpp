@@ -48,6 +48,43 @@ const QString lixo = QStringLiteral("99000111000169");
 const QString naoContribuinte = QStringLiteral("10101010000110");
 const QString servicoParalisado = QStringLiteral("12121212000112");
 
+// Answers every request with the given bytes and hangs up; with trickleMs, sends four bytes every
+// trickleMs instead and never ends.
+class RawServer : public QTcpServer {
+public:
+    explicit RawServer(QByteArray answer, int trickleMs = 0) : m_answer(std::move(answer)), m_trickleMs(trickleMs)
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                socket->readAll();
+                if (m_trickleMs == 0) {
+                    socket->write(m_answer);
+                    socket->disconnectFromHost();
+                    return;
+                }
+                auto *timer = new QTimer(socket);
+                connect(timer, &QTimer::timeout, socket, [this, socket, sent = qsizetype(0)]() mutable {
+                    socket->write(m_answer.mid(sent, 4));
+                    sent += 4;
+                });
+                timer->start(m_trickleMs);
+            });
+        });
+    }
+
+private:
+    QByteArray m_answer;
+    int m_trickleMs;
+};
+
+// A "several registrations" reply cut right after a complete blocked registration.
+const QByteArray corteAposBloqueado =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsCad versao=\"2.00\"><infCons><cStat>112</cStat>"
+    "<xMotivo>Consulta cadastro com mais de uma ocorrencia</xMotivo>"
+    "<infCad><IE>111</IE><cSit>0</cSit><xNome>FILIAL BLOQUEADA</xNome></infCad>";
+
 // Every row of a list, in order: the rows an export takes when the grid has no filter.
 QList<int> todas(const db::Dataset &lista)
 {
@@ -286,9 +323,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("result");
         QTest::newRow("111 without a registration") << QByteArray("<cStat>111</cStat>") << 9;
         QTest::newRow("112 without a registration") << QByteArray("<cStat>112</cStat><x/>") << 9;
-        QTest::newRow("112 block never closed") << QByteArray("<cStat>112</cStat><infCad><cSit>0</cSit>") << 1;
+        QTest::newRow("112 block never closed") << QByteArray("<cStat>112</cStat><infCad><cSit>0</cSit>") << 9;
         QTest::newRow("112 closing before opening")
-            << QByteArray("<cStat>112</cStat></infCad><infCad><cSit>1</cSit></infCad>") << 0;
+            << QByteArray("<cStat>112</cStat></infCad><infCad><cSit>1</cSit></infCad>") << 9;
+        QTest::newRow("112 cut after a blocked registration") << corteAposBloqueado << 9;
+        QTest::newRow("111 complete without a registration")
+            << QByteArray("<retConsCad><infCons><cStat>111</cStat></infCons></retConsCad>") << 9;
+        QTest::newRow("111 registration never closed")
+            << QByteArray("<retConsCad><infCons><cStat>111</cStat><infCad><cSit>1</cSit></infCons></retConsCad>") << 9;
+        QTest::newRow("exception holding a status")
+            << QByteArray("EspdManNFeException|<retConsCad><infCons><cStat>259</cStat></infCons></retConsCad>") << 9;
+        QTest::newRow("two documents")
+            << QByteArray("<retConsCad><cStat>259</cStat></retConsCad><retConsCad></retConsCad>") << 9;
+        QTest::newRow("NUL character")
+            << QByteArray("<retConsCad><infCons><cStat>259</cStat><xMotivo>a") + '\0' + "b</xMotivo></infCons></retConsCad>" << 9;
         QTest::newRow("112 block without status") << QByteArray("<cStat>112</cStat><infCad><IE>1</IE></infCad>") << 9;
         QTest::newRow("binary") << QByteArray("\x00\xff<cStat>\xfe", 9) << 9;
         QTest::newRow("empty") << QByteArray() << 9;
@@ -300,6 +348,82 @@ private Q_SLOTS:
         server->answer(QString::fromLatin1(fakes::EdocManagerFake::path), fakes::FakeReply{200, body, {}, 0});
         CadastroSefaz sefaz;
         QCOMPARE(sefaz.ConsultaCNPJ(1, habilitado, QStringLiteral("SP")), result);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro")), 0);
+        QVERIFY(!sefaz.XMLCadastro.XML.contains(QChar(u'\0')));
+    }
+
+    // The manager writes names with HTML entities, which XML does not declare: still a whole reply.
+    void htmlEntitiesKeepAReplyWhole()
+    {
+        server->answer(QString::fromLatin1(fakes::EdocManagerFake::path),
+                       fakes::FakeReply{200, "<retConsCad><infCons><cStat>111</cStat><infCad><cSit>1</cSit>"
+                                             "<xNome>A&Ccedil;O &amp; CIA</xNome></infCad></infCons></retConsCad>", {}, 0});
+        CadastroSefaz sefaz;
+        QCOMPARE(sefaz.ConsultaCNPJ(1, habilitado, QStringLiteral("SP")), int(CadastroSefaz::Habilitado));
+        QCOMPARE(sefaz.XMLCadastro.Nome, QStringLiteral("AÇO & CIA"));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro")), 1);
+    }
+
+    // However the transfer of a reply ends early, the order is not judged by what arrived: not
+    // unmarked, not blocked, no blocking history, nothing cached.
+    void cutRepliesAreNoVerdict_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\n";
+        QTest::newRow("close-delimited") << head + "Connection: close\r\n\r\n" + corteAposBloqueado;
+        QTest::newRow("longer Content-Length")
+            << head + "Content-Length: " + QByteArray::number(corteAposBloqueado.size() + 200) + "\r\n\r\n" + corteAposBloqueado;
+        QTest::newRow("broken chunk") << head + "Transfer-Encoding: chunked\r\n\r\n" +
+                                             QByteArray::number(corteAposBloqueado.size() + 100, 16) + "\r\n" + corteAposBloqueado;
+    }
+    void cutRepliesAreNoVerdict()
+    {
+        QFETCH(QByteArray, answer);
+        RawServer raw(answer);
+        database->exec(QStringLiteral("UPDATE norda_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = %1")
+                           .arg(raw.serverPort()));
+        db::Dataset pendentes(QStringLiteral("Q_Pedidos"),
+                              pedidosDoInativo(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("'J'")));
+        pendentes.open();
+        ui::ScopedScriptedDialogs dialogs;
+        registry::TF_ConsultaClienteSefazMultiSelecao window;
+        dialogs->onModal = [](QDialog *w) {
+            w->show();
+            return int(QDialog::Rejected);
+        };
+        window.gerenciaConsultaClienteSefaz(pendentes, {0});
+        QCOMPARE(window.memPedidos()->index(0, 2).data().toString(), QStringLiteral("NAO CONSULTADO"));
+        QCOMPARE(pendentes.value(0, QStringLiteral("SELECIONADO")).toInt(), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.pedido WHERE sequencial_pedido = 1 AND situacao_sintegra = 'N'")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_fin.historico_bloqueio_cliente")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro")), 0);
+    }
+
+    // A reply far larger than any registration is dropped as soon as it passes the limit.
+    void oversizedReplyIsNotConsulted()
+    {
+        const QByteArray filler(2 * 1024 * 1024, 'x');
+        server->answer(QString::fromLatin1(fakes::EdocManagerFake::path),
+                       fakes::FakeReply{200, "<retConsCad><infCons><cStat>259</cStat></infCons><!--" + filler + "--></retConsCad>", {}, 0});
+        CadastroSefaz sefaz;
+        QCOMPARE(sefaz.ConsultaCNPJ(1, habilitado, QStringLiteral("SP")), int(CadastroSefaz::NaoConsultado));
+        QVERIFY(sefaz.XMLCadastro.XML.isEmpty());
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro")), 0);
+    }
+
+    // A server that keeps the connection alive with a few bytes now and then is cut off by the
+    // overall deadline, not only by the time without data.
+    void tricklingServerMeetsTheDeadline()
+    {
+        RawServer raw("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + QByteArray(100000, 'x'), 100);
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(raw.serverPort())));
+        QElapsedTimer clock;
+        clock.start();
+        const registry::HttpResponse response =
+            registry::httpExchange(request, "GET", {}, 5000, {}, registry::HttpBounds{1500, 1024 * 1024});
+        QVERIFY2(response.error.startsWith(QStringLiteral("Tempo total esgotado")), qPrintable(response.error));
+        QVERIFY(response.body.isEmpty());
+        QVERIFY2(clock.elapsed() >= 1400 && clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void notATaxpayerIsExempt()

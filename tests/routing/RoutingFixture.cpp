@@ -53,6 +53,30 @@ void RoutingFixture::addPendingOrder(int order, int company, const QDate &issued
     addItem(order, Item{});
 }
 
+void RoutingFixture::addExportOrders(int company) const
+{
+    const int base = company * 100;
+    for (int n = 1; n <= 4; ++n)
+        addOrder(base + n, company);
+    auto item = [](int produto, double quantidade, const QVariant &pesoMedio = {}, double valor = 1) {
+        Item i;
+        i.product = produto;
+        i.quantidade = quantidade;
+        i.pesoMedioEstoque = pesoMedio;
+        i.valorUnitario = valor;
+        return i;
+    };
+    addItem(base + 1, item(10, 1, 1234.5));
+    addItem(base + 2, item(10, 3));
+    addItem(base + 3, item(20, 25));
+    addItem(base + 4, item(11, 2, {}, 9.9));
+    exec(QStringLiteral("UPDATE norda_ven.pedido SET codigo_cliente = 4 WHERE sequencial_pedido = %1;"
+                        "UPDATE norda_ven.pedido SET codigo_cliente = 3, data_entrega = '2026-03-12'"
+                        " WHERE sequencial_pedido = %2")
+             .arg(base + 2)
+             .arg(base + 4));
+}
+
 void RoutingFixture::registerSent(int order, const QString &state, const QString &file) const
 {
     db::Statement(QStringLiteral(

@@ -34,6 +34,10 @@ public:
     void addItem(int order, const Item &item) const;
     // An order with one default item: a pending order as the fixture's companies route them.
     void addPendingOrder(int order, int company = 1, const QDate &issued = {2026, 3, 10}) const;
+    // The four orders of the export tests, of the company, numbered <company>01 to <company>04:
+    // 01 and 03 of client 1 (01 weighing 1234.5 kg, 03 a weighed item of 25 kg), 02 of client 4,
+    // 04 of client 3 (two boxes at 9.90, delivery on 2026-03-12).
+    void addExportOrders(int company) const;
     // Registers the order as exported, in the given integration state.
     void registerSent(int order, const QString &state = QStringLiteral("E"),
                       const QString &file = QStringLiteral("REMESSA_PEDIDO-10-03-2026.txt")) const;

@@ -4,7 +4,8 @@
 #include <QtTest>
 
 // norda-host --demo --tour: runs headless on its own private cluster and leaves one readable
-// picture per step (three order tabs per company, plus the initial-load page of codes 3 to 5).
+// picture per step (three order tabs per company, plus the initial-load page of codes 3 to 5, and
+// the Roadnet company's returns).
 class HostTourTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -12,6 +13,8 @@ private Q_SLOTS:
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
+        // Run as root, the server's user (postgres) must pass through the folder.
+        QVERIFY(QFile::setPermissions(work.path(), QFile::permissions(work.path()) | QFile::ExeOther));
         QProcess host;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the tour chooses offscreen itself
@@ -27,22 +30,34 @@ private Q_SLOTS:
 
         const QStringList pictures = QDir(work.filePath(QStringLiteral("tour"))).entryList({QStringLiteral("*.png")});
         QCOMPARE(pictures.first(), QStringLiteral("01-empresa1-tabPedidoPendente.png"));
-        QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-tbCargaInicial.png")));
-        // Every company exported its marked orders, with a picture of each dialog on the way, except
-        // the one whose orders go through the monitoring service ("Enviar" is off): it wrote nothing.
+        QVERIFY(!pictures.filter(QStringLiteral("-empresa5-tbCargaInicial.png")).isEmpty());
+        // The Roadnet company processed the demo's return, showed it and its details, listed the
+        // bad return's inconsistencies and undid the return.
+        for (const char *step : {"-empresa5-roteirizados.png", "-empresa5-retorno-importado.png",
+                                 "-empresa5-detalhes-1.png", "-empresa5-retorno-inconsistente-", "-empresa5-desfazer-"})
+            QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
+        QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-desfeito.png")));
+        // Every company pictured its pending list grouped by city, exported its marked orders, with
+        // a picture of each dialog on the way, and showed the preview of its blocked orders.
         for (int company = 1; company <= 5; ++company) {
             const QString name = QStringLiteral("empresa%1").arg(company);
-            const QDir folder(work.filePath(QStringLiteral("export/empresa_%1").arg(company)));
             QCOMPARE(pictures.filter(name + QStringLiteral("-agrupado")).size(), 1);
-            if (company == 4) {
-                QVERIFY(pictures.filter(name + QStringLiteral("-export")).isEmpty());
-                QVERIFY(folder.entryList({QStringLiteral("REMESSA_*")}, QDir::Files).isEmpty());
+            QVERIFY(!pictures.filter(name + QStringLiteral("-impressao-1")).isEmpty());
+            QCOMPARE(pictures.filter(name + QStringLiteral("-exportacao-fim")).size(), 1);
+            // Company 4 (Ravex) sends its orders through the monitoring service: no files, its log pictured.
+            if (company == 4)
                 continue;
-            }
-            QCOMPARE(pictures.filter(name + QStringLiteral("-exportado")).size(), 1);
-            QVERIFY(!pictures.filter(name + QStringLiteral("-exportacao-")).isEmpty());
-            QVERIFY2(!folder.isEmpty(QDir::Files), qPrintable(name));
+            QVERIFY(!pictures.filter(name + QStringLiteral("-exportacao-1")).isEmpty());
+            QVERIFY2(!QDir(work.filePath(QStringLiteral("export/empresa_%1").arg(company))).isEmpty(QDir::Files),
+                     qPrintable(name));
         }
+        // The sent orders re-sent, and the initial loads of the Pathfind and Roadnet companies.
+        for (const char *step : {"empresa1-reenvio-1", "empresa3-reenvio-fim", "empresa5-reenvio-fim",
+                                 "empresa3-carga-produtos-fim", "empresa3-carga-veiculos-fim",
+                                 "empresa3-carga-clientes-fim", "empresa5-carga-produtos-fim",
+                                 "empresa5-carga-clientes-fim"})
+            QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
+        QVERIFY(pictures.filter(QStringLiteral("empresa5-carga-veiculos")).isEmpty());
         const QImage first(work.filePath(QStringLiteral("tour/") + pictures.first()));
         QCOMPARE(first.size(), QSize(1280, 720));
     }

@@ -19,19 +19,27 @@ QSqlDatabase admin()
     const QString name = QStringLiteral("test_admin");
     if (QSqlDatabase::contains(name))
         return QSqlDatabase::database(name);
-    return host::openSocketConnection(name, TestDatabase::socketDir(), host::EmbeddedPostgres::superuser(),
-                                      QStringLiteral("postgres"));
+    return TestDatabase::cluster().connect(name, QStringLiteral("postgres"));
 }
 
-} // namespace
-
-QString TestDatabase::socketDir()
+QString runDataDir()
 {
     const QString dir = qEnvironmentVariable("NORDA_TEST_PGDATA");
     if (dir.isEmpty())
         qFatal("NORDA_TEST_PGDATA is not set: run the tests through ctest");
-    return host::EmbeddedPostgres(dir).socketDir();
+    return dir;
 }
+
+} // namespace
+
+// The run's cluster, which norda-testdb started: described here, never started or stopped.
+const host::EmbeddedPostgres &TestDatabase::cluster()
+{
+    static const host::EmbeddedPostgres run(runDataDir());
+    return run;
+}
+
+QString TestDatabase::socketDir() { return cluster().socketDir(); }
 
 TestDatabase::TestDatabase()
 {
@@ -41,7 +49,7 @@ TestDatabase::TestDatabase()
     m_connection = QStringLiteral("test_") + m_database;
     host::runScript(admin(), QStringLiteral("CREATE DATABASE %1 TEMPLATE norda_template").arg(m_database),
                     QStringLiteral("CREATE DATABASE"));
-    host::openSocketConnection(m_connection, socketDir(), host::EmbeddedPostgres::superuser(), m_database);
+    cluster().connect(m_connection, m_database);
     db::Database::attach(m_connection);
 }
 

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace norda::host {
+class EmbeddedPostgres;
+}
+
 namespace norda::test {
 
 // A fresh database for one test case, copied from the run's schema template and attached as the
@@ -23,6 +27,8 @@ public:
     void exec(const QString &sql) const;
 
     static QString socketDir();
+    // The run's private cluster (its socket, its login role and that role's password).
+    static const host::EmbeddedPostgres &cluster();
 
 private:
     QTemporaryDir m_settings;

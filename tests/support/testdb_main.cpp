@@ -29,11 +29,9 @@ int main(int argc, char *argv[])
             return 0;
         cluster.start();
         {
-            QSqlDatabase admin = openSocketConnection(QStringLiteral("admin"), cluster.socketDir(),
-                                                      EmbeddedPostgres::superuser(), QStringLiteral("postgres"));
+            QSqlDatabase admin = cluster.connect(QStringLiteral("admin"), QStringLiteral("postgres"));
             runScript(admin, QStringLiteral("CREATE DATABASE norda_template"), QStringLiteral("template"));
-            QSqlDatabase tpl = openSocketConnection(QStringLiteral("template"), cluster.socketDir(),
-                                                    EmbeddedPostgres::superuser(), QStringLiteral("norda_template"));
+            QSqlDatabase tpl = cluster.connect(QStringLiteral("template"), QStringLiteral("norda_template"));
             applySchema(tpl);
             tpl.close();
             runScript(admin, QStringLiteral("ALTER DATABASE norda_template WITH is_template true"), QStringLiteral("template"));

@@ -47,7 +47,7 @@ struct ProgressLog : ExportProgress {
 // weight longer than its field.
 const char *kCargaProduto =
     "SELECT '900' AS codigo_produto, '1' AS sequencial_linha, repeat('ABCDEFGHIJ', 7) AS descricao,"
-    " '8.00' AS quantidade_caixa, '1234567890123456.00' AS peso_bruto, '.50' AS peso_liquido, 'A' AS situacao"
+    " '8.00' AS quantidade_caixa, '123456789012345.00' AS peso_bruto, '.50' AS peso_liquido, 'A' AS situacao"
     " UNION ALL SELECT '901', NULL, 'Contrafilé Maturado ½ peça', NULL, NULL, NULL, 'A' ORDER BY 1";
 
 } // namespace
@@ -131,6 +131,41 @@ private Q_SLOTS:
         QTest::newRow("empty A is blanks") << "" << Campo::A << 2 << "  ";
         QTest::newRow("a character beyond 16 bits takes one place") << u"a\U0001F600b"_qs << Campo::A << 4
                                                                      << u"a\U0001F600b "_qs;
+        QTest::newRow("control characters become blanks") << u"a\tb\r\nc\u0085d"_qs << Campo::A << 9
+                                                         << u"a b  c d "_qs;
+    }
+
+    // Numbers from data: only digits and a decimal point, and only decimals may be cut.
+    void formataNumero_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("expected");  // empty: refused
+        QTest::newRow("padded") << "8.00" << 5 << "08.00";
+        QTest::newRow("decimals cut") << "120.00" << 5 << "120.0";
+        QTest::newRow("integer part fills the field") << "12345.67" << 5 << "12345";
+        QTest::newRow("integer part too wide") << "123456.00" << 5 << "";
+        QTest::newRow("negative") << "-7.500" << 15 << "";
+        QTest::newRow("overflow marks") << "###.##" << 15 << "";
+        QTest::newRow("empty is zeros") << "" << 3 << "000";
+    }
+    void formataNumero()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, width);
+        QFETCH(QString, expected);
+        const QString registro = QStringLiteral("pedido 7");
+        if (expected.isEmpty()) {
+            try {
+                routing::writers::formataNumero(value, width, registro, QStringLiteral("PESO_BRUTO"));
+                QFAIL("accepted");
+            } catch (const NordaError &e) {
+                QCOMPARE(e.message(), QStringLiteral("O valor \"%1\" do campo PESO_BRUTO (pedido 7) não cabe no formato do "
+                                                     "arquivo.").arg(value));
+            }
+        } else {
+            QCOMPARE(routing::writers::formataNumero(value, width, registro, QStringLiteral("PESO_BRUTO")), expected);
+        }
     }
     void formataCampo()
     {

@@ -3,6 +3,7 @@
 #include "Statement.h"
 #include "frame/Errors.h"
 
+#include <QSqlField>
 #include <QSqlRecord>
 
 namespace norda::db {
@@ -27,8 +28,12 @@ void Dataset::open()
 
     const QSqlRecord record = query.record();
     QStringList fields;
+    QStringList serverFields;
+    QList<QMetaType> types;
     QHash<QString, int> index;
     for (int c = 0; c < record.count(); ++c) {
+        serverFields << record.fieldName(c);
+        types << record.field(c).metaType();
         fields << record.fieldName(c).toUpper();
         index.insert(fields.last(), c);
     }
@@ -43,6 +48,8 @@ void Dataset::open()
 
     Q_EMIT aboutToReset();
     m_fields = std::move(fields);
+    m_serverFields = std::move(serverFields);
+    m_types = std::move(types);
     m_index = std::move(index);
     m_rows = std::move(rows);
     m_current = 0;
@@ -79,6 +86,20 @@ void Dataset::setValue(int row, int column, const QVariant &value)
 {
     m_rows[row][column] = value;
     Q_EMIT valueChanged(row, column);
+}
+
+void Dataset::appendRows(const QList<QVariantMap> &rows)
+{
+    if (!m_open)
+        throw NordaError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(objectName()));
+    Q_EMIT aboutToReset();
+    for (const QVariantMap &values : rows) {
+        QVariantList row(m_fields.size());
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            row[requireField(it.key())] = it.value();
+        m_rows << std::move(row);
+    }
+    Q_EMIT opened();
 }
 
 void Dataset::setRecNo(int row)

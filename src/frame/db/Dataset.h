@@ -32,10 +32,17 @@ public:
     bool isEmpty() const { return m_rows.isEmpty(); }
     const QStringList &fields() const { return m_fields; }
     int fieldIndex(const QString &field) const;  // -1 when absent
+    // A field's name as the server reports it (letter case kept: the name to quote in SQL) and
+    // its value type as the driver reports it.
+    QString serverFieldName(int column) const { return m_serverFields.value(column); }
+    QMetaType fieldType(int column) const { return m_types.value(column); }
     QVariant value(int row, int column) const { return m_rows.at(row).at(column); }
     QVariant value(int row, const QString &field) const;
     void setValue(int row, const QString &field, const QVariant &value);
     void setValue(int row, int column, const QVariant &value);
+    // Adds rows held only in memory, never written back (a list a window collects itself); fields
+    // by name, missing ones null. The dataset must be open; listeners see it reopened.
+    void appendRows(const QList<QVariantMap> &rows);
 
     // Current row.
     int recNo() const { return m_current; }
@@ -60,6 +67,8 @@ private:
     QString m_sql;
     QHash<QString, QVariant> m_params;
     QStringList m_fields;
+    QStringList m_serverFields;
+    QList<QMetaType> m_types;
     QHash<QString, int> m_index;
     QList<QVariantList> m_rows;
     int m_current = 0;

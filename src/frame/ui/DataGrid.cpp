@@ -47,6 +47,7 @@ public:
     GridProxyModel *proxy;
     GroupedRowsModel *grouped;
     QTableView *view;
+    QLabel *filterLabel;
     QComboBox *filterColumn;
     QLineEdit *filterText;
     QLabel *groupLabel;
@@ -111,7 +112,8 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent), d(new Private)
     d->grouped = new GroupedRowsModel(this);
     d->grouped->setSourceModel(d->proxy);
 
-    auto *filterLabel = new QLabel(gridText(QT_TRANSLATE_NOOP("norda::ui::DataGrid", "Filtrar:")), this);
+    auto *filterLabel = d->filterLabel =
+        new QLabel(gridText(QT_TRANSLATE_NOOP("norda::ui::DataGrid", "Filtrar:")), this);
     d->filterColumn = new QComboBox(this);
     d->filterColumn->setObjectName(QStringLiteral("filterColumn"));
     d->filterText = new QLineEdit(this);
@@ -271,6 +273,13 @@ void DataGrid::setUserFilter(const QString &field, const QString &text)
 }
 
 void DataGrid::clearUserFilter() { d->filterText->clear(); }
+
+void DataGrid::setFilterBarVisible(bool visible)
+{
+    d->filterLabel->setVisible(visible);
+    d->filterColumn->setVisible(visible);
+    d->filterText->setVisible(visible);
+}
 
 QList<int> DataGrid::rowsInDisplayOrder() const
 {

@@ -57,6 +57,8 @@ public:
     // The user's filter: rows whose text in the column contains the text (case-insensitive).
     void setUserFilter(const QString &field, const QString &text);
     void clearUserFilter();
+    // Shows or hides the filter bar above the rows (shown by default).
+    void setFilterBarVisible(bool visible);
 
     // Dataset rows that pass the filter, in display order (group by group when grouped): every
     // "walk the grid" uses this.

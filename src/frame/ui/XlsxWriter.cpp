@@ -2,18 +2,16 @@
 
 #include "CellText.h"
 #include "frame/Errors.h"
+#include "frame/NewFile.h"
+#include "frame/TextHelpers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <utility>
 
 namespace norda::ui {
@@ -114,13 +112,7 @@ void writeCell(const Workbook &workbook, lxw_worksheet *sheet, lxw_row_t row, lx
     }
     const QString text = cellText(value);
     if (!text.isEmpty())
-        workbook.check(worksheet_write_string(sheet, row, column, text.left(maxCellText).toUtf8().constData(), nullptr));
-}
-
-void replaceTarget(const QString &tempPath, const QString &path)
-{
-    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) != 0)
-        throw NordaError(failureText(path, QString::fromLocal8Bit(std::strerror(errno))));
+        workbook.check(worksheet_write_string(sheet, row, column, primeirosCaracteres(text, maxCellText).toUtf8().constData(), nullptr));
 }
 
 } // namespace
@@ -131,16 +123,9 @@ void writeXlsx(const QString &path, const XlsxSheet &sheet)
         throw NordaError(
             failureText(path, QCoreApplication::translate("XlsxWriter", "linhas demais para uma planilha")));
 
-    const QFileInfo target(path);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        throw NordaError(failureText(path, temp.errorString()));
-    temp.setPermissions(target.exists() ? target.permissions()
-                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                              | QFileDevice::ReadOther);
-    temp.close();
-
-    Workbook workbook(temp.fileName(), path);
+    NewFile file(path);
+    file.closeForExternalWriter();
+    Workbook workbook(file.tempPath(), path);
     const QByteArray name = sheet.name.toUtf8();
     lxw_worksheet *worksheet = workbook.require(
         workbook_add_worksheet(workbook.get(), name.isEmpty() ? nullptr : name.constData()), "workbook_add_worksheet");
@@ -173,8 +158,7 @@ void writeXlsx(const QString &path, const XlsxSheet &sheet)
     }
 
     workbook.close();
-    replaceTarget(temp.fileName(), path);
-    temp.setAutoRemove(false);
+    file.commit(true);
 }
 
 } // namespace norda::ui

@@ -25,8 +25,9 @@ struct XlsxSheet {
 
 // Writes a one-sheet workbook. Numbers become numeric cells, dates real dates shown as dd/mm/yyyy
 // (with the time when it is not midnight), everything else text; nulls, invalid dates and empty
-// texts stay blank. The workbook is built under a temporary name in the target's folder and renamed
-// over the target only when complete, so a failure leaves no half-written file. Failures raise
+// texts stay blank. The workbook is built under a temporary name in the target's folder (NewFile,
+// with the process's umask), synced and renamed over the target only when complete (or handed to
+// the DeferredPublication in force), so a failure leaves no half-written file. Failures raise
 // NordaError.
 void writeXlsx(const QString &path, const XlsxSheet &sheet);
 

@@ -6,7 +6,9 @@
 #include "frame/TextHelpers.h"
 #include "frame/ui/Dialogs.h"
 #include "frame/ui/XlsxWriter.h"
+#include "routing/writers/FormataCampo.h"
 #include "routing/writers/RemessaFile.h"
+#include "routing/writers/WriterFrame.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,13 +117,17 @@ template <typename Registro>
 QString gravaTexto(const QString &pasta, const QString &prefixo, const QList<Registro> &registros,
                    ExportProgress &progress, QString (*linha)(const Registro &))
 {
-    writers::RemessaFile arquivo(caminhoArquivo(pasta, prefixo, QStringLiteral(".txt"), int(registros.size()), progress));
-    for (int i = 0; i < registros.size(); ++i) {
-        progress.step(i);
-        arquivo.writeLine(linha(registros.at(i)));
-    }
-    arquivo.commit();
-    return arquivo.path();
+    QString path = QDir(pasta).filePath(prefixo);
+    writers::nomeiaFalha(path, [&] {
+        path = caminhoArquivo(pasta, prefixo, QStringLiteral(".txt"), int(registros.size()), progress);
+        writers::RemessaFile arquivo(path);
+        for (int i = 0; i < registros.size(); ++i) {
+            progress.step(i);
+            arquivo.writeLine(linha(registros.at(i)));
+        }
+        arquivo.commit();
+    });
+    return path;
 }
 
 template <typename Registro, std::size_t N>
@@ -129,7 +135,9 @@ QString gravaPlanilhaRegistros(const QString &pasta, const QString &prefixo, con
                                const Coluna<Registro> (&colunas)[N], const QList<Registro> &registros,
                                ExportProgress &progress)
 {
-    const QString path = caminhoArquivo(pasta, prefixo, QStringLiteral(".xlsx"), int(registros.size()), progress);
+    QString path = QDir(pasta).filePath(prefixo);
+    writers::nomeiaFalha(path,
+                         [&] { path = caminhoArquivo(pasta, prefixo, QStringLiteral(".xlsx"), int(registros.size()), progress); });
     if (QFileInfo::exists(path)
         && !ui::Dialogs::instance().question(
             QCoreApplication::translate("OrderExport", "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?")))
@@ -152,9 +160,21 @@ QString gravaPlanilhaRegistros(const QString &pasta, const QString &prefixo, con
     return path;
 }
 
+// A weight or volume of the order line: its picture "000000000.000000" has no sign and 16 places; a
+// value that does not fit it is refused, never written mangled.
+const QString &numeroNoFormato(const TPedidoRoteirizador &r, const char *campo, const QString &valor)
+{
+    if (valor.size() != 16 || valor.startsWith(u'-'))
+        throw writers::valorForaDoFormato(
+            QCoreApplication::translate("RemessaWriters", "pedido %1").arg(r.FNumeroPedido.trimmed()),
+            QString::fromLatin1(campo), valor);
+    return valor;
+}
+
 QString linhaPedido(const TPedidoRoteirizador &r)
 {
-    return r.FIdCliente + r.FNumeroPedido + r.FPedidoInativo + r.FPeso + r.FVolume;
+    return r.FIdCliente + r.FNumeroPedido + r.FPedidoInativo + numeroNoFormato(r, "TOTAL_PESO", r.FPeso)
+        + numeroNoFormato(r, "TOTAL_QTDE", r.FVolume);
 }
 
 QString linhaCliente(const TClienteRoteirizador &r)

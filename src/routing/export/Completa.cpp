@@ -1,21 +1,17 @@
 #include "Completa.h"
 
+#include "routing/writers/FormataCampo.h"
+
 namespace norda::routing {
 
 QString completaEsquerda(const QString &text, int width, const QString &pad)
 {
-    QString result = text;
-    while (!pad.isEmpty() && result.size() < width)
-        result.prepend(pad);
-    return result.left(width);
+    return writers::ajustaLargura(text, width, pad, true);
 }
 
 QString completaDireita(const QString &text, int width, const QString &pad)
 {
-    QString result = text;
-    while (!pad.isEmpty() && result.size() < width)
-        result.append(pad);
-    return result.left(width);
+    return writers::ajustaLargura(text, width, pad, false);
 }
 
 } // namespace norda::routing

@@ -2,6 +2,7 @@
 
 #include "Completa.h"
 #include "frame/FormatSettings.h"
+#include "frame/TextHelpers.h"
 #include "frame/db/Dataset.h"
 
 namespace norda::routing {
@@ -76,16 +77,16 @@ TPedidoRastreador pedidoRastreador(const db::Dataset &lista, int row)
     TPedidoRastreador r;
     r.FDocumento = l.texto("SEQUENCIAL_PEDIDO");
     r.FCNPJCliente = l.texto("CODIGO_CLIENTE");
-    r.FNome = l.texto("NOME_FANTAZIA").left(50);
+    r.FNome = primeirosCaracteres(l.texto("NOME_FANTAZIA"), 50);
     r.FDTPrevistaOperacao = l.data("DATA_ENTREGA");
     r.FPeso = l.numero("TOTAL_PESO");
     r.FVolume = l.numero("TOTAL_QTDE");
     r.FValor = l.numero("VALOR_TOTAL");
     r.FTempoServico = l.numero("TEMPO_SERVICO");
-    r.FEndereco = l.texto("ENDERECO").left(50);
+    r.FEndereco = primeirosCaracteres(l.texto("ENDERECO"), 50);
     r.FNumero = l.texto("NUMERO");
-    r.FBairro = l.texto("BAIRRO").left(30);
-    r.FCidade = l.texto("CIDADE").left(30);
+    r.FBairro = primeirosCaracteres(l.texto("BAIRRO"), 30);
+    r.FCidade = primeirosCaracteres(l.texto("CIDADE"), 30);
     r.FEstadoUF = l.texto("UF");
     r.FCEP = l.texto("CEP");
     r.FSituacaoPedido = l.texto("SITUACAO");
@@ -98,15 +99,15 @@ TClienteRastreador clienteRastreador(const db::Dataset &lista, int row, const QS
     TClienteRastreador r;
     r.FIDEntrada = idEntrada;
     r.FCNPJ = l.texto("CODIGO_CLIENTE");
-    r.FNome = l.texto("RAZAO_SOCIAL").left(50);
-    r.FEndereco = l.texto("ENDERECO").left(50);
+    r.FNome = primeirosCaracteres(l.texto("RAZAO_SOCIAL"), 50);
+    r.FEndereco = primeirosCaracteres(l.texto("ENDERECO"), 50);
     r.FNumero = l.texto("NUMERO");
-    r.FBairro = l.texto("BAIRRO").left(30);
-    r.FCidade = l.texto("CIDADE").left(30);
+    r.FBairro = primeirosCaracteres(l.texto("BAIRRO"), 30);
+    r.FCidade = primeirosCaracteres(l.texto("CIDADE"), 30);
     r.FEstadoUF = l.texto("UF");
     r.FCEP = l.texto("CEP");
     r.FCodRegiao = l.numero("SEQUENCIAL_REGIAO_VENDA");
-    r.FDescRegiao = l.texto("NOME").left(30);
+    r.FDescRegiao = primeirosCaracteres(l.texto("NOME"), 30);
     return r;
 }
 

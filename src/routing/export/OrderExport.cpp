@@ -2,8 +2,12 @@
 
 #include "ArquivoExportacao.h"
 #include "ExportRecords.h"
+#include "DiarioExportacao.h"
 #include "RegistroEnvio.h"
 #include "frame/Errors.h"
+#include "frame/FaultPoint.h"
+#include "frame/NewFile.h"
+#include "frame/TextHelpers.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Transaction.h"
 #include "frame/ui/Dialogs.h"
@@ -15,19 +19,35 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QUuid>
 
+#include <exception>
 #include <functional>
+#include <optional>
 
 namespace norda::routing {
 
 namespace {
 
-
 const QString kCodigoCliente = QStringLiteral("CODIGO_CLIENTE");
 
-// Writes the files of one export (each appended to `resultado.arquivos` once complete), then runs
-// the registration in one transaction. On any failure the files written are removed before the
-// error goes on.
+// A re-send to Visilog writes at most this many characters of the house number.
+constexpr int kNumeroReenvio = 15;
+
+TPedidoRastreador pedidoRastreadorReenviado(const db::Dataset &lista, int row)
+{
+    TPedidoRastreador pedido = pedidoRastreador(lista, row);
+    pedido.FNumero = primeirosCaracteres(pedido.FNumero, kNumeroReenvio);
+    return pedido;
+}
+
+TClienteRastreador clienteRastreadorReenviado(const db::Dataset &lista, int row)
+{
+    TClienteRastreador cliente = clienteRastreador(lista, row, QStringLiteral("A"));
+    cliente.FNumero = primeirosCaracteres(cliente.FNumero, kNumeroReenvio);
+    return cliente;
+}
+
 // Passes the progress of the files on to the panel but holds their success messages back until the
 // orders are registered: nobody is told of files that are then withdrawn.
 class AvisosAposRegistro : public writers::ExportProgress {
@@ -48,21 +68,80 @@ private:
     QStringList m_mensagens;
 };
 
-OrderExport::Resultado gravaERegistra(writers::ExportProgress &painel,
+QString tr(const char *text) { return QCoreApplication::translate("OrderExport", text); }
+
+// The COMMIT of the registration failed: whether it took effect is unknown until the journal is
+// asked. Committed: returns, and the export goes on to place its files. Not committed: the
+// temporary files go and the failure goes on. No answer: the files stay where they are for the
+// next completion (concluiExportacoesPendentes), the user is told, and SilentAbort is thrown.
+void confirmaRegistro(const QUuid &id, DeferredPublication &arquivos, std::exception_ptr falha)
+{
+    bool registrado = false;
+    try {
+        registrado = diarioExiste(id);
+    } catch (const std::exception &) {
+        QString motivo;
+        try {
+            std::rethrow_exception(falha);
+        } catch (const std::exception &e) {
+            motivo = errorMessage(e);
+        }
+        ui::Dialogs::instance().warning(
+            tr("Não foi possível confirmar o registro dos pedidos: a conexão com o banco de dados foi perdida (%1). "
+               "A exportação será concluída, ou desfeita, na próxima abertura da janela de roteirização.")
+                .arg(motivo.trimmed()));
+        throw SilentAbort();
+    }
+    if (registrado)
+        return;
+    relataArquivosNaoRemovidos(arquivos.discard());
+    std::rethrow_exception(falha);
+}
+
+// Writes the files of one export under temporary names, then registers its orders (`registra`)
+// and records its files in the journal in one transaction, and only then moves the files into
+// place and clears the journal row. A failure before the registration is committed removes the
+// files (a file that cannot be removed is reported by its path); after it, the files are placed by
+// the next completion if not now. Crash points are named for the fault-injection tests.
+OrderExport::Resultado gravaERegistra(int codigoEmpresa, writers::ExportProgress &painel,
                                       const std::function<void(OrderExport::Resultado &, writers::ExportProgress &)> &grava,
                                       const std::function<void(const OrderExport::Resultado &)> &registra)
 {
     OrderExport::Resultado resultado;
     AvisosAposRegistro progresso(painel);
+    DeferredPublication arquivos;
+    const QUuid id = QUuid::createUuid();
+    {
+        std::optional<db::Transaction> transacao;
+        try {
+            grava(resultado, progresso);
+            faultPoint("export.files-written");
+            transacao.emplace();
+            registra(resultado);
+            faultPoint("export.registering");
+            registraDiario(id, codigoEmpresa, arquivos.files());
+            faultPoint("export.before-commit");
+        } catch (...) {
+            transacao.reset();
+            relataArquivosNaoRemovidos(arquivos.discard());
+            throw;
+        }
+        arquivos.keep();
+        try {
+            transacao->commit();
+        } catch (const std::exception &) {
+            confirmaRegistro(id, arquivos, std::current_exception());
+        }
+    }
+    faultPoint("export.committed");
     try {
-        grava(resultado, progresso);
-        db::Transaction transacao;
-        registra(resultado);
-        transacao.commit();
-    } catch (...) {
-        for (const QString &arquivo : std::as_const(resultado.arquivos))
-            QFile::remove(arquivo);
-        throw;
+        concluiDiario(id, arquivos.files());
+    } catch (const std::exception &e) {
+        ui::Dialogs::instance().warning(
+            tr("Os pedidos foram registrados como enviados, mas os arquivos ainda não puderam ser colocados na pasta "
+               "(%1). A exportação será concluída na próxima abertura da janela de roteirização.")
+                .arg(errorMessage(e)));
+        throw SilentAbort();
     }
     progresso.mostra();
     return resultado;
@@ -103,6 +182,7 @@ QList<int> OrderExport::linhasMarcadas(const db::Dataset &lista, const QList<int
 
 OrderExport::Resultado OrderExport::executa()
 {
+    concluiExportacoesPendentes(m_pasta);
     Resultado resultado = exportaConformeLayout();
     for (const QString &arquivo : std::as_const(resultado.arquivos)) {
         if (arquivo.endsWith(QStringLiteral(".xlsx"))) {
@@ -140,7 +220,7 @@ OrderExport::Resultado OrderExport::exportaTexto()
         return {};
 
     Resultado resultado = gravaERegistra(
-        m_progress,
+        m_codigoEmpresa, m_progress,
         [&](Resultado &r, writers::ExportProgress &progress) {
             if (!clientes.isEmpty())
                 r.arquivos << geraArquivoExportacao(m_pasta, clientes.registros(), progress);
@@ -155,15 +235,17 @@ OrderExport::Resultado OrderExport::exportaTexto()
 
 OrderExport::Resultado OrderExport::exportaPlanilhas()
 {
-    const auto pedidos = listaPedidos(m_lista, m_linhas, pedidoRastreador, &TPedidoRastreador::FDocumento);
+    const auto pedidos = listaPedidos(m_lista, m_linhas, m_reenvio ? pedidoRastreadorReenviado : pedidoRastreador,
+                                      &TPedidoRastreador::FDocumento);
     QList<int> codigos;
     for (int linha : std::as_const(m_linhas))
         codigos << m_lista.value(linha, kCodigoCliente).toInt();
     if (pedidos.isEmpty())
         return {};
 
-    // A client goes when it is not registered ("I") or registered to be sent again ("P" → "A").
-    const QHash<int, QString> situacoes = situacaoClientesIntegrados(codigos);
+    // A client goes when it is not registered ("I") or registered to be sent again ("P" → "A");
+    // a re-send sends every client again ("A").
+    const QHash<int, QString> situacoes = m_reenvio ? QHash<int, QString>() : situacaoClientesIntegrados(codigos);
     ListaRegistros<TClienteRastreador> clientes;
     for (int linha : std::as_const(m_linhas)) {
         const int codigo = m_lista.value(linha, kCodigoCliente).toInt();
@@ -171,14 +253,16 @@ OrderExport::Resultado OrderExport::exportaPlanilhas()
         if (clientes.contem(chave))
             continue;
         const auto situacao = situacoes.constFind(codigo);
-        if (situacao == situacoes.cend())
+        if (m_reenvio)
+            clientes.adiciona(chave, clienteRastreadorReenviado(m_lista, linha));
+        else if (situacao == situacoes.cend())
             clientes.adiciona(chave, clienteRastreador(m_lista, linha, QStringLiteral("I")));
         else if (*situacao == u"P")
             clientes.adiciona(chave, clienteRastreador(m_lista, linha, QStringLiteral("A")));
     }
 
     Resultado resultado = gravaERegistra(
-        m_progress,
+        m_codigoEmpresa, m_progress,
         [&](Resultado &r, writers::ExportProgress &progress) {
             if (!clientes.isEmpty()) {
                 r.arquivoClientes = geraArquivoExportacao(m_pasta, clientes.registros(), progress);
@@ -220,7 +304,7 @@ OrderExport::Resultado OrderExport::exportaPorConsultas(
 
     QObject consultas;
     Resultado resultado = gravaERegistra(
-        m_progress, [&](Resultado &r, writers::ExportProgress &progress) { grava(r, progress, consultas); },
+        m_codigoEmpresa, m_progress, [&](Resultado &r, writers::ExportProgress &progress) { grava(r, progress, consultas); },
         [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
     resultado.pedidos = int(pedidos.size());
     return resultado;

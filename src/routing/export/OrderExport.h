@@ -21,9 +21,13 @@ namespace norda::routing {
 // (rows of an order list with the pending list's fields) and a progress panel.
 //
 // The files and the register always cover the same orders, the rows passed. The export is all or
-// nothing: every file is complete before the orders (and clients) are registered, all in one
-// transaction; when a file fails, the user declines to overwrite a workbook, or the registration
-// fails, the files this export wrote are removed and nothing is registered.
+// nothing, also across crashes: every file is complete and on disk under a temporary name before
+// the orders (and clients) are registered together with the export's journal row, in one
+// transaction; only then are the files moved into place (DiarioExportacao). When a file fails, a
+// value does not fit its field, the user declines to overwrite a workbook, or the registration
+// fails, the files are removed and nothing is registered. An export cut short after its
+// registration is completed by the next export or opening of the routing window, which executa()
+// runs first.
 class OrderExport {
 public:
     struct Resultado {
@@ -48,6 +52,16 @@ public:
     // um pedido. ...", hides the progress and throws SilentAbort.
     static void exigePedidoMarcado(int marcados, writers::ExportProgress &progress);
 
+    // Makes this export a re-send of orders already sent (rows of the sent list): the same files and
+    // register as a first export, the orders' register rows updated in place; for layout 2 every
+    // client of the orders goes again ("A") whatever its register says, with at most 15 characters
+    // of the house number in both workbooks.
+    OrderExport &comoReenvio()
+    {
+        m_reenvio = true;
+        return *this;
+    }
+
     // The rows among `linhas` whose selection mark SELECIONADO is 1, in the same order.
     static QList<int> linhasMarcadas(const db::Dataset &lista, const QList<int> &linhas);
 
@@ -71,6 +85,7 @@ private:
     const db::Dataset &m_lista;
     QList<int> m_linhas;
     writers::ExportProgress &m_progress;
+    bool m_reenvio = false;
 };
 
 } // namespace norda::routing

@@ -3,51 +3,59 @@
 -- representative and an order category, not blocked at SEFAZ and with at least one unlabelled
 -- item. One row per order with its volumes, weight and value summed over all its items.
 --
--- Cancelled orders already sent are not offered again: the status filter below excludes status C and
--- R, so no branch selects them.
+-- Cancelled orders already sent are not offered again: the status filter excludes status C and R.
 -- A not-shipped weighed item whose unit weight is 0 or unknown counts 1 volume, like an item
 -- lighter than its unit weight, instead of failing the whole list with a division by zero.
-WITH candidatos AS (
-    SELECT p.sequencial_pedido
+--
+-- Plan (what keeps it fast):
+-- * candidatos reads the company's orders once, with every order column the list shows: the
+--   company's filter date is picked by a CASE, and the OR of the three date ranges (implied by
+--   it) lets the (company, date) indexes narrow the scan; the register is an anti join on its
+--   unique order key. One scan instead of three branches keeps the row estimates small, so the
+--   plan stays cheap enough not to be compiled (JIT) on every search.
+-- * itens sums the items of those orders only (index on the order key, products hashed); the
+--   item rules are inlined SQL. Orders whose items are all labelled are dropped there.
+-- * telefones calls the telephone routine once per client entity, not once per order.
+-- * The order columns are not read again: no second visit to the order table.
+WITH candidatos AS MATERIALIZED (
+    SELECT p.sequencial_pedido, p.situacao, p.situacao_sintegra, p.data_emissao, p.data_entrega,
+           p.sequencial_romaneio, p.codigo_empresa, p.observacao, p.hora_inicial, p.hora_final,
+           p.codigo_cliente, p.codigo_cliente_remessa, p.sequencial_local_entrega,
+           p.codigo_representante, p.codigo_categoria_pedido
       FROM norda_ven.parametros par
       JOIN norda_ven.pedido p ON p.codigo_empresa = par.codigo_empresa
      WHERE par.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
-       AND par.roteirizar_pedidos_filtro = 'F'
-       AND p.data_faturamento BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
+       AND CASE par.roteirizar_pedidos_filtro
+             WHEN 'F' THEN p.data_faturamento
+             WHEN 'E' THEN p.data_emissao
+             WHEN 'T' THEN p.data_entrega
+           END BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
+       AND (p.data_faturamento BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
+            OR p.data_emissao BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
+            OR p.data_entrega BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date))
        AND p.fechado = 1
        AND p.situacao = par.roteirizar_pedidos
-       AND NOT EXISTS (SELECT 1 FROM norda_ven.pedido_integracao pi WHERE pi.sequencial_pedido = p.sequencial_pedido)
-    UNION ALL
-    SELECT p.sequencial_pedido
-      FROM norda_ven.parametros par
-      JOIN norda_ven.pedido p ON p.codigo_empresa = par.codigo_empresa
-     WHERE par.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
-       AND par.roteirizar_pedidos_filtro = 'E'
-       AND p.data_emissao BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
-       AND p.fechado = 1
-       AND p.situacao = par.roteirizar_pedidos
-       AND NOT EXISTS (SELECT 1 FROM norda_ven.pedido_integracao pi WHERE pi.sequencial_pedido = p.sequencial_pedido)
-    UNION ALL
-    SELECT p.sequencial_pedido
-      FROM norda_ven.parametros par
-      JOIN norda_ven.pedido p ON p.codigo_empresa = par.codigo_empresa
-     WHERE par.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
-       AND par.roteirizar_pedidos_filtro = 'T'
-       AND p.data_entrega BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
-       AND p.fechado = 1
-       AND p.situacao = par.roteirizar_pedidos
+       AND p.situacao NOT IN ('C', 'R')
+       AND coalesce(p.situacao_sintegra, 'N') <> 'B'
        AND NOT EXISTS (SELECT 1 FROM norda_ven.pedido_integracao pi WHERE pi.sequencial_pedido = p.sequencial_pedido)
 ),
 itens AS (
     SELECT i.sequencial_pedido,
-           bool_or(i.rotulo IS NULL) AS tem_item_sem_rotulo,
            coalesce(sum(norda_ven.item_volumes(i.expedido = 1, i, pr)), 0) AS total_qtde,
            coalesce(sum(norda_ven.item_peso(i, pr)), 0) AS total_peso,
            sum(coalesce(round(norda_ven.item_valor(i, pr), 2), 0)) AS valor_total
-      FROM candidatos c
-      JOIN norda_ven.item_pedido i ON i.sequencial_pedido = c.sequencial_pedido
+      FROM norda_ven.item_pedido i
       JOIN norda_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+     WHERE i.sequencial_pedido IN (SELECT c.sequencial_pedido FROM candidatos c)
      GROUP BY i.sequencial_pedido
+    HAVING bool_or(i.rotulo IS NULL)
+),
+telefones AS (
+    SELECT e.id_entidade,
+           substr(norda.so_numero(norda_ven.pkg_entidade_telefone_entidade(e.id_entidade, NULL)), 1, 20) AS telefone
+      FROM (SELECT DISTINCT cli.id_entidade
+              FROM candidatos c
+              JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(c.codigo_cliente_remessa, c.codigo_cliente)) e
 )
 SELECT 0 AS selecionado,
        p.sequencial_pedido,
@@ -88,8 +96,7 @@ SELECT 0 AS selecionado,
        rep.codigo_representante,
        coalesce(cat.consulta_sit_cliente_sefaz, 0) AS consulta_sefaz,
        tc.descricao AS descricao_tipo_cliente
-  FROM candidatos c
-  JOIN norda_ven.pedido p ON p.sequencial_pedido = c.sequencial_pedido
+  FROM candidatos p
   JOIN itens it ON it.sequencial_pedido = p.sequencial_pedido
   JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
   JOIN norda_mat.estado est ON est.uf = cli.uf
@@ -99,6 +106,7 @@ SELECT 0 AS selecionado,
   JOIN norda_fin.representante rep ON rep.codigo_representante = p.codigo_representante
   JOIN norda_ven.categoria_pedido cat ON cat.codigo_categoria_pedido = p.codigo_categoria_pedido
   LEFT JOIN norda_fin.tipo_cliente tc ON tc.sequencial_tipo_cliente = cli.sequencial_tipo_cliente
+  LEFT JOIN telefones tel ON tel.id_entidade = cli.id_entidade
  CROSS JOIN LATERAL (
        SELECT le.endereco, le.numero, le.bairro, le.cidade, le.uf, le.cep, est_le.nome AS estado
         WHERE le.sequencial_local_entrega IS NOT NULL
@@ -106,11 +114,4 @@ SELECT 0 AS selecionado,
        SELECT cli.endereco, cli.numero, cli.bairro, cli.cidade, cli.uf, cli.cep, est.nome
         WHERE le.sequencial_local_entrega IS NULL
        ) ende
- CROSS JOIN LATERAL (
-       SELECT substr(norda.so_numero(norda_ven.pkg_entidade_telefone_entidade(cli.id_entidade, NULL)), 1, 20) AS telefone
-        OFFSET 0  -- one call for both columns
-       ) tel
- WHERE p.situacao NOT IN ('C', 'R')
-   AND coalesce(p.situacao_sintegra, 'N') <> 'B'
-   AND it.tem_item_sem_rotulo
  ORDER BY p.sequencial_pedido

@@ -2,45 +2,47 @@
 -- of the company whose register row is in state E, whatever their status or closing, with the
 -- required client, state and representative and an unlabelled item. Carries the
 -- name of the file the order went in. Volumes, weight and value as in the pending list (see
--- Q_Pedidos.sql for the rules).
-WITH candidatos AS (
-    SELECT p.sequencial_pedido
+-- Q_Pedidos.sql for the rules). The representative's code serves a re-send to Roadnet.
+--
+-- Plan: as Q_Pedidos.sql (one scan of the company's orders with the filter date picked by a CASE,
+-- items summed for those orders only, one telephone call per client entity). The register holds
+-- at most one row per order, so joining its row in state E both selects the order and gives the
+-- file name.
+WITH candidatos AS MATERIALIZED (
+    SELECT p.sequencial_pedido, p.situacao, p.data_emissao, p.data_entrega, p.codigo_empresa,
+           p.observacao, p.hora_inicial, p.hora_final, p.codigo_cliente, p.codigo_cliente_remessa,
+           p.sequencial_local_entrega, p.codigo_representante, pi.nome_arquivo
       FROM norda_ven.parametros par
       JOIN norda_ven.pedido p ON p.codigo_empresa = par.codigo_empresa
+      JOIN norda_ven.pedido_integracao pi ON pi.sequencial_pedido = p.sequencial_pedido
      WHERE par.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
-       AND par.roteirizar_pedidos_filtro = 'F'
-       AND p.data_faturamento BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
-       AND EXISTS (SELECT 1 FROM norda_ven.pedido_integracao pi
-                    WHERE pi.sequencial_pedido = p.sequencial_pedido AND pi.situacao_integracao = 'E')
-    UNION ALL
-    SELECT p.sequencial_pedido
-      FROM norda_ven.parametros par
-      JOIN norda_ven.pedido p ON p.codigo_empresa = par.codigo_empresa
-     WHERE par.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
-       AND par.roteirizar_pedidos_filtro = 'E'
-       AND p.data_emissao BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
-       AND EXISTS (SELECT 1 FROM norda_ven.pedido_integracao pi
-                    WHERE pi.sequencial_pedido = p.sequencial_pedido AND pi.situacao_integracao = 'E')
-    UNION ALL
-    SELECT p.sequencial_pedido
-      FROM norda_ven.parametros par
-      JOIN norda_ven.pedido p ON p.codigo_empresa = par.codigo_empresa
-     WHERE par.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
-       AND par.roteirizar_pedidos_filtro = 'T'
-       AND p.data_entrega BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
-       AND EXISTS (SELECT 1 FROM norda_ven.pedido_integracao pi
-                    WHERE pi.sequencial_pedido = p.sequencial_pedido AND pi.situacao_integracao = 'E')
+       AND CASE par.roteirizar_pedidos_filtro
+             WHEN 'F' THEN p.data_faturamento
+             WHEN 'E' THEN p.data_emissao
+             WHEN 'T' THEN p.data_entrega
+           END BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
+       AND (p.data_faturamento BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
+            OR p.data_emissao BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
+            OR p.data_entrega BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date))
+       AND pi.situacao_integracao = 'E'
 ),
 itens AS (
     SELECT i.sequencial_pedido,
-           bool_or(i.rotulo IS NULL) AS tem_item_sem_rotulo,
            coalesce(sum(norda_ven.item_volumes(i.expedido = 1, i, pr)), 0) AS total_qtde,
            coalesce(sum(norda_ven.item_peso(i, pr)), 0) AS total_peso,
            sum(coalesce(round(norda_ven.item_valor(i, pr), 2), 0)) AS valor_total
-      FROM candidatos c
-      JOIN norda_ven.item_pedido i ON i.sequencial_pedido = c.sequencial_pedido
+      FROM norda_ven.item_pedido i
       JOIN norda_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+     WHERE i.sequencial_pedido IN (SELECT c.sequencial_pedido FROM candidatos c)
      GROUP BY i.sequencial_pedido
+    HAVING bool_or(i.rotulo IS NULL)
+),
+telefones AS (
+    SELECT e.id_entidade,
+           substr(norda.so_numero(norda_ven.pkg_entidade_telefone_entidade(e.id_entidade, NULL)), 1, 20) AS telefone
+      FROM (SELECT DISTINCT cli.id_entidade
+              FROM candidatos c
+              JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(c.codigo_cliente_remessa, c.codigo_cliente)) e
 )
 SELECT 0 AS selecionado,
        p.sequencial_pedido,
@@ -76,9 +78,9 @@ SELECT 0 AS selecionado,
        rv.sequencial_regiao_venda,
        rv.nome,
        rep.nome_fantasia AS representante,
-       pi.nome_arquivo
-  FROM candidatos c
-  JOIN norda_ven.pedido p ON p.sequencial_pedido = c.sequencial_pedido
+       p.codigo_representante,
+       p.nome_arquivo
+  FROM candidatos p
   JOIN itens it ON it.sequencial_pedido = p.sequencial_pedido
   JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
   JOIN norda_mat.estado est ON est.uf = cli.uf
@@ -86,7 +88,7 @@ SELECT 0 AS selecionado,
   LEFT JOIN norda_mat.estado est_le ON est_le.uf = le.uf
   LEFT JOIN norda_fin.regiao_venda rv ON rv.sequencial_regiao_venda = cli.sequencial_regiao_venda
   JOIN norda_fin.representante rep ON rep.codigo_representante = p.codigo_representante
-  JOIN norda_ven.pedido_integracao pi ON pi.sequencial_pedido = p.sequencial_pedido
+  LEFT JOIN telefones tel ON tel.id_entidade = cli.id_entidade
  CROSS JOIN LATERAL (
        SELECT le.endereco, le.numero, le.bairro, le.cidade, le.uf, le.cep, est_le.nome AS estado
         WHERE le.sequencial_local_entrega IS NOT NULL
@@ -94,9 +96,4 @@ SELECT 0 AS selecionado,
        SELECT cli.endereco, cli.numero, cli.bairro, cli.cidade, cli.uf, cli.cep, est.nome
         WHERE le.sequencial_local_entrega IS NULL
        ) ende
- CROSS JOIN LATERAL (
-       SELECT substr(norda.so_numero(norda_ven.pkg_entidade_telefone_entidade(cli.id_entidade, NULL)), 1, 20) AS telefone
-        OFFSET 0  -- one call for both columns
-       ) tel
- WHERE it.tem_item_sem_rotulo
  ORDER BY p.sequencial_pedido

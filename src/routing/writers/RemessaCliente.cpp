@@ -2,6 +2,8 @@
 #include "RemessaWriters.h"
 #include "WriterFrame.h"
 
+#include <QDir>
+
 #include "frame/TextHelpers.h"
 
 namespace norda::routing::writers {
@@ -34,7 +36,8 @@ QString linhaCliente(const Registro &r, Coordenadas coordenadas)
 QString geraClientes(const QString &pasta, int codigoEmpresa, db::Dataset &qryCliente, ExportProgress &progress,
                      Coordenadas coordenadas, const QString &sucesso)
 {
-    return executaGerador({RemessaTexts::falhaClientes(), sucesso}, progress, [&] {
+    const Mensagens mensagens{RemessaTexts::falhaClientes(), sucesso, QDir(pasta).filePath(QStringLiteral("REMESSA_CLIENTE"))};
+    return executaGerador(mensagens, progress, [&] {
         QueryAberta query(qryCliente, codigoEmpresa);
         return gravaLinhas(pasta, QStringLiteral("REMESSA_CLIENTE"), *query, progress,
                            [&](const Registro &r) { return linhaCliente(r, coordenadas); });

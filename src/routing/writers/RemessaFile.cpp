@@ -24,32 +24,27 @@ QString nomeArquivoRemessa(const QString &pasta, const QString &prefixo, const Q
     const QString data = FormatSettings::current().formatDate(dataHoraServidor.date()).replace(u'/', u'-');
     const QDir dir(pasta);
     QString path = dir.filePath(prefixo + u'-' + data + QStringLiteral(".txt"));
-    for (int n = 1; QFileInfo::exists(path); ++n)
+    for (int n = 1; nameTaken(path); ++n)
         path = dir.filePath(prefixo + u'-' + data + u'_' + QString::number(n) + QStringLiteral(".txt"));
     return path;
 }
 
-RemessaFile::RemessaFile(const QString &path) : m_path(path), m_file(path)
+namespace {
+const QString &livre(const QString &path)
 {
-    if (!m_file.open(QIODevice::WriteOnly))
-        throw NordaError(QCoreApplication::translate("RemessaFile", "Não foi possível criar o arquivo \"%1\": %2")
-                             .arg(m_path, m_file.errorString()));
+    if (nameTaken(path))
+        throw NordaError(QCoreApplication::translate("RemessaFile", "O arquivo \"%1\" já existe.").arg(path));
+    return path;
 }
+} // namespace
+
+RemessaFile::RemessaFile(const QString &path) : m_file(livre(path)) {}
 
 void RemessaFile::writeLine(const QString &line)
 {
-    m_file.write(toCp1252(line));
-    m_file.write("\r\n", 2);
+    m_file.write(toCp1252(line) + QByteArrayLiteral("\r\n"));
 }
 
-void RemessaFile::commit()
-{
-    // Never replaces a file that appeared under the chosen name meanwhile.
-    if (QFileInfo::exists(m_path))
-        throw NordaError(QCoreApplication::translate("RemessaFile", "O arquivo \"%1\" já existe.").arg(m_path));
-    if (!m_file.commit())
-        throw NordaError(QCoreApplication::translate("RemessaFile", "Não foi possível gravar o arquivo \"%1\": %2")
-                             .arg(m_path, m_file.errorString()));
-}
+void RemessaFile::commit() { m_file.commit(); }
 
 } // namespace norda::routing::writers

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "frame/NewFile.h"
+
 #include <QDateTime>
-#include <QSaveFile>
 #include <QString>
 
 namespace norda::routing::writers {
@@ -10,26 +11,27 @@ namespace norda::routing::writers {
 void criaPasta(const QString &pasta);
 
 // The first free name "<prefix>-dd-mm-yyyy.txt" of the folder for the server's date, else the same
-// with "_1", "_2", ... before ".txt". The time of day never enters the name.
+// with "_1", "_2", ... before ".txt". A name another export is writing counts as taken. The time of
+// day never enters the name.
 QString nomeArquivoRemessa(const QString &pasta, const QString &prefixo, const QDateTime &dataHoraServidor);
 
-// A planner text file written under a temporary name beside its final one: lines in Windows-1252
-// ("?" for characters outside it), each ended by CR LF. The file appears under its name only by
-// commit(); a file never committed is removed, so a failed writer leaves nothing behind.
+// A planner text file written under a temporary name beside its final one (NewFile): lines in
+// Windows-1252 ("?" for characters outside it), each ended by CR LF. The file appears under its
+// name only by commit(), never replacing another; every write is checked, and a file never
+// committed is removed, so a failed writer leaves nothing behind.
 class RemessaFile {
 public:
+    // Refuses a name that is taken (nameTaken).
     explicit RemessaFile(const QString &path);
-    RemessaFile(const RemessaFile &) = delete;
-    RemessaFile &operator=(const RemessaFile &) = delete;
 
-    const QString &path() const { return m_path; }
+    const QString &path() const { return m_file.target(); }
     void writeLine(const QString &line);
-    // Moves the complete file into place; throws NordaError when it cannot.
+    // Completes the file and moves it into place (or hands it to the DeferredPublication in force);
+    // throws NordaError when it cannot.
     void commit();
 
 private:
-    QString m_path;
-    QSaveFile m_file;
+    NewFile m_file;
 };
 
 } // namespace norda::routing::writers

@@ -7,6 +7,7 @@
 #include "frame/TextHelpers.h"
 #include "frame/db/Dataset.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QList>
@@ -41,7 +42,15 @@ QString parteDoItem(const Registro &i)
         + i.campo("VOLUME", Campo::N, 15) + formataCampo({}, Campo::N, 16) + i.campo("QUANTIDADE_CAIXA", Campo::N, 7);
 }
 
-QString comVirgula(const QString &number) { return trocaCaractere(number, u'.', u','); }
+// A number of a semicolon line with a decimal comma; a number the query could not write (a value
+// too large for its picture comes out as "#") is refused.
+QString numeroComVirgula(const Registro &r, const char *field)
+{
+    const QString valor = r(field);
+    if (valor.contains(u'#'))
+        throw valorForaDoFormato(r.identificacao(), QString::fromLatin1(field), valor);
+    return trocaCaractere(valor, u'.', u',');
+}
 
 // The weight of "CCO" products with thousands grouping and three decimals, in the process's format.
 QString pesoCco(const Registro &r)
@@ -49,18 +58,25 @@ QString pesoCco(const Registro &r)
     return FormatSettings::current().formatFloat(QStringLiteral(",0.000"), r.valor("PESO_CCO").toDouble());
 }
 
+QString linhaSeparada(const QStringList &campos)
+{
+    QStringList limpos;
+    for (const QString &campo : campos)
+        limpos << campoSeparado(campo);
+    return limpos.join(u';');
+}
+
 QString linhaPedidoRoadnet(const Registro &p)
 {
-    return QStringList{p("SEQUENCIAL_PEDIDO"), p("CODIGO_CLIENTE"), p("CODIGO_REPRESENTANTE"), p("NOME_REPRESENTANTE"),
-                       comVirgula(p("TOTAL_PESO")), pesoCco(p), comVirgula(p("TOTAL_QTDE"))}
-        .join(u';');
+    return linhaSeparada({p("SEQUENCIAL_PEDIDO"), p("CODIGO_CLIENTE"), p("CODIGO_REPRESENTANTE"),
+                          p("NOME_REPRESENTANTE"), numeroComVirgula(p, "TOTAL_PESO"), pesoCco(p),
+                          numeroComVirgula(p, "TOTAL_QTDE")});
 }
 
 QString linhaProdutoRoadnet(const Registro &i, int numero)
 {
-    return QStringList{i("SEQUENCIAL_PEDIDO"), i("CODIGO_PRODUTO"), comVirgula(i("PESO_BRUTO")), pesoCco(i),
-                       comVirgula(i("QUANTIDADE_CAIXA")), QString::number(numero)}
-        .join(u';');
+    return linhaSeparada({i("SEQUENCIAL_PEDIDO"), i("CODIGO_PRODUTO"), numeroComVirgula(i, "PESO_BRUTO"), pesoCco(i),
+                          numeroComVirgula(i, "QUANTIDADE_CAIXA"), QString::number(numero)});
 }
 
 } // namespace
@@ -68,7 +84,9 @@ QString linhaProdutoRoadnet(const Registro &i, int numero)
 QString geraRemessaPedido(const QString &pasta, int codigoEmpresa, db::Dataset &qryPedido, db::Dataset &qryItens,
                           ExportProgress &progress)
 {
-    return executaGerador({RemessaTexts::falhaPedidos(), RemessaTexts::arquivosGerados()}, progress, [&] {
+    return executaGerador({RemessaTexts::falhaPedidos(), RemessaTexts::arquivosGerados(),
+                           QDir(pasta).filePath(QStringLiteral("REMESSA_PEDIDO"))},
+                          progress, [&] {
         QueryAberta pedidos(qryPedido, codigoEmpresa);
         QueryAberta itens(qryItens, codigoEmpresa);
         const auto itensDe = itensPorPedido(*itens);
@@ -85,30 +103,36 @@ ArquivosRoadnet geraPedidoProdutoRoadnet(const QString &pasta, int codigoEmpresa
                                          db::Dataset &qryItens, ExportProgress &progress)
 {
     ArquivosRoadnet arquivos;
-    arquivos.pedido = executaGerador({RemessaTexts::falhaPedidos(), RemessaTexts::arquivosGerados()}, progress, [&] {
+    arquivos.pedido = executaGerador({RemessaTexts::falhaPedidos(), RemessaTexts::arquivosGerados(),
+                                      QDir(pasta).filePath(QStringLiteral("Pedido"))},
+                                     progress, [&] {
         QueryAberta pedidos(qryPedido, codigoEmpresa);
         QueryAberta itens(qryItens, codigoEmpresa);
         const auto itensDe = itensPorPedido(*itens);
-        RemessaFile arquivoPedido(caminhoNovoArquivo(pasta, QStringLiteral("Pedido")));
-        RemessaFile arquivoProduto(caminhoNovoArquivo(pasta, QStringLiteral("Produto")));
-        anunciaArquivo(progress, arquivoPedido.path(), pedidos->rowCount());
-        int numero = 0;
-        for (int row = 0; row < pedidos->rowCount(); ++row) {
-            progress.step(row);
-            const Registro pedido{*pedidos, row};
-            arquivoPedido.writeLine(linhaPedidoRoadnet(pedido));
-            for (int item : itensDe.value(numeroPedido(pedido)))
-                arquivoProduto.writeLine(linhaProdutoRoadnet({*itens, item}, ++numero));
-        }
-        arquivoProduto.commit();
-        try {
-            arquivoPedido.commit();
-        } catch (...) {
-            QFile::remove(arquivoProduto.path());
-            throw;
-        }
-        arquivos.produto = arquivoProduto.path();
-        return arquivoPedido.path();
+        QString caminhoPedido = QDir(pasta).filePath(QStringLiteral("Pedido"));
+        nomeiaFalha(caminhoPedido, [&] {
+            caminhoPedido = caminhoNovoArquivo(pasta, QStringLiteral("Pedido"));
+            RemessaFile arquivoPedido(caminhoPedido);
+            RemessaFile arquivoProduto(caminhoNovoArquivo(pasta, QStringLiteral("Produto")));
+            anunciaArquivo(progress, arquivoPedido.path(), pedidos->rowCount());
+            int numero = 0;
+            for (int row = 0; row < pedidos->rowCount(); ++row) {
+                progress.step(row);
+                const Registro pedido{*pedidos, row};
+                arquivoPedido.writeLine(linhaPedidoRoadnet(pedido));
+                for (int item : itensDe.value(numeroPedido(pedido)))
+                    arquivoProduto.writeLine(linhaProdutoRoadnet({*itens, item}, ++numero));
+            }
+            arquivoProduto.commit();
+            try {
+                arquivoPedido.commit();
+            } catch (...) {
+                QFile::remove(arquivoProduto.path());
+                throw;
+            }
+            arquivos.produto = arquivoProduto.path();
+        });
+        return caminhoPedido;
     });
     return arquivos;
 }

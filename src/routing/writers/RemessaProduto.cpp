@@ -2,6 +2,8 @@
 #include "RemessaWriters.h"
 #include "WriterFrame.h"
 
+#include <QDir>
+
 namespace norda::routing::writers {
 
 namespace {
@@ -14,12 +16,16 @@ QString linhaProduto(const Registro &r)
         + formataCampo({}, Campo::N, 15) + r.campo("SITUACAO", Campo::A, 1);
 }
 
-QString linhaProdutoRoadnet(const Registro &r) { return r("CODIGO_PRODUTO") + u';' + r("DESCRICAO") + u';'; }
+QString linhaProdutoRoadnet(const Registro &r)
+{
+    return campoSeparado(r("CODIGO_PRODUTO")) + u';' + campoSeparado(r("DESCRICAO")) + u';';
+}
 
 QString geraProdutos(const QString &pasta, int codigoEmpresa, bool cargaInicial, db::Dataset &qryProduto,
                      ExportProgress &progress, const QString &sucesso, QString (*linha)(const Registro &))
 {
-    return executaGerador({RemessaTexts::falhaProdutos(), sucesso}, progress, [&] {
+    const Mensagens mensagens{RemessaTexts::falhaProdutos(), sucesso, QDir(pasta).filePath(QStringLiteral("REMESSA_PRODUTO"))};
+    return executaGerador(mensagens, progress, [&] {
         QueryAberta query(qryProduto, cargaInicial ? std::nullopt : std::optional<int>(codigoEmpresa));
         return gravaLinhas(pasta, QStringLiteral("REMESSA_PRODUTO"), *query, progress, linha);
     });

@@ -2,6 +2,8 @@
 #include "RemessaWriters.h"
 #include "WriterFrame.h"
 
+#include <QDir>
+
 namespace norda::routing::writers {
 
 namespace {
@@ -17,7 +19,9 @@ QString linhaVeiculo(const Registro &r)
 
 QString geraRemessaVeiculo(const QString &pasta, db::Dataset &qryVeiculo, ExportProgress &progress)
 {
-    return executaGerador({RemessaTexts::falhaVeiculos(), RemessaTexts::arquivoGerado()}, progress, [&] {
+    return executaGerador({RemessaTexts::falhaVeiculos(), RemessaTexts::arquivoGerado(),
+                           QDir(pasta).filePath(QStringLiteral("REMESSA_VEICULO"))},
+                          progress, [&] {
         QueryAberta query(qryVeiculo, std::nullopt);
         return gravaLinhas(pasta, QStringLiteral("REMESSA_VEICULO"), *query, progress, linhaVeiculo);
     });

@@ -7,6 +7,7 @@
 #include "frame/ui/Dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace norda::routing::writers {
 
@@ -14,7 +15,24 @@ QVariant Registro::valor(const char *field) const { return query.value(row, QStr
 
 QString Registro::campo(const char *field, Campo kind, int width) const
 {
+    if (kind == Campo::N)
+        return formataNumero((*this)(field), width, identificacao(), QString::fromLatin1(field));
     return formataCampo((*this)(field), kind, width);
+}
+
+QString Registro::identificacao() const
+{
+    struct Chave {
+        const char *campo;
+        const char *texto;
+    };
+    static const Chave chaves[] = {{"SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("RemessaWriters", "pedido %1")},
+                                   {"CODIGO_PRODUTO", QT_TRANSLATE_NOOP("RemessaWriters", "produto %1")},
+                                   {"NUMERO_PLACA", QT_TRANSLATE_NOOP("RemessaWriters", "veículo %1")}};
+    for (const Chave &chave : chaves)
+        if (query.fieldIndex(QString::fromLatin1(chave.campo)) >= 0)
+            return QCoreApplication::translate("RemessaWriters", chave.texto).arg((*this)(chave.campo));
+    return QCoreApplication::translate("RemessaWriters", "linha %1").arg(row + 1);
 }
 
 QueryAberta::QueryAberta(db::Dataset &query, std::optional<int> codigoEmpresa) : m_query(query)
@@ -31,7 +49,7 @@ QString executaGerador(const Mensagens &mensagens, ExportProgress &progress, con
 {
     QString path;
     try {
-        path = body();
+        nomeiaFalha(mensagens.arquivo, [&] { path = body(); });
     } catch (const std::exception &e) {
         progress.finish();
         ui::Dialogs::instance().error(mensagens.falha + errorMessage(e));
@@ -55,17 +73,35 @@ void anunciaArquivo(ExportProgress &progress, const QString &path, int rows)
                    rows);
 }
 
+void nomeiaFalha(const QString &arquivo, const std::function<void()> &grava)
+{
+    try {
+        grava();
+    } catch (const SilentAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        const QString texto = errorMessage(e);
+        if (texto.contains(arquivo))
+            throw;
+        throw NordaError(QCoreApplication::translate("RemessaWriters", "%1 (arquivo \"%2\")").arg(texto, arquivo));
+    }
+}
+
 QString gravaLinhas(const QString &pasta, const QString &prefixo, const db::Dataset &query, ExportProgress &progress,
                     const std::function<QString(const Registro &)> &linha)
 {
-    RemessaFile file(caminhoNovoArquivo(pasta, prefixo));
-    anunciaArquivo(progress, file.path(), query.rowCount());
-    for (int row = 0; row < query.rowCount(); ++row) {
-        progress.step(row);
-        file.writeLine(linha({query, row}));
-    }
-    file.commit();
-    return file.path();
+    QString path = QDir(pasta).filePath(prefixo);
+    nomeiaFalha(path, [&] {
+        path = caminhoNovoArquivo(pasta, prefixo);
+        RemessaFile file(path);
+        anunciaArquivo(progress, file.path(), query.rowCount());
+        for (int row = 0; row < query.rowCount(); ++row) {
+            progress.step(row);
+            file.writeLine(linha({query, row}));
+        }
+        file.commit();
+    });
+    return path;
 }
 
 } // namespace norda::routing::writers

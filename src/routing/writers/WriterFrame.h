@@ -21,8 +21,11 @@ struct Registro {
 
     QVariant valor(const char *field) const;
     QString operator()(const char *field) const { return valor(field).toString(); }
-    // The field through formataCampo.
+    // The field through formataCampo (kind A) or formataNumero (kind N, refusing what does not fit).
     QString campo(const char *field, Campo kind, int width) const;
+    // The record as a refusal names it: "pedido <n>", "produto <code>", "veículo <plate>" or
+    // "linha <n>", by the query's fields.
+    QString identificacao() const;
 };
 
 // Opens a writer's query for the length of the writer: closes it, binds CODIGO_EMPRESA when a
@@ -43,16 +46,17 @@ private:
 };
 
 // How a writer ends: the text its failure message begins with and, when not empty, the text it
-// shows on success.
+// shows on success; and the file it writes (folder and prefix) for the failure message.
 struct Mensagens {
     QString falha;
     QString sucesso;
+    QString arquivo;
 };
 
 // Runs a writer's body, which returns the path it wrote. Either way the progress panel is hidden.
 // On success the success text is shown (information); on any failure the failure text followed by
-// the error's own text is shown (error) and SilentAbort is thrown, so that the caller goes no
-// further.
+// the error's own text, which names the file (nomeiaFalha), is shown (error) and SilentAbort is
+// thrown, so that the caller goes no further.
 QString executaGerador(const Mensagens &mensagens, ExportProgress &progress, const std::function<QString()> &body);
 
 // Creates the folder when missing and picks the free name of a new file for the prefix on the
@@ -60,6 +64,10 @@ QString executaGerador(const Mensagens &mensagens, ExportProgress &progress, con
 QString caminhoNovoArquivo(const QString &pasta, const QString &prefixo);
 // Shows "Gerando arquivo <path>..." on the progress panel over `rows` steps.
 void anunciaArquivo(ExportProgress &progress, const QString &path, int rows);
+
+// Runs the writing of one file; any failure but SilentAbort becomes a NordaError that names the
+// file (its path, or the folder and prefix when no name was chosen yet).
+void nomeiaFalha(const QString &arquivo, const std::function<void()> &grava);
 
 // Writes one line per row of an open query into a new file of the folder and returns its path.
 QString gravaLinhas(const QString &pasta, const QString &prefixo, const db::Dataset &query, ExportProgress &progress,

@@ -1,16 +1,25 @@
 -- Clients of the company's orders listed under key 1 of the scratch list (the client to deliver
 -- to when the order names one), one row per client, ordered by name. The address is that of the
--- client's first listed order: its delivery place when it has one, else the client's own; the
--- coordinates go with it, falling back to the client's. Clients with a foreign address (state
--- "EX") are left out.
-WITH cliente_pedido AS (
-    SELECT DISTINCT ON (coalesce(p.codigo_cliente_remessa, p.codigo_cliente))
-           coalesce(p.codigo_cliente_remessa, p.codigo_cliente) AS codigo_cliente,
-           p.sequencial_local_entrega
+-- client's lowest-numbered listed order whose address is not foreign (state "EX"): the order's
+-- delivery place when it has one, else the client's own. A client is left out only when every one
+-- of its listed orders goes to a foreign address. The coordinates are a pair: both from the
+-- delivery place when it has both, else both from the client.
+WITH pedido_endereco AS (
+    SELECT coalesce(p.codigo_cliente_remessa, p.codigo_cliente) AS codigo_cliente,
+           p.sequencial_pedido,
+           le.sequencial_local_entrega,
+           CASE WHEN le.sequencial_local_entrega IS NOT NULL THEN le.uf ELSE cli.uf END AS uf
       FROM norda_ven.pedido p
+      JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
+      LEFT JOIN norda_fin.local_entrega le ON le.sequencial_local_entrega = p.sequencial_local_entrega
      WHERE p.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
        AND p.sequencial_pedido IN (SELECT ci.numero::integer FROM norda.clausula_in ci WHERE ci.chave = 1)
-     ORDER BY coalesce(p.codigo_cliente_remessa, p.codigo_cliente), p.sequencial_pedido
+),
+cliente_pedido AS (
+    SELECT DISTINCT ON (pe.codigo_cliente) pe.codigo_cliente, pe.sequencial_local_entrega
+      FROM pedido_endereco pe
+     WHERE upper(coalesce(pe.uf, '')) <> 'EX'
+     ORDER BY pe.codigo_cliente, pe.sequencial_pedido
 ),
 endereco AS (
     SELECT cli.codigo_cliente,
@@ -24,8 +33,10 @@ endereco AS (
            ende.cidade,
            ende.uf,
            ende.cep,
-           coalesce(le.latitude, cli.latitude) AS latitude,
-           coalesce(le.longitude, cli.longitude) AS longitude
+           CASE WHEN nullif(trim(le.latitude), '') IS NOT NULL AND nullif(trim(le.longitude), '') IS NOT NULL
+                THEN le.latitude ELSE cli.latitude END AS latitude,
+           CASE WHEN nullif(trim(le.latitude), '') IS NOT NULL AND nullif(trim(le.longitude), '') IS NOT NULL
+                THEN le.longitude ELSE cli.longitude END AS longitude
       FROM cliente_pedido cp
       JOIN norda_fin.cliente cli ON cli.codigo_cliente = cp.codigo_cliente
       LEFT JOIN norda_fin.local_entrega le ON le.sequencial_local_entrega = cp.sequencial_local_entrega
@@ -57,5 +68,4 @@ SELECT e.codigo_cliente::text AS codigo_cliente,
        substr(translate(e.cgc, './-', ''), 1, 14) AS cnpj
   FROM endereco e
   LEFT JOIN norda_fin.tipo_cadastro tc ON tc.id_tipo_cadastro = e.id_tipo_cadastro
- WHERE upper(coalesce(e.uf, '')) <> 'EX'
  ORDER BY 2, e.codigo_cliente

@@ -1,7 +1,7 @@
--- Items of all the company's orders listed under key 1 of the scratch list, read at once: per
--- order one row per product and distinct item quantities, ordered by order and product code, with
--- a running SEQ within the order. Volumes count an item as shipped only when its shipping mode is
--- set and other than "B", and are rounded to whole units. Numbers are texts with a decimal point
+-- Items of all the company's orders listed under key 1 of the scratch list, read at once: one row
+-- per item line (two lines with the same product and quantities are two rows), ordered by order and
+-- product code, with a running SEQ within the order. Volumes count an item as shipped only when
+-- its shipping mode is set and other than "B", and are rounded to whole units. Numbers are texts with a decimal point
 -- whatever the server's locale, but for the weight of "CCO" products, a number.
 SELECT x.sequencial_pedido,
        x.codigo_produto,
@@ -11,9 +11,10 @@ SELECT x.sequencial_pedido,
        x.volume,
        x.peso_cco,
        row_number() OVER (PARTITION BY x.sequencial_pedido ORDER BY x.ordem_produto, x.quantidade_caixa,
-                                                                    x.peso_bruto, x.valor_total) AS seq
-  FROM (SELECT DISTINCT
-               i.sequencial_pedido,
+                                                                    x.peso_bruto, x.valor_total,
+                                                                    x.sequencial_item_pedido) AS seq
+  FROM (SELECT i.sequencial_pedido,
+               i.sequencial_item_pedido,
                pr.codigo_produto AS ordem_produto,
                pr.codigo_produto::text AS codigo_produto,
                to_char(round(norda_ven.item_volumes(i.expedido = 1 AND i.modo_embarque <> 'B', i, pr)),

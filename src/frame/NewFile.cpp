@@ -1,0 +1,260 @@
+#include "NewFile.h"
+
+#include "Errors.h"
+#include "FaultPoint.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace norda {
+
+namespace {
+
+constexpr qsizetype kBufferSize = 64 * 1024;
+
+QString tr(const char *text) { return QCoreApplication::translate("RemessaFile", text); }
+
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+} // namespace
+
+QString machineTag()
+{
+    QString host = QSysInfo::machineHostName();
+    host.replace(u'~', u'_').replace(u'/', u'_');
+    return host.isEmpty() ? QStringLiteral("host") : host;
+}
+
+namespace {
+
+QString tempName(const QString &targetName)
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral(".~norda~%1~%2~%3~%4")
+        .arg(machineTag())
+        .arg(QCoreApplication::applicationPid())
+        .arg(++counter)
+        .arg(targetName);
+}
+
+int openNew(const QString &path)
+{
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// fsync of a file or folder by path; 0 or the error number.
+int syncPath(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+bool exists(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// rename() that never replaces an existing target: a hard link and the removal of the old name
+// (portable to every local file system), falling back to renameat2 where links are refused.
+int renameNoReplace(const QString &from, const QString &to)
+{
+    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    if (::link(f.constData(), t.constData()) == 0)
+        return ::unlink(f.constData()) == 0 ? 0 : errno;
+    if (errno == EEXIST || errno == ENOENT)
+        return errno;
+    return ::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+}
+
+DeferredPublication *&currentScope()
+{
+    static DeferredPublication *scope = nullptr;
+    return scope;
+}
+
+} // namespace
+
+NewFile::NewFile(QString target) : m_target(std::move(target))
+{
+    const QFileInfo info(m_target);
+    m_temp = info.dir().filePath(tempName(info.fileName()));
+    m_fd = openNew(m_temp);
+    if (m_fd < 0)
+        throw NordaError(tr("Não foi possível criar o arquivo \"%1\": %2").arg(m_target, systemError(errno)));
+}
+
+NewFile::~NewFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_handedOver)
+        ::unlink(QFile::encodeName(m_temp).constData());
+}
+
+void NewFile::fail(const QString &reason) const
+{
+    throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(m_target, reason));
+}
+
+void NewFile::write(const QByteArray &bytes)
+{
+    if (m_fd < 0)
+        fail(QStringLiteral("closed"));
+    m_buffer += bytes;
+    if (m_buffer.size() >= kBufferSize)
+        flushBuffer();
+}
+
+void NewFile::flushBuffer()
+{
+    const char *data = m_buffer.constData();
+    qsizetype left = m_buffer.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fail(systemError(n < 0 ? errno : ENOSPC));
+        data += n;
+        left -= n;
+    }
+    m_buffer.clear();
+}
+
+void NewFile::closeForExternalWriter()
+{
+    if (m_fd >= 0 && ::close(m_fd) != 0)
+        fail(systemError(errno));
+    m_fd = -1;
+    m_external = true;
+}
+
+void NewFile::finish()
+{
+    if (m_external) {
+        if (const int error = syncPath(m_temp, O_RDONLY))
+            fail(systemError(error));
+        return;
+    }
+    flushBuffer();
+    if (::fsync(m_fd) != 0)
+        fail(systemError(errno));
+    const int fd = std::exchange(m_fd, -1);
+    if (::close(fd) != 0)
+        fail(systemError(errno));
+}
+
+void NewFile::commit(bool replace)
+{
+    finish();
+    faultPoint("file.finished");
+    PendingFile pending{m_temp, m_target, replace};
+    if (DeferredPublication *scope = DeferredPublication::current()) {
+        scope->add(std::move(pending));
+        m_handedOver = true;
+        return;
+    }
+    publish(pending);
+    m_handedOver = true;
+}
+
+void publish(const PendingFile &file)
+{
+    const QByteArray temp = QFile::encodeName(file.temp), target = QFile::encodeName(file.target);
+    int error = 0;
+    if (file.replace)
+        error = std::rename(temp.constData(), target.constData()) == 0 ? 0 : errno;
+    else
+        error = renameNoReplace(file.temp, file.target);
+    if (error == ENOENT && !exists(file.temp) && exists(file.target))
+        error = 0;  // published already (by an earlier attempt)
+    if (error == EEXIST)
+        throw NordaError(tr("O arquivo \"%1\" já existe.").arg(file.target));
+    if (error == 0)
+        error = syncPath(QFileInfo(file.target).absolutePath(), O_RDONLY | O_DIRECTORY);
+    if (error != 0)
+        throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(file.target, systemError(error)));
+}
+
+bool nameTaken(const QString &target)
+{
+    if (exists(target))
+        return true;
+    const QFileInfo info(target);
+    return !info.dir()
+                .entryList({QStringLiteral(".~norda~*~") + info.fileName()}, QDir::Files | QDir::Hidden | QDir::System)
+                .isEmpty();
+}
+
+bool removeFile(const QString &path)
+{
+    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+}
+
+QStringList leftoverTempFiles(const QString &folder)
+{
+    static const QRegularExpression name(QStringLiteral("^\\.~norda~([^~]*)~(\\d+)~\\d+~"));
+    const QString host = machineTag();
+    const qint64 self = QCoreApplication::applicationPid();
+    QStringList leftovers;
+    const QDir dir(folder);
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = name.match(entry);
+        if (!m.hasMatch() || m.captured(1) != host)
+            continue;
+        const qint64 pid = m.captured(2).toLongLong();
+        if (pid == self || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH))
+            leftovers << dir.filePath(entry);
+    }
+    return leftovers;
+}
+
+DeferredPublication::DeferredPublication()
+{
+    Q_ASSERT(!currentScope());
+    currentScope() = this;
+}
+
+DeferredPublication::~DeferredPublication()
+{
+    currentScope() = nullptr;
+    if (!m_keep)
+        discard();
+}
+
+DeferredPublication *DeferredPublication::current() { return currentScope(); }
+
+QStringList DeferredPublication::discard()
+{
+    QStringList failed;
+    for (const PendingFile &file : std::as_const(m_files))
+        if (!removeFile(file.temp))
+            failed << file.temp;
+    m_files.clear();
+    return failed;
+}
+
+} // namespace norda

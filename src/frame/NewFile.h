@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace norda {
+
+// A finished file still under its temporary name, waiting to be moved to its target.
+struct PendingFile {
+    QString temp;
+    QString target;
+    bool replace = false;  // true: the target may be replaced (the user agreed); false: never
+};
+
+// A new file written under a hidden temporary name in its target's folder and moved into place
+// only when complete and on disk, so nobody ever sees half a file. The temporary file is created
+// with the process's umask like any other file; its name ".~norda~<host>~<pid>~<n>~<target name>"
+// tells which process wrote it (see leftoverTempFiles). Every write, the flush, the sync and the
+// close are checked: any failure throws NordaError naming the target. An object that goes before
+// its file was published or handed over removes the temporary file.
+class NewFile {
+public:
+    explicit NewFile(QString target);
+    ~NewFile();
+    NewFile(const NewFile &) = delete;
+    NewFile &operator=(const NewFile &) = delete;
+
+    const QString &target() const { return m_target; }
+    const QString &tempPath() const { return m_temp; }
+
+    void write(const QByteArray &bytes);
+    // Flushes, syncs and closes the file: it is complete on disk under its temporary name.
+    void finish();
+    // For a library that writes the file itself by its path (finish() syncs what it wrote).
+    void closeForExternalWriter();
+
+    // Moves the finished file to its target (see publish) — or, inside a DeferredPublication,
+    // hands it to that set instead.
+    void commit(bool replace = false);
+
+private:
+    void flushBuffer();
+    [[noreturn]] void fail(const QString &reason) const;
+
+    QString m_target;
+    QString m_temp;
+    QByteArray m_buffer;
+    int m_fd = -1;
+    bool m_external = false;
+    bool m_handedOver = false;
+};
+
+// Moves a finished temporary file to its target and syncs the folder, so that the name is on disk
+// before anything that depends on it is recorded. Idempotent: a temporary file already gone whose
+// target exists counts as published. Without `replace`, an existing target is never replaced.
+// Throws NordaError naming the target.
+void publish(const PendingFile &file);
+
+// The name of this machine as temporary file names and the export journal carry it.
+QString machineTag();
+
+// True when the target exists or a new file is being written for it (a temporary file of any
+// process): a name to be avoided by whoever picks a free one.
+bool nameTaken(const QString &target);
+
+// Removes a file; true when it is gone (also when it was never there).
+bool removeFile(const QString &path);
+
+// Temporary files of this machine in the folder whose writing process is no longer running or is
+// this process (which calls it only when it writes none).
+QStringList leftoverTempFiles(const QString &folder);
+
+// Files finished while the scope lives are handed to it instead of being moved into place, so
+// that a caller can publish a whole set at once (after recording it). Scopes do not nest. Files
+// still held when the scope goes are removed unless keep() was called.
+class DeferredPublication {
+public:
+    DeferredPublication();
+    ~DeferredPublication();
+    DeferredPublication(const DeferredPublication &) = delete;
+    DeferredPublication &operator=(const DeferredPublication &) = delete;
+
+    static DeferredPublication *current();
+    void add(PendingFile file) { m_files.append(std::move(file)); }
+    const QList<PendingFile> &files() const { return m_files; }
+    // Leaves the held temporary files where they are (their fate is recorded elsewhere).
+    void keep() { m_keep = true; }
+    // Removes the held temporary files now; returns the paths that could not be removed.
+    QStringList discard();
+
+private:
+    QList<PendingFile> m_files;
+    bool m_keep = false;
+};
+
+} // namespace norda

@@ -1,0 +1,45 @@
+#include "EnvioRavex.h"
+
+#include "TF_IntegracaoMonitoramentoViagens.h"
+#include "frame/ui/Dialogs.h"
+
+#include <QFrame>
+#include <functional>
+#include <memory>
+
+namespace norda::monitoring {
+namespace {
+
+void executa(QWidget *owner, int codigoEmpresa, int vezes,
+             const std::function<void(TF_IntegracaoMonitoramentoViagens &, int)> &operacao)
+{
+    const auto janela = std::make_unique<TF_IntegracaoMonitoramentoViagens>(owner);
+    janela->integracao().vCodigoEmpresa = codigoEmpresa;
+    janela->pnlRomaneio->hide();
+    janela->pnlOperacoes->hide();
+    janela->show();
+    for (int i = 0; i < vezes; ++i)
+        operacao(*janela, i);
+    janela->hide();
+    ui::Dialogs::instance().showModal(janela.get());
+}
+
+} // namespace
+
+void enviaPedidosRavex(QWidget *owner, int codigoEmpresa, const QList<qlonglong> &pedidos)
+{
+    executa(owner, codigoEmpresa, int(pedidos.size()), [&](TF_IntegracaoMonitoramentoViagens &janela, int i) {
+        janela.integracao().vSequencialPedido = double(pedidos.at(i));
+        janela.btnEnviaPedidosClick();
+    });
+}
+
+void enviaVeiculosRavex(QWidget *owner, int codigoEmpresa, const QList<int> &veiculos)
+{
+    executa(owner, codigoEmpresa, int(veiculos.size()), [&](TF_IntegracaoMonitoramentoViagens &janela, int i) {
+        janela.vCodigoEquipamento = veiculos.at(i);
+        janela.btnEnviaCargaClick();
+    });
+}
+
+} // namespace norda::monitoring

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace norda::monitoring {
+
+// The text with every secret hidden as "***": in a JSON text the values of the members that carry
+// credentials or tokens (access_token, refresh_token, token, password, senha, uuid, at any depth),
+// and anywhere in any text every occurrence of the given secret values (passwords, tokens).
+QString mascaraSegredos(const QString &text, const QStringList &segredos);
+
+} // namespace norda::monitoring

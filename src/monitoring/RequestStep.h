@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace norda::monitoring {
+
+// One outward request of an operation, described as data; IntegracaoMonitoramento::passo runs it
+// through the one request frame.
+struct RequestStep {
+    // What the step does when the service answers but refuses (status or success test fails, or a
+    // success carries no id), and when it fails without a usable answer (no answer, a server error,
+    // a text that is not a JSON object, a failed write-back).
+    enum class Recusa {
+        Aborta,                // red message, then the silent abort
+        RetornaFalso,          // red message, result false
+        RetornaFalsoSilencioso,  // result false, no message
+        NaoEncontrado,         // result true; the caller reads encontrado() as false
+    };
+    enum class Erro { Aborta, RetornaFalso };
+
+    QString recurso;    // resource name in the console
+    QString rotulo;     // label of the failure record
+    QString pendente;   // identifier of the failure record
+    QString progresso;  // black line before the request
+    QByteArray metodo = "POST";
+    // Placeholders of the resource path (":id_pedido") and their values; values are percent-encoded.
+    QList<QPair<QString, QString>> substituicoes;
+    // Appended to the resource URL: a path value (percent-encoded here) or a ready query text.
+    QString sufixo;
+    QString consulta;
+    QJsonObject corpo;
+
+    QString campoId = QStringLiteral("data");  // reply field holding the new id
+    std::function<void(qint64 id)> gravaId;     // write-back of the id; runs before the green line
+    QString mensagemSucesso;                     // green line; none when empty
+    QString mensagemFalha;                       // red line, "%1" is the response text
+    Recusa recusa = Recusa::Aborta;
+    Erro erro = Erro::Aborta;
+
+    // Log row on success (kind 0): description and key; nullopt means the id returned.
+    std::optional<QString> descricaoLog;
+    std::optional<QString> chaveLog;
+};
+
+// What came back from one request.
+struct RespostaPasso {
+    bool respondeu = false;  // an answer (any status) arrived
+    int status = 0;
+    QString texto;           // the response text, or why no answer came
+    bool json = false;       // the text is a JSON object
+};
+
+} // namespace norda::monitoring

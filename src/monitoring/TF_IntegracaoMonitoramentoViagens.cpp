@@ -1,0 +1,125 @@
+#include "TF_IntegracaoMonitoramentoViagens.h"
+
+#include "RavexCadastros.h"
+#include "frame/ui/Guard.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace norda {
+
+using monitoring::CorLog;
+
+TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *parent)
+    : TF_Single_Form5(parent), m_integracao([this](const QString &texto, CorLog cor) { exibirLog(texto, cor); })
+{
+    setObjectName(QStringLiteral("F_IntegracaoMonitoramentoViagens"));
+    setWindowTitle(tr("Integração Monitoramento de Viagens"));
+    resize(760, 560);
+
+    pnlRomaneio = new QFrame(this);
+    pnlRomaneio->setObjectName(QStringLiteral("pnlRomaneio"));
+    auto *cabecalho = new QHBoxLayout(pnlRomaneio);
+    lblRomaneio = new QLabel(pnlRomaneio);
+    lblRomaneio->setObjectName(QStringLiteral("lblRomaneio"));
+    cabecalho->addWidget(lblRomaneio, 1);
+    workLayout()->addWidget(pnlRomaneio);
+
+    pnlOperacoes = new QFrame(this);
+    pnlOperacoes->setObjectName(QStringLiteral("pnlOperacoes"));
+    auto *operacoes = new QHBoxLayout(pnlOperacoes);
+    auto botao = [&](const char *nome, const QString &texto, bool visivel) {
+        auto *b = new QPushButton(texto, pnlOperacoes);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setVisible(visivel);
+        operacoes->addWidget(b);
+        return b;
+    };
+    btn_Envia = botao("btn_Envia", tr("Envia"), true);
+    btnCorrige = botao("btnCorrige", tr("Resolve"), true);
+    btnCancela = botao("btnCancela", tr("Cancela"), true);
+    btnEnviaCarga = botao("btnEnviaCarga", tr("Envia Carga"), false);
+    btnProcessaRetorno = botao("btnProcessaRetorno", tr("Processa Retorno"), false);
+    btnCancelaRota = botao("btnCancelaRota", tr("Cancelar Rotas"), false);
+    btnEnviaPedidos = botao("btnEnviaPedidos", tr("Envia Pedidos"), false);
+    Button1 = botao("Button1", QStringLiteral("Button1"), false);
+    operacoes->addStretch(1);
+    workLayout()->addWidget(pnlOperacoes);
+    // The load-level trip operations (trip registration, release, billed trip) and the route
+    // import are not part of this build: their buttons stay off.
+    for (QPushButton *b : {btn_Envia, btnCorrige, btnCancela, btnProcessaRetorno}) {
+        b->setEnabled(false);
+        b->setToolTip(tr("Operação ainda não disponível nesta versão."));
+    }
+
+    memoRetorno = new QTextEdit(this);
+    memoRetorno->setObjectName(QStringLiteral("memoRetorno"));
+    memoRetorno->setReadOnly(true);
+    workLayout()->addWidget(memoRetorno, 1);
+
+    ui::connectGuarded(btnEnviaCarga, &QPushButton::clicked, this, &TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick);
+    ui::connectGuarded(btnEnviaPedidos, &QPushButton::clicked, this, &TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick);
+}
+
+void TF_IntegracaoMonitoramentoViagens::showEvent(QShowEvent *event)
+{
+    TF_Single_Form5::showEvent(event);
+    if (!m_mostrada) {
+        m_mostrada = true;
+        ui::guarded([this] { FormShow(); });
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::FormShow()
+{
+    m_integracao.abreParametros();
+    lblRomaneio->setText(tr("Romaneio: ") + m_integracao.chaveRomaneio());
+}
+
+void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString &texto, CorLog cor)
+{
+    const QColor cores[] = {Qt::black, Qt::darkGreen, Qt::red, palette().color(QPalette::Highlight)};
+    QTextCharFormat formato;
+    formato.setForeground(cores[int(cor)]);
+    formato.setFontWeight(cor == CorLog::Preto ? QFont::Normal : QFont::Bold);
+    memoRetorno->moveCursor(QTextCursor::End);
+    memoRetorno->setCurrentCharFormat(formato);
+    memoRetorno->append(texto + u'\n');
+    // The log is painted while a long operation runs.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::preparaOperacao(const QString &letra, double idApi)
+{
+    return m_integracao.ValidaParametrizacao(letra, idApi) &&
+           m_integracao.Autenticacao(QStringLiteral("Authenticate"), idApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(const QString &letra, double idApi)
+{
+    if (preparaOperacao(letra, idApi))
+        monitoring::RavexCadastros(m_integracao).enviaVeiculo(vCodigoEquipamento);
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString &letra, double idApi)
+{
+    if (preparaOperacao(letra, idApi))
+        monitoring::RavexCadastros(m_integracao).enviaPedido();
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick()
+{
+    m_integracao.executaBotao(QStringLiteral("Envia Carga"),
+                              [this] { OperacaoEnviaCarga(m_integracao.letra(), m_integracao.vIdApi); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick()
+{
+    m_integracao.executaBotao(QStringLiteral("Envia Pedido"),
+                              [this] { OperacaoEnviaPedido(m_integracao.letra(), m_integracao.vIdApi); });
+}
+
+} // namespace norda

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "IntegracaoMonitoramento.h"
+#include "frame/TF_Single_Form5.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace norda {
+
+// The trip-monitoring window: one operation at a time against the company's monitoring service
+// (Ravex, Trafegus or the Pathfind API), with its log. Callers set the work (company, order or
+// load), hide the panels when it runs one operation on their behalf, show it, call the
+// operation's handler and then show it modally so the user reads the log.
+class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_IntegracaoMonitoramentoViagens(QWidget *parent = nullptr);
+
+    monitoring::IntegracaoMonitoramento &integracao() { return m_integracao; }
+
+    // The vehicle "Envia Carga" registers (the caller's current vehicle).
+    int vCodigoEquipamento = 0;
+
+    QFrame *pnlRomaneio;
+    QLabel *lblRomaneio;
+    QFrame *pnlOperacoes;
+    QPushButton *btn_Envia;
+    QPushButton *btnCorrige;
+    QPushButton *btnCancela;
+    QPushButton *btnEnviaCarga;
+    QPushButton *btnProcessaRetorno;
+    QPushButton *btnCancelaRota;
+    QPushButton *btnEnviaPedidos;
+    QPushButton *Button1;
+    QTextEdit *memoRetorno;
+
+    void exibirLog(const QString &texto, monitoring::CorLog cor);
+
+public Q_SLOTS:
+    void FormShow();
+    void btnEnviaCargaClick();
+    void btnEnviaPedidosClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void OperacaoEnviaCarga(const QString &letra, double idApi);
+    void OperacaoEnviaPedido(const QString &letra, double idApi);
+    bool preparaOperacao(const QString &letra, double idApi);
+
+    monitoring::IntegracaoMonitoramento m_integracao;
+    bool m_mostrada = false;
+};
+
+} // namespace norda

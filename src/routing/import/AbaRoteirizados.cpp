@@ -1,0 +1,187 @@
+#include "AbaRoteirizados.h"
+
+#include "RetornoRoteirizador.h"
+#include "TF_ImportacaoRoadnetRotas.h"
+#include "TF_RoteirizadosDetalhes.h"
+#include "frame/db/Dataset.h"
+#include "frame/db/Statement.h"
+#include "frame/ui/DataGrid.h"
+#include "frame/ui/Dialogs.h"
+#include "frame/ui/Guard.h"
+#include "routing/GridColumns.h"
+#include "routing/RoutingLayout.h"
+#include "routing/TF_IntegracaoPedidosRoteirizacao.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace norda {
+
+using routing::RoutingLayout;
+
+namespace {
+
+QToolButton *botao(QWidget *barra, const QString &nome, const QString &dica)
+{
+    auto *button = new QToolButton(barra);
+    button->setObjectName(nome);
+    button->setText(dica);
+    button->setToolTip(dica);
+    barra->layout()->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+AbaRoteirizados::AbaRoteirizados(TF_IntegracaoPedidosRoteirizacao *janela, QWidget *aba)
+    : QObject(janela), m_janela(janela)
+{
+    setObjectName(QStringLiteral("AbaRoteirizados"));
+    qryRetorno = new db::Dataset(QStringLiteral("qryRetorno"), db::sqlResource(QStringLiteral("routing/import/qryRetorno")),
+                                 this);
+
+    auto *linha = new QHBoxLayout;
+    cxGridRotaDBTableView1 = new ui::DataGrid(aba);
+    cxGridRotaDBTableView1->setObjectName(QStringLiteral("cxGridRotaDBTableView1"));
+    cxGridRotaDBTableView1->setColumns({routing::textColumn(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), tr("Código")),
+                                        routing::textColumn(QStringLiteral("DATA_IMPORTACAO"), tr("Data Importação")),
+                                        routing::textColumn(QStringLiteral("INCONSISTENCIAS"), tr("Inconsistências"))});
+    cxGridRotaDBTableView1->setDataset(qryRetorno);
+    linha->addWidget(cxGridRotaDBTableView1, 1);
+
+    auto *barra = new QFrame(aba);
+    barra->setObjectName(QStringLiteral("pnlBotoesRota"));
+    auto *botoes = new QVBoxLayout(barra);
+    botoes->setContentsMargins(2, 0, 0, 0);
+    btnDetalhesRota = botao(barra, QStringLiteral("btnDetalhesRota"), tr("Visualizar Detalhes"));
+    btnExcluirRota = botao(barra, QStringLiteral("btnExcluirRota"), tr("Excluir Rota"));
+    btnVisualizarArq = botao(barra, QStringLiteral("btnVisualizarArq"), tr("Visualizar Arquivo de Retorno"));
+    botoes->addStretch(1);
+    linha->addWidget(barra);
+    qobject_cast<QBoxLayout *>(aba->layout())->addLayout(linha, 1);
+
+    F_RoteirizadosDetalhes = new TF_RoteirizadosDetalhes(janela);
+    habilitaVisualizarArquivo();
+
+    ui::connectGuarded(btnDetalhesRota, &QToolButton::clicked, this, &AbaRoteirizados::btnDetalhesRotaClick);
+    ui::connectGuarded(btnExcluirRota, &QToolButton::clicked, this, &AbaRoteirizados::btnExcluirRotaClick);
+    ui::connectGuarded(btnVisualizarArq, &QToolButton::clicked, this, &AbaRoteirizados::btnVisualizarArqClick);
+    ui::connectGuarded(janela->B_ProcessarRetorno, &QToolButton::clicked, this, &AbaRoteirizados::B_ProcessarRetornoClick);
+    ui::connectGuarded(qryRetorno, &db::Dataset::currentChanged, this, &AbaRoteirizados::habilitaVisualizarArquivo);
+    ui::connectGuarded(qryRetorno, &db::Dataset::opened, this, &AbaRoteirizados::habilitaVisualizarArquivo);
+    ui::connectGuarded(qryRetorno, &db::Dataset::closed, this, &AbaRoteirizados::habilitaVisualizarArquivo);
+}
+
+int AbaRoteirizados::layoutCode() const
+{
+    const db::Dataset *parametros = m_janela->Q_Parametros;
+    if (!parametros->isOpen() || parametros->isEmpty())
+        return 0;
+    return RoutingLayout(parametros->value(0, QStringLiteral("LAYOUT_EXPORTACAO_DADOS"))).code();
+}
+
+void AbaRoteirizados::atualizaLayout(int layoutCode)
+{
+    const bool temImportador = layoutCode == RoutingLayout::Roadnet;
+    m_janela->B_ProcessarRetorno->setEnabled(temImportador);
+    m_janela->B_ProcessarRetorno->setToolTip(
+        temImportador ? tr("Processar Arquivo de Retorno")
+                      : tr("O processamento de retorno deste roteirizador chega em uma versão futura."));
+}
+
+void AbaRoteirizados::qryRetornoBeforeOpen()
+{
+    qryRetorno->setParam(QStringLiteral("CODIGO_EMPRESA"), m_janela->selectedCompany());
+    qryRetorno->setParam(QStringLiteral("DATA_INICIAL"), m_janela->edtDataInicial->date());
+    qryRetorno->setParam(QStringLiteral("DATA_FINAL"), m_janela->edtDataFinal->date());
+}
+
+void AbaRoteirizados::localiza()
+{
+    qryRetorno->close();
+    qryRetornoBeforeOpen();
+    qryRetorno->open();
+}
+
+void AbaRoteirizados::habilitaVisualizarArquivo()
+{
+    const bool temArquivo = qryRetorno->isOpen() && !qryRetorno->eof()
+        && !qryRetorno->fieldByName(QStringLiteral("ARQUIVO")).toByteArray().isEmpty();
+    btnVisualizarArq->setEnabled(temArquivo);
+}
+
+void AbaRoteirizados::B_ProcessarRetornoClick()
+{
+    ui::Dialogs &dialogs = ui::Dialogs::instance();
+    if (!dialogs.question(tr("Deseja Confirmar o Processo de Retorno?")))
+        return;
+    const int layout = layoutCode();
+    if (layout != RoutingLayout::Roadnet)
+        return;
+    const int empresa = m_janela->selectedCompany().toInt();
+    if (empresa == 0) {
+        dialogs.information(tr("Atenção! Selecione a empresa que deseja fazer a importação."));
+        if (m_janela->cmbEmpresa->isEnabled())
+            m_janela->cmbEmpresa->setFocus();
+        return;
+    }
+    const QString caminho = dialogs.openFile(tr("Abrir"), tr("Arquivos de Texto (*.txt *.TXT)"));
+    if (caminho.isEmpty())
+        return;
+    auto importador = std::make_unique<TF_ImportacaoRoadnetRotas>(m_janela);
+    const QVariant pedagio = m_janela->Q_Parametros->value(0, QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"));
+    importador->idTipoDespesaPedagio = pedagio.isNull() ? QVariant(0) : pedagio;
+    if (importador->processaRetorno(caminho, empresa) == 0)
+        dialogs.showModal(importador.get());
+    localiza();
+}
+
+void AbaRoteirizados::btnDetalhesRotaClick()
+{
+    F_RoteirizadosDetalhes->dsrRetorno = qryRetorno;
+    F_RoteirizadosDetalhes->layoutCode = layoutCode();
+    ui::Dialogs::instance().showModal(F_RoteirizadosDetalhes);
+}
+
+void AbaRoteirizados::btnExcluirRotaClick()
+{
+    if (!qryRetorno->isOpen() || qryRetorno->isEmpty())
+        return;
+    ui::Dialogs &dialogs = ui::Dialogs::instance();
+    const QString titulo = m_janela->windowTitle();
+    if (!dialogs.question(tr("Deseja desfazer a rota importada pelo sistema?"), titulo))
+        return;
+    const QVariant id = qryRetorno->fieldByName(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"));
+    if (layoutCode() == RoutingLayout::Ravex) {
+        dialogs.information(tr("Processo desfazer rota Ravex não permitido."), titulo);
+        return;
+    }
+    // An error of the undo goes to the error window: the refusal message is for a refusal.
+    routing::import::desfazRetorno(id.toLongLong());
+    localiza();
+    if (qryRetorno->locate(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), id))
+        dialogs.information(tr("A rota não pode ser desfeita, verifique o motivo no campo inconsistências."), titulo);
+    else
+        dialogs.information(tr("Processo desfazer rota concluído."), titulo);
+}
+
+void AbaRoteirizados::btnVisualizarArqClick()
+{
+    if (!qryRetorno->isOpen() || qryRetorno->eof())
+        return;
+    const QByteArray arquivo = qryRetorno->fieldByName(QStringLiteral("ARQUIVO")).toByteArray();
+    if (arquivo.isNull())
+        return;
+    const QString caminho =
+        routing::import::gravaArquivoRetorno(qryRetorno->fieldByName(QStringLiteral("NOME_ARQUIVO")).toString(), arquivo);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+}
+
+} // namespace norda

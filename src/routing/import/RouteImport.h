@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace norda::routing::import {
+
+// What sets one importer's use of the shared import apart: how it compares plates, the load row
+// it writes, whether a route needs a known vehicle, and whether it is a file import (all or
+// nothing, its inconsistencies kept in the window) or a service import (what passed is kept, its
+// inconsistencies stored).
+struct ImportProfile {
+    enum class PlateMatch {
+        IgnoreHyphensAndBlanks,  // ABC-1234 finds ABC1234
+        HyphenAsBlank,           // outer blanks trimmed, ABC-1234 finds ABC 1234
+    };
+
+    PlateMatch plateMatch;
+    bool fileImport;           // one transaction, rolled back on any inconsistency; file stored
+    bool requiresVehicle;      // an order of a route whose vehicle is unknown is not placed
+    bool setsLoadingOrder;     // the order's ORDEM_CARREGAMENTO takes the route position
+    QString tipoTransporte;    // ROMANEIO.TIPO_TRANSPORTE
+    QVariant frete;            // ROMANEIO.FRETE
+    bool freteEmptyAsZero;     // CODIGO_MODALIDADE_FRETE "0" (or null) when FRETE_PADRAO is empty
+    bool vehicleZeroAsNull;    // CODIGO_VEICULO null (or 0) when the vehicle is unknown
+
+    static const ImportProfile &roadnet();
+    static const ImportProfile &pathfind();
+    static const ImportProfile &visilog();
+};
+
+// An order of a route as the return gives it.
+struct RouteOrder {
+    double order = 0;           // SEQUENCIAL_PEDIDO; a number that is no order number matches no order
+    QString plate;              // PLACA of the order link and of its inconsistencies
+    QVariant loadingOrder;      // ORDEM_CARREGAMENTO of the link (and of the order, see the profile)
+    QVariant visilogRoute;      // CODIGO_ROTA_VISILOG of the link
+};
+
+// A route of the return: it becomes one load.
+struct Route {
+    QString plate;              // finds the load's vehicle
+    QVariant distance;          // ROMANEIO.KM_FINAL
+    QVariant toll;              // ROMANEIO.VALOR_PEDAGIO; null: not written
+    QVariant vehiclePlate;      // ROMANEIO.PLACA_VEICULO; null: not written
+    QList<RouteOrder> orders;
+};
+
+// A return to import for a company.
+struct ReturnImport {
+    int company = 0;
+    QString fileName;           // NOME_ARQUIVO of the header
+    QByteArray file;            // stored in the header after a successful file import
+    QVariant defaultFreight;    // the company's FRETE_PADRAO
+    QList<Route> routes;
+};
+
+// A problem found in a return (a row of RETORNO_ROTEIRIZADOR_INCONSIS).
+struct Inconsistency {
+    qint64 id = 0;
+    qint64 load = 0;
+    double order = 0;           // 0 for a problem of the route as a whole
+    QString message;
+    int company = 0;
+    QDateTime date;
+    QString plate;
+};
+
+struct ImportResult {
+    qint64 returnId = 0;        // the header, 0 when the import was rolled back
+    int count = 0;              // orders not placed
+    QList<qint64> loads;        // in route order
+    QList<Inconsistency> inconsistencies;  // in the order they were found
+};
+
+// The shared route import: one transaction per return. Takes a header number and one load number
+// per route, checks every order (not of the company, already on a load, cancelled or rejected, in
+// that order; an order twice in the return is on a load the second time), looks the route's vehicle
+// up, and places the orders that pass on their route's load: order link and order assignment. A
+// file import commits only when every order was placed, storing the file and renumbering the new
+// loads in the same transaction; a service import commits what passed, with its inconsistencies.
+// Database errors propagate after the rollback. Scratch lists: key 1 the inconsistencies, key 2
+// the new loads (file imports), key 3 the orders on the last load (file imports).
+class RouteImport {
+public:
+    explicit RouteImport(const ImportProfile &profile) : m_profile(profile) {}
+    ImportResult run(const ReturnImport &input) const;
+
+private:
+    const ImportProfile &m_profile;
+};
+
+} // namespace norda::routing::import

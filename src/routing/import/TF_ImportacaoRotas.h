@@ -1,0 +1,48 @@
+#pragma once
+
+#include "RouteImport.h"
+#include "frame/TF_Single_Form5.h"
+
+#include <functional>
+
+class QToolButton;
+
+namespace norda {
+
+namespace db {
+class Dataset;
+}
+namespace ui {
+class DataGrid;
+}
+
+// The window every route importer is: it runs one import and lists its inconsistencies ("Pedido",
+// "Placa", "Mensagem") for the user to read and export. The importers differ in how they read
+// their return and in their import profile.
+class TF_ImportacaoRotas : public TF_Single_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_ImportacaoRotas(const QString &objectName, const QString &caption, QWidget *parent = nullptr);
+
+    db::Dataset *qryInconsistencias;
+    ui::DataGrid *cxGridPendentes;
+    QToolButton *btnExportarExcel;
+
+    // Set by the dispatch for the file importers.
+    QVariant idTipoDespesaPedagio;
+
+public Q_SLOTS:
+    void btnExportarExcelClick();
+
+protected:
+    // Runs the import of the return that read() gives: the new return's number when every order
+    // was placed, 0 when inconsistencies were found (listed in the window), -1 after an error; each
+    // outcome told to the user. An error of read() counts as an import error.
+    int importa(const routing::import::ImportProfile &profile, const std::function<routing::import::ReturnImport()> &read);
+
+private:
+    void listaInconsistencias(const routing::import::ImportProfile &profile,
+                              const QList<routing::import::Inconsistency> &inconsistencies);
+};
+
+} // namespace norda

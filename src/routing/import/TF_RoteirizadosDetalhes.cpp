@@ -1,0 +1,143 @@
+#include "TF_RoteirizadosDetalhes.h"
+
+#include "frame/db/Dataset.h"
+#include "frame/db/Statement.h"
+#include "frame/ui/CellText.h"
+#include "frame/ui/Guard.h"
+#include "routing/RoutingLayout.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace norda {
+
+namespace {
+
+struct Coluna {
+    const char *campo;
+    QString titulo;
+    bool idRavex = false;
+    QString formato = {};
+};
+
+// A read-only table of one load's orders, as tall as its rows.
+QTableWidget *tabelaPedidos(const db::Dataset &pedidos, const QList<int> &linhas, const QList<Coluna> &colunas,
+                            QWidget *parent)
+{
+    auto *tabela = new QTableWidget(int(linhas.size()), int(colunas.size()), parent);
+    tabela->setObjectName(QStringLiteral("cxGridPedidosDBTableView2"));
+    tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabela->verticalHeader()->hide();
+    tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabela->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 0; c < colunas.size(); ++c) {
+        tabela->setHorizontalHeaderItem(c, new QTableWidgetItem(colunas.at(c).titulo));
+        for (int r = 0; r < linhas.size(); ++r)
+            tabela->setItem(r, c, new QTableWidgetItem(ui::cellText(
+                                      pedidos.value(linhas.at(r), QString::fromLatin1(colunas.at(c).campo)),
+                                      colunas.at(c).formato)));
+    }
+    int altura = tabela->horizontalHeader()->sizeHint().height() + 2 * tabela->frameWidth();
+    for (int r = 0; r < tabela->rowCount(); ++r)
+        altura += tabela->rowHeight(r);
+    tabela->setFixedHeight(altura);
+    return tabela;
+}
+
+} // namespace
+
+TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget *parent) : TF_Single_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_RoteirizadosDetalhes"));
+    setWindowTitle(tr("Pedidos Detalhes"));
+    resize(1000, 600);
+
+    qryRomaneios = new db::Dataset(QStringLiteral("qryRomaneios"),
+                                   db::sqlResource(QStringLiteral("routing/import/qryRomaneios")), this);
+    qryPedidos = new db::Dataset(QStringLiteral("qryPedidos"), db::sqlResource(QStringLiteral("routing/import/qryPedidos")),
+                                 this);
+    lblRetorno = new QLabel(this);
+    lblRetorno->setObjectName(QStringLiteral("lblRetorno"));
+    workLayout()->addWidget(lblRetorno);
+    cxGridPedidos = new QTreeWidget(this);
+    cxGridPedidos->setObjectName(QStringLiteral("cxGridPedidos"));
+    cxGridPedidos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGridPedidos->header()->setSectionResizeMode(QHeaderView::Stretch);
+    workLayout()->addWidget(cxGridPedidos, 1);
+}
+
+void TF_RoteirizadosDetalhes::showEvent(QShowEvent *event)
+{
+    TF_Single_Form5::showEvent(event);
+    if (!event->spontaneous())
+        ui::guarded([this] { FormShow(); });
+}
+
+void TF_RoteirizadosDetalhes::FormShow()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+    const QVariant id = dsrRetorno && dsrRetorno->isOpen() ? dsrRetorno->fieldByName(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"))
+                                                          : QVariant();
+    lblRetorno->setText(tr("Retorno: ") + ui::cellText(id));
+    for (db::Dataset *query : {qryPedidos, qryRomaneios}) {
+        query->close();
+        query->setParam(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), id);
+        query->open();
+    }
+    preencheGrid(routing::RoutingLayout(layoutCode).sendsThroughApi());
+}
+
+void TF_RoteirizadosDetalhes::preencheGrid(bool comIdRavex)
+{
+    const QList<Coluna> todasCargas{{"SEQUENCIAL_ROMANEIO", tr("Romaneio")},
+                                    {"ID_INTEGRACAO_RAVEX", tr("ID Ravex"), true},
+                                    {"DATA_SAIDA", tr("Data Saída")},
+                                    {"HORA_SAIDA", tr("Hora Saída")},
+                                    {"NUMERO_PLACA", tr("Placa")},
+                                    {"MODELO", tr("Modelo")},
+                                    {"PROPRIETARIO", tr("Proprietário")}};
+    const QList<Coluna> todosPedidos{{"SEQUENCIAL_PEDIDO", tr("Pedido")},
+                                     {"ID_INTEGRACAO_RAVEX", tr("ID Ravex"), true},
+                                     {"DATA_EMISSAO", tr("Emissão")},
+                                     {"RAZAO_SOCIAL", tr("Cliente")},
+                                     {"VALOR", tr("Valor"), false, QStringLiteral("##,##0.00")},
+                                     {"ORDEM_CARREGAMENTO", tr("Ordem")}};
+    auto visiveis = [comIdRavex](const QList<Coluna> &colunas) {
+        QList<Coluna> out;
+        for (const Coluna &c : colunas)
+            if (comIdRavex || !c.idRavex)
+                out << c;
+        return out;
+    };
+    const QList<Coluna> cargas = visiveis(todasCargas);
+    const QList<Coluna> pedidos = visiveis(todosPedidos);
+
+    cxGridPedidos->clear();
+    QStringList titulos;
+    for (const Coluna &c : cargas)
+        titulos << c.titulo;
+    cxGridPedidos->setHeaderLabels(titulos);
+    for (int carga = 0; carga < qryRomaneios->rowCount(); ++carga) {
+        auto *item = new QTreeWidgetItem(cxGridPedidos);
+        for (int c = 0; c < cargas.size(); ++c)
+            item->setText(c, ui::cellText(qryRomaneios->value(carga, QString::fromLatin1(cargas.at(c).campo))));
+        const QVariant romaneio = qryRomaneios->value(carga, QStringLiteral("SEQUENCIAL_ROMANEIO"));
+        QList<int> linhas;
+        for (int p = 0; p < qryPedidos->rowCount(); ++p)
+            if (qryPedidos->value(p, QStringLiteral("SEQUENCIAL_ROMANEIO")) == romaneio)
+                linhas << p;
+        auto *detalhe = new QTreeWidgetItem(item);
+        detalhe->setFirstColumnSpanned(true);
+        QTableWidget *tabela = tabelaPedidos(*qryPedidos, linhas, pedidos, cxGridPedidos);
+        detalhe->setSizeHint(0, QSize(0, tabela->height()));
+        cxGridPedidos->setItemWidget(detalhe, 0, tabela);
+    }
+    cxGridPedidos->expandAll();
+}
+
+} // namespace norda

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "frame/TF_Single_Form5.h"
+
+class QLabel;
+class QTreeWidget;
+
+namespace norda {
+
+namespace db {
+class Dataset;
+}
+
+// "Pedidos Detalhes": the loads that hold a return's orders now and, under each load, its orders
+// with client, value and loading order. Read-only. The return shown is the current row of the list
+// dsrRetorno points at.
+class TF_RoteirizadosDetalhes : public TF_Single_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_RoteirizadosDetalhes(QWidget *parent = nullptr);
+
+    // The return list whose current row is shown; set before each showing.
+    db::Dataset *dsrRetorno = nullptr;
+    // The routing window's layout code at the time of showing ("ID Ravex" columns for 4).
+    int layoutCode = 0;
+
+    db::Dataset *qryRomaneios;
+    db::Dataset *qryPedidos;
+    QLabel *lblRetorno;
+    QTreeWidget *cxGridPedidos;
+
+public Q_SLOTS:
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void preencheGrid(bool comIdRavex);
+};
+
+} // namespace norda

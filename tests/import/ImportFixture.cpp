@@ -1,0 +1,74 @@
+#include "ImportFixture.h"
+
+#include "host/Connection.h"
+#include "host/EmbeddedPostgres.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+namespace norda::test {
+
+ImportFixture::ImportFixture(const TestDatabase &database) : RoutingFixture(database), m_database(database)
+{
+    QFile frota(QStringLiteral(NORDA_IMPORT_TEST_DATA "/frota.sql"));
+    if (!frota.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(frota.fileName()));
+    exec(QString::fromUtf8(frota.readAll()));
+    for (int order = 501; order <= 520; ++order)
+        addOrder(order, 5);
+    addOrder(101, 1);
+    addOrder(530, 5);
+    addOrder(531, 5);
+    exec(QStringLiteral(
+        "UPDATE norda_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 530;"
+        "INSERT INTO norda_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (1234, 5);"
+        "UPDATE norda_ven.pedido SET sequencial_romaneio = 1234 WHERE sequencial_pedido = 531;"));
+}
+
+ImportFixture::~ImportFixture()
+{
+    if (QSqlDatabase::contains(checkConnection())) {
+        QSqlDatabase::database(checkConnection(), false).close();
+        QSqlDatabase::removeDatabase(checkConnection());
+    }
+}
+
+QString ImportFixture::writeFile(const QByteArray &content, const QString &name)
+{
+    const QString path = m_folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QVariant ImportFixture::scalar(const QString &sql) const
+{
+    const QString name = checkConnection();
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::contains(name)
+            ? QSqlDatabase::database(name)
+            : TestDatabase::cluster().connect(name, m_database.databaseName());
+        QSqlQuery query(db);
+        if (!query.exec(sql) || !query.next())
+            qFatal("check failed: %s", qPrintable(sql));
+        value = query.value(0);
+    }
+    return value;
+}
+
+QString ImportFixture::storedSummary() const
+{
+    return scalar(QStringLiteral(
+                      "SELECT concat_ws(' ',"
+                      " (SELECT count(*) FROM norda_ven.retorno_roteirizador),"
+                      " (SELECT count(*) FROM norda_ven.romaneio WHERE sequencial_romaneio <> 1234),"
+                      " (SELECT count(*) FROM norda_ven.retorno_roteirizador_pedido),"
+                      " (SELECT count(*) FROM norda_ven.retorno_roteirizador_inconsis),"
+                      " (SELECT count(*) FROM norda_ven.pedido WHERE sequencial_romaneio IS DISTINCT FROM"
+                      "   CASE sequencial_pedido WHEN 531 THEN 1234 END OR data_inclusao_romaneio IS NOT NULL))"))
+        .toString();
+}
+
+} // namespace norda::test

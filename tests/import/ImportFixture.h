@@ -1,0 +1,35 @@
+#pragma once
+
+#include "RoutingFixture.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+
+namespace norda::test {
+
+// The routing fixture's companies with a fleet (tests/data/import/frota.sql) and orders for the
+// route imports: 501..520 billed orders of company 5 (Roadnet), 101 of company 1, 530 cancelled
+// and 531 already on load 1234, both of company 5.
+class ImportFixture : public RoutingFixture {
+public:
+    explicit ImportFixture(const TestDatabase &database);
+    ~ImportFixture();
+
+    // Writes a return file into a folder of the fixture and gives its path.
+    QString writeFile(const QByteArray &content, const QString &name = QStringLiteral("RotasRoadnet.txt"));
+    // First column of the first row, read on a connection of its own (the module's may be gone).
+    QVariant scalar(const QString &sql) const;
+    // What an import leaves behind: return headers, loads, order links, stored inconsistencies and
+    // orders on a load other than 1234; all zero when nothing was stored.
+    QString storedSummary() const;
+
+private:
+    QString checkConnection() const { return QStringLiteral("check_") + m_database.databaseName(); }
+
+    const TestDatabase &m_database;
+    QTemporaryDir m_folder;
+};
+
+} // namespace norda::test

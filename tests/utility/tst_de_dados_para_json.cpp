@@ -1,0 +1,115 @@
+// The boleto field maps: entries, order, repeated empty keys and types; alive from load to LibExit.
+
+#include "frame/Module.h"
+#include "utility/DeDadosParaJSON.h"
+
+#include <QtTest>
+
+using namespace norda;
+using enum TJSONTipoCampo;
+
+class DeDadosParaJSONTest : public QObject {
+    Q_OBJECT
+
+    static QStringList chaves(const MapaDeDados &mapa)
+    {
+        QStringList out;
+        for (qsizetype i = 0; i < mapa.count(); ++i)
+            out << mapa.chave(i);
+        return out;
+    }
+
+private Q_SLOTS:
+    void init() { mapas::criaMapas(); }
+    void cleanup() { mapas::liberaMapas(); }
+
+    void tituloMap()
+    {
+        const MapaDeDados &mapa = *mapas::mapaTitulo;
+        QCOMPARE(mapa.count(), 58);
+        QCOMPARE(chaves(mapa).count(QString()), 26);
+        // Order around the fields without a column.
+        QStringList campos;
+        for (qsizetype i = 0; i < mapa.count(); ++i)
+            campos << mapa.mapa(i).NomeColunaAPI();
+        QCOMPARE(campos.mid(23, 6), (QStringList{"TituloAceite", "TituloDocEspecie", "TituloCodDesconto",
+                                                 "TituloDataDesconto", "TituloValorDescontoTaxa", "TituloCodDesconto2"}));
+        QCOMPARE(campos.mid(33, 3), (QStringList{"TituloValorJuros", "TituloCodigoMulta", "TituloDataMulta"}));
+        QCOMPARE(campos.mid(38, 2), (QStringList{"TituloPrazoProtesto", "TituloCodBaixaDevolucao"}));
+        QCOMPARE(campos.first(), QStringLiteral("TituloLocalPagamento"));
+        QCOMPARE(campos.last(), QStringLiteral("TituloTipoCobranca"));
+        for (qsizetype i = 0; i < mapa.count(); ++i) {
+            const TDeDadosParaJSON &entrada = mapa.mapa(i);
+            QCOMPARE(entrada.NomeColunaDataSet(), mapa.chave(i));
+            QCOMPARE(entrada.TipoDoCampoJSON(), entrada.NomeColunaAPI() == QLatin1String("TituloValor") ? tpMoney : tpString);
+        }
+        QCOMPARE(mapa.chave(0), QStringLiteral("LOCAL_PAGAMENTO"));
+        QCOMPARE(mapa.chave(13), QStringLiteral("SacadoEnderecoPais"));
+        QCOMPARE(mapa.chave(22), QStringLiteral("VALOR"));
+    }
+
+    void otherMaps()
+    {
+        QCOMPARE(mapas::mapaTipoImpressao->count(), 1);
+        QCOMPARE(mapas::mapaTipoImpressao->chave(0), QStringLiteral("TIPO_IMPRESSAO_PLUGBOLETO"));
+        QCOMPARE(mapas::mapaTipoImpressao->mapa(0).NomeColunaAPI(), QStringLiteral("TipoImpressao"));
+        QCOMPARE(mapas::mapaTipoImpressao->mapa(0).TipoDoCampoJSON(), tpInteger);
+
+        struct Esperado {
+            MapaDeDados *mapa;
+            QStringList chaves;
+            QList<TJSONTipoCampo> tipos;
+        };
+        const QList<Esperado> esperados{
+            {mapas::mapaCedente,
+             {"CedenteRazaoSocial", "CedenteNomeFantasia", "CedenteCPFCNPJ", "CedenteEnderecoLogradouro",
+              "CedenteEnderecoNumero", "CedenteEnderecoComplemento", "CedenteEnderecoBairro", "CedenteEnderecoCEP",
+              "CedenteEnderecoCidadeIBGE", "CedenteTelefone", "CedenteEmail"},
+             QList<TJSONTipoCampo>(11, tpString)},
+            {mapas::mapaConta,
+             {"ContaCodigoBanco", "ContaAgencia", "ContaAgenciaDV", "ContaNumero", "ContaNumeroDV", "ContaTipo",
+              "ContaCodigoBeneficiario", "ContaCodigoEmpresa", "ContaValidacaoAtiva", "ContaImpressaoAtualizada"},
+             QList<TJSONTipoCampo>(8, tpString) << tpBoolean << tpBoolean},
+            {mapas::mapaConvenio,
+             {"ConvenioNumero", "ConvenioDescricao", "ConvenioCarteira", "ConvenioEspecie", "ConvenioPadraoCNAB",
+              "ConvenioReiniciarDiariamente", "ConvenioNumeroRemessa", "ConvenioUtilizaVan", "Conta",
+              "ConvenioDensidaDeRemessa", "ConvenioApiId", "ConvenioApiKey", "ConvenioApiSecret", "ConvenioEstacao",
+              "ConvenioNossoNumeroBanco"},
+             {tpString, tpString, tpString, tpString, tpString, tpBoolean, tpString, tpBoolean, tpInteger, tpInteger,
+              tpString, tpString, tpString, tpString, tpBoolean}},
+        };
+        for (const Esperado &e : esperados) {
+            QCOMPARE(chaves(*e.mapa), e.chaves);
+            for (qsizetype i = 0; i < e.mapa->count(); ++i) {
+                QCOMPARE(e.mapa->mapa(i).TipoDoCampoJSON(), e.tipos.at(i));
+                QCOMPARE(e.mapa->mapa(i).NomeColunaAPI(), QString());
+            }
+        }
+    }
+
+    void setters()
+    {
+        TDeDadosParaJSON entrada(QStringLiteral("VALOR"), tpMoney, QStringLiteral("TituloValor"));
+        entrada.setNomeColunaDataSet(QStringLiteral("VALOR_TITULO"));
+        entrada.setNomeColunaAPI(QStringLiteral("Valor"));
+        entrada.setTipoDoCampoJSON(tpNumeric);
+        QCOMPARE(entrada.NomeColunaDataSet(), QStringLiteral("VALOR_TITULO"));
+        QCOMPARE(entrada.NomeColunaAPI(), QStringLiteral("Valor"));
+        QCOMPARE(entrada.TipoDoCampoJSON(), tpNumeric);
+    }
+
+    void aliveFromLoadToLibExit()
+    {
+        mapas::liberaMapas();
+        QVERIFY(!mapas::mapaTitulo);
+        module::load();
+        QVERIFY(mapas::mapaTitulo && mapas::mapaConvenio);
+        QCOMPARE(mapas::mapaTitulo->count(), 58);
+        module::libExit();
+        QVERIFY(!mapas::mapaTitulo && !mapas::mapaTipoImpressao && !mapas::mapaCedente && !mapas::mapaConta
+                && !mapas::mapaConvenio);
+    }
+};
+
+QTEST_MAIN(DeDadosParaJSONTest)
+#include "tst_de_dados_para_json.moc"
