@@ -317,7 +317,9 @@ private Q_SLOTS:
         QCOMPARE(summary->text(), QString());
         child<QToolButton>("B_Localizar")->click();
         db::Dataset *list = window->Q_Pedidos;
-        auto expected = [&](const QList<int> &orders, int listed, const QString &hidden = {}) {
+        // The string is built here: with QStringBuilder an unnamed return type would be a builder
+        // that still refers to this call's temporaries.
+        auto expected = [&](const QList<int> &orders, int listed, const QString &hidden = {}) -> QString {
             double peso = 0, volumes = 0, valor = 0;
             for (int row = 0; row < list->rowCount(); ++row)
                 if (orders.contains(list->value(row, "SEQUENCIAL_PEDIDO").toInt())) {
