@@ -281,7 +281,7 @@ private Q_SLOTS:
     }
 
     // The export is the selected company's, by its layout code, whatever company the window opened
-    // on; "Enviar" (the API layout) stays off, and only while such a company is selected.
+    // on. "Enviar" (the API layout) with no order listed to send says so and opens nothing.
     void exportFollowsTheSelectedCompany()
     {
         orders(3);
@@ -290,11 +290,11 @@ private Q_SLOTS:
             fixture->addPendingOrder(order, 4);
         open(4);
         QCOMPARE(window->B_Gerar->text(), QStringLiteral("Enviar"));
-        QVERIFY(!window->B_Gerar->isEnabled());
-        window->B_Localizar->click();
-        window->b_SelecionarTodos->click();
+        QVERIFY(window->B_Gerar->isEnabled());
         window->B_Gerar->click();
-        QCOMPARE((*dialogs)->calls.size(), 0);
+        QCOMPARE((*dialogs)->texts(Kind::Error), QStringList{kNaoMarcado});
+        QCOMPARE((*dialogs)->calls.size(), 1);  // no monitoring window
+        (*dialogs)->calls.clear();
 
         chooseCompany(3);
         QCOMPARE(window->windowTitle(), QStringLiteral("Integração Pedidos Pathfind"));
@@ -307,11 +307,11 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder(3)).entryList(QDir::Files).filter(QStringLiteral("REMESSA_")).size(), 3);
         QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao WHERE sequencial_pedido IN (101, 102, 103)"), 3);
 
+        // The list searched for company 3 went with the change of company: nothing of it is sent.
         chooseCompany(4);
-        QVERIFY(!window->B_Gerar->isEnabled());
-        window->B_Localizar->click();
-        window->b_SelecionarTodos->click();
+        QCOMPARE(window->B_Gerar->text(), QStringLiteral("Enviar"));
         window->B_Gerar->click();
+        QCOMPARE((*dialogs)->texts(Kind::Error), QStringList{kNaoMarcado});
         QVERIFY(!QDir(folder(4)).exists());
         QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao"), 3);
     }
