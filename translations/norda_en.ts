@@ -221,6 +221,10 @@ Do you want to overwrite the existing file?</translation>
         <source>Arquivo</source>
         <translation>File</translation>
     </message>
+    <message>
+        <source>Bloqueado na SEFAZ</source>
+        <translation>Blocked at SEFAZ</translation>
+    </message>
 </context>
 <context>
     <name>Pesquisa</name>
@@ -822,6 +826,30 @@ Do you want to overwrite the existing file?</translation>
         <translation>Confirm the generation of the Routing Shipment Files for the selected orders?</translation>
     </message>
     <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Packages</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Gera o arquivo dos pedidos marcados na aba Pendentes ou reenvia os marcados na aba Enviados.</source>
+        <translation>Generates the file of the orders marked on the Pending tab, or re-sends those marked on the Sent tab.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A data final do período é anterior à data inicial. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! The period&apos;s end date is before its start date. Please check.</translation>
+    </message>
+    <message>
+        <source>Abrir pasta</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
         <source>Marcados fora do filtro: %1</source>
         <translation>Marked outside the filter: %1</translation>
     </message>
@@ -1198,6 +1226,46 @@ Do you want to overwrite the existing file?</translation>
         <source>Usuário sem permissão para Liberar Romaneio</source>
         <translation>User has no permission to Release the Load Manifest</translation>
     </message>
+    <message>
+        <source>HABILITADO</source>
+        <translation>ENABLED</translation>
+    </message>
+    <message>
+        <source>ISENTO</source>
+        <translation>EXEMPT</translation>
+    </message>
+    <message>
+        <source>BLOQUEADO</source>
+        <translation>BLOCKED</translation>
+    </message>
+    <message>
+        <source>UF sem Webservice</source>
+        <translation>State without web service</translation>
+    </message>
+    <message>
+        <source>NAO CONSULTADO</source>
+        <translation>NOT CONSULTED</translation>
+    </message>
+    <message>
+        <source>***ERRO NA CONSULTA A SEFAZ***</source>
+        <translation>***SEFAZ QUERY ERROR***</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>&amp;Continuar exportação</source>
+        <translation>&amp;Continue export</translation>
+    </message>
+    <message>
+        <source>Fecha a consulta; a exportação continua com os pedidos não bloqueados.</source>
+        <translation>Closes the check; the export goes on with the orders not blocked.</translation>
+    </message>
 </context>
 <context>
     <name>norda::registry::TF_SEFAZ</name>
@@ -1289,6 +1357,78 @@ Do you want to overwrite the existing file?</translation>
         <location filename="../src/frame/ui/DataGrid.cpp" line="76"/>
         <source>Filtrar:</source>
         <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Agrupar por:</source>
+        <translation>Group by:</translation>
+    </message>
+    <message>
+        <source>(sem agrupamento)</source>
+        <translation>(no grouping)</translation>
+    </message>
+    <message>
+        <source>(em branco)</source>
+        <translation>(blank)</translation>
+    </message>
+</context>
+<context>
+    <name>OrderSummary</name>
+    <message>
+        <source>Nenhum pedido encontrado no período</source>
+        <translation>No orders found in the period</translation>
+    </message>
+    <message>
+        <source>Pedidos listados: %1  ·  Peso: %2  ·  Volumes: %3  ·  Valor: %4</source>
+        <translation>Orders listed: %1  ·  Weight: %2  ·  Packages: %3  ·  Value: %4</translation>
+    </message>
+    <message>
+        <source>Pedidos listados: %1  ·  Marcados: %2  ·  Peso marcado: %3  ·  Volumes marcados: %4  ·  Valor marcado: %5</source>
+        <translation>Orders listed: %1  ·  Marked: %2  ·  Marked weight: %3  ·  Marked packages: %4  ·  Marked value: %5</translation>
+    </message>
+    <message>
+        <source>  (%1 marcados fora do filtro)</source>
+        <translation>  (%1 marked outside the filter)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportReport</name>
+    <message>
+        <source>Pasta: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>  %1: %2 linhas</source>
+        <translation>  %1: %2 lines</translation>
+    </message>
+    <message>
+        <source>Pedidos registrados: %1</source>
+        <translation>Orders registered: %1</translation>
+    </message>
+    <message>
+        <source>Pedidos retirados pela consulta SEFAZ: %1</source>
+        <translation>Orders removed by the SEFAZ check: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConsultaClienteSefaz</name>
+    <message>
+        <source>Consultando o Pedido... </source>
+        <translation>Checking Order... </translation>
+    </message>
+    <message>
+        <source>Consultados: %1  ·  Habilitados: %2  ·  Bloqueados: %3  ·  Não consultados: %4</source>
+        <translation>Checked: %1  ·  Enabled: %2  ·  Blocked: %3  ·  Not consulted: %4</translation>
+    </message>
+</context>
+<context>
+    <name>SharedRoutines</name>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
     </message>
 </context>
 <context>

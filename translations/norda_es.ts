@@ -221,6 +221,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Arquivo</source>
         <translation>Archivo</translation>
     </message>
+    <message>
+        <source>Bloqueado na SEFAZ</source>
+        <translation>Bloqueado en la SEFAZ</translation>
+    </message>
 </context>
 <context>
     <name>Pesquisa</name>
@@ -822,6 +826,30 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>¿Confirma la generación de los Archivos de Ruteo de Remesa para los pedidos seleccionados?</translation>
     </message>
     <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Bultos</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Gera o arquivo dos pedidos marcados na aba Pendentes ou reenvia os marcados na aba Enviados.</source>
+        <translation>Genera el archivo de los pedidos marcados en la pestaña Pendientes, o reenvía los marcados en la pestaña Enviados.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A data final do período é anterior à data inicial. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! La fecha final del período es anterior a la fecha inicial. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Abrir pasta</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
         <source>Marcados fora do filtro: %1</source>
         <translation>Marcados fuera del filtro: %1</translation>
     </message>
@@ -1198,6 +1226,46 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Usuário sem permissão para Liberar Romaneio</source>
         <translation>Usuario sin permiso para Liberar el Manifiesto de Carga</translation>
     </message>
+    <message>
+        <source>HABILITADO</source>
+        <translation>HABILITADO</translation>
+    </message>
+    <message>
+        <source>ISENTO</source>
+        <translation>EXENTO</translation>
+    </message>
+    <message>
+        <source>BLOQUEADO</source>
+        <translation>BLOQUEADO</translation>
+    </message>
+    <message>
+        <source>UF sem Webservice</source>
+        <translation>UF sin Webservice</translation>
+    </message>
+    <message>
+        <source>NAO CONSULTADO</source>
+        <translation>NO CONSULTADO</translation>
+    </message>
+    <message>
+        <source>***ERRO NA CONSULTA A SEFAZ***</source>
+        <translation>***ERROR EN LA CONSULTA A SEFAZ***</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>&amp;Continuar exportação</source>
+        <translation>&amp;Continuar exportación</translation>
+    </message>
+    <message>
+        <source>Fecha a consulta; a exportação continua com os pedidos não bloqueados.</source>
+        <translation>Cierra la consulta; la exportación continúa con los pedidos no bloqueados.</translation>
+    </message>
 </context>
 <context>
     <name>norda::registry::TF_SEFAZ</name>
@@ -1289,6 +1357,78 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/frame/ui/DataGrid.cpp" line="76"/>
         <source>Filtrar:</source>
         <translation>Filtrar:</translation>
+    </message>
+    <message>
+        <source>Agrupar por:</source>
+        <translation>Agrupar por:</translation>
+    </message>
+    <message>
+        <source>(sem agrupamento)</source>
+        <translation>(sin agrupar)</translation>
+    </message>
+    <message>
+        <source>(em branco)</source>
+        <translation>(en blanco)</translation>
+    </message>
+</context>
+<context>
+    <name>OrderSummary</name>
+    <message>
+        <source>Nenhum pedido encontrado no período</source>
+        <translation>Ningún pedido encontrado en el período</translation>
+    </message>
+    <message>
+        <source>Pedidos listados: %1  ·  Peso: %2  ·  Volumes: %3  ·  Valor: %4</source>
+        <translation>Pedidos listados: %1  ·  Peso: %2  ·  Bultos: %3  ·  Valor: %4</translation>
+    </message>
+    <message>
+        <source>Pedidos listados: %1  ·  Marcados: %2  ·  Peso marcado: %3  ·  Volumes marcados: %4  ·  Valor marcado: %5</source>
+        <translation>Pedidos listados: %1  ·  Marcados: %2  ·  Peso marcado: %3  ·  Bultos marcados: %4  ·  Valor marcado: %5</translation>
+    </message>
+    <message>
+        <source>  (%1 marcados fora do filtro)</source>
+        <translation>  (%1 marcados fuera del filtro)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportReport</name>
+    <message>
+        <source>Pasta: %1</source>
+        <translation>Carpeta: %1</translation>
+    </message>
+    <message>
+        <source>  %1: %2 linhas</source>
+        <translation>  %1: %2 líneas</translation>
+    </message>
+    <message>
+        <source>Pedidos registrados: %1</source>
+        <translation>Pedidos registrados: %1</translation>
+    </message>
+    <message>
+        <source>Pedidos retirados pela consulta SEFAZ: %1</source>
+        <translation>Pedidos retirados por la consulta SEFAZ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConsultaClienteSefaz</name>
+    <message>
+        <source>Consultando o Pedido... </source>
+        <translation>Consultando el Pedido... </translation>
+    </message>
+    <message>
+        <source>Consultados: %1  ·  Habilitados: %2  ·  Bloqueados: %3  ·  Não consultados: %4</source>
+        <translation>Consultados: %1  ·  Habilitados: %2  ·  Bloqueados: %3  ·  No consultados: %4</translation>
+    </message>
+</context>
+<context>
+    <name>SharedRoutines</name>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>¡Tipo de dato inválido!</translation>
     </message>
 </context>
 <context>

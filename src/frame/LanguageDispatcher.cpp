@@ -1,16 +1,38 @@
 #include "LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace norda {
 
 LanguageDispatcher::LanguageDispatcher(QObject *parent) : QObject(parent) {}
 
+namespace {
+
+void remove(std::unique_ptr<QTranslator> &translator)
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
+
+// Installs the translation file when it loads; otherwise the texts stay in their source language.
+void install(std::unique_ptr<QTranslator> &slot, const QString &file, const QString &folder)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(file, folder)) {
+        QCoreApplication::installTranslator(translator.get());
+        slot = std::move(translator);
+    }
+}
+
+} // namespace
+
 LanguageDispatcher::~LanguageDispatcher()
 {
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
+    remove(m_translator);
+    remove(m_qtTranslator);
 }
 
 int LanguageDispatcher::languageFromParameter(const QString &value)
@@ -22,19 +44,15 @@ int LanguageDispatcher::languageFromParameter(const QString &value)
 
 void LanguageDispatcher::setActiveLanguage(int language)
 {
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
-    }
-    const char *file = language == 2 ? "norda_es" : language == 3 ? "norda_en" : nullptr;
-    m_active = file ? language : 1;
-    if (!file)
-        return;
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QString::fromLatin1(file), QStringLiteral(":/i18n"))) {
-        QCoreApplication::installTranslator(translator.get());
-        m_translator = std::move(translator);
-    }
+    remove(m_translator);
+    remove(m_qtTranslator);
+    m_active = language == 2 || language == 3 ? language : 1;
+    // Qt's source texts are English; the module's are Portuguese.
+    const QString qtFile = m_active == 1 ? QStringLiteral("qtbase_pt_BR") : m_active == 2 ? QStringLiteral("qtbase_es") : QString();
+    if (!qtFile.isEmpty())
+        install(m_qtTranslator, qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (m_active != 1)
+        install(m_translator, m_active == 2 ? QStringLiteral("norda_es") : QStringLiteral("norda_en"), QStringLiteral(":/i18n"));
 }
 
 } // namespace norda

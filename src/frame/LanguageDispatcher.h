@@ -7,7 +7,8 @@ class QTranslator;
 
 namespace norda {
 
-// Interface language of the module: 1 Portuguese (the source texts), 2 Spanish, 3 English.
+// Interface language of the module: 1 Portuguese (the source texts), 2 Spanish, 3 English. Qt's
+// own texts (the standard buttons "Sim"/"Não", dialogs) follow, from the system's Qt translations.
 class LanguageDispatcher : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
 private:
     int m_active = 1;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
 };
 
 } // namespace norda

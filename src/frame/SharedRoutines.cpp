@@ -77,7 +77,7 @@ double proximoSequencial(const QString &sequence)
             .scalar()
             .toDouble();
     } catch (const std::exception &) {
-        throw NordaError(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+        throw NordaError(QCoreApplication::translate("SharedRoutines", "Sequence %1 não existe!").arg(name));
     }
 }
 
@@ -103,7 +103,7 @@ void gravaClausulaIn(int chave, const QVariant &value)
         column = QStringLiteral("CARACTER ) ");
         break;
     default:
-        throw NordaError(QStringLiteral("Tipo de dado inválido!"));
+        throw NordaError(QCoreApplication::translate("SharedRoutines", "Tipo de dado inválido!"));
     }
     QVariant typed = value;
     if (value.typeId() == QMetaType::QDate)

@@ -6,6 +6,15 @@
 
 namespace norda::host {
 
+bool wantsHelp(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0 || qstrcmp(argv[i], "-?") == 0
+            || qstrcmp(argv[i], "--help-all") == 0)
+            return true;
+    return false;
+}
+
 HostOptions parseHostOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -26,10 +35,12 @@ HostOptions parseHostOptions(const QStringList &arguments)
     parser.addOptions({db, dataDir, module, language, company, nonModal, demo, orders, exportDir, tour});
     if (!parser.parse(arguments))
         throw NordaError(parser.errorText() + u'\n' + parser.helpText());
-    if (parser.isSet(QStringLiteral("help")))
-        throw NordaError(parser.helpText());
-
     HostOptions options;
+    if (parser.isSet(QStringLiteral("help"))) {
+        options.helpText = parser.helpText();
+        return options;
+    }
+
     options.conninfo = parser.value(db);
     options.dataDir = parser.value(dataDir);
     options.modulePath = parser.value(module);

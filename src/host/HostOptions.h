@@ -16,7 +16,11 @@ struct HostOptions {
     int demoOrders = 2000;   // --orders
     QString exportDir;       // --export-dir: root of the demo companies' export folders
     QString tourDir;         // --tour DIR: headless walk through the window, pictures into DIR
+    QString helpText;        // --help: the usage text to print; nothing else is set
 };
+
+// True when the command line asks for the usage text, which is printed without a display.
+bool wantsHelp(int argc, char *argv[]);
 
 // Parses the command line; throws NordaError with a usage text on bad options.
 HostOptions parseHostOptions(const QStringList &arguments);

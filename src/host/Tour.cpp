@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -44,12 +45,14 @@ public:
                 part<QAbstractButton>("B_Localizar")->click();
                 markSomeRows(lists->currentWidget());
                 snap(name + u'-' + QString::fromLatin1(tab));
-                if (lists->currentWidget() == part<QWidget>("tabPedidoPendente"))
+                if (lists->currentWidget() == part<QWidget>("tabPedidoPendente")) {
+                    snapGrouped(name, "cxGridPendentes", "CIDADE");
                     pressAnswering(part<QAbstractButton>("B_Gerar"), name + QStringLiteral("-exportacao"));
-                else if (lists->currentWidget() == part<QWidget>("tabPedidoEnviado"))
+                } else if (lists->currentWidget() == part<QWidget>("tabPedidoEnviado")) {
                     pressAnswering(part<QAbstractButton>("B_Gerar"), name + QStringLiteral("-reenvio"));
-                else
+                } else {
                     pressAnswering(part<QAbstractButton>("SpeedButton3"), name + QStringLiteral("-impressao"));
+                }
             }
             QWidget *loads = part<QWidget>("tbCargaInicial");
             if (pages->isTabVisible(pages->indexOf(loads))) {
@@ -162,11 +165,12 @@ private:
         int dialog = 0;
         QObject::connect(&answerer, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_window || modal == answered)
+            if (!modal || modal == m_window || modal == answered || busy(modal))
                 return;
             answered = modal;
             snapWidget(modal, QStringLiteral("%1-%2").arg(name).arg(++dialog));
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                // Yes to the question, OK to a message (never the extra "Abrir pasta").
                 QAbstractButton *answer = box->button(QMessageBox::Yes);
                 if (!answer)
                     answer = box->button(QMessageBox::Ok);
@@ -214,6 +218,26 @@ private:
             markSomeRows(tab);
             pressAnswering(part<QAbstractButton>(load.button), name + u'-' + QString::fromLatin1(load.step));
         }
+    }
+
+    // The list grouped by a column, with each group's totals; ungrouped again afterwards.
+    void snapGrouped(const QString &name, const char *grid, const char *field)
+    {
+        auto *groupBy = part<QWidget>(grid)->findChild<QComboBox *>(QStringLiteral("groupColumn"));
+        if (!groupBy)
+            return;
+        groupBy->setCurrentIndex(groupBy->findData(QString::fromLatin1(field)));
+        snap(name + QStringLiteral("-agrupado"));
+        groupBy->setCurrentIndex(0);
+    }
+
+    // A dialog still working (its progress bar short of the end) is answered once it is done.
+    static bool busy(QWidget *dialog)
+    {
+        for (const QProgressBar *bar : dialog->findChildren<QProgressBar *>())
+            if (bar->isVisible() && bar->maximum() > 0 && bar->value() < bar->maximum())
+                return true;
+        return false;
     }
 
     // Marks every other row among the first dozen, where the list has a mark column.

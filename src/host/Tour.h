@@ -8,13 +8,13 @@ namespace norda::host {
 // The demo tour: drives the routing window the module has opened (non-modally) through Qt's
 // object tree, as a user would, and saves a picture of each step into dir as NN-<step>.png.
 // For every company of the company box: choose it, search each order tab, mark some rows of the
-// lists with marks, export the marked pending orders, open the print preview of the blocked ones,
-// re-send the marked sent ones (answering every dialog on the way, each pictured), and, when the
-// company has the initial-load page, write a load on each of its sub-tabs and picture the page.
-// With a folder of Roadnet returns (the demo's), the Visilog company then imports its routes from
-// the route service and shows the loads made, and the Roadnet company processes its good and its
-// bad return, shows the returns list and a return's details, and undoes the return. Returns the
-// files.
+// lists with marks, picture the pending list grouped by city with its totals, export the marked
+// pending orders, open the print preview of the blocked ones, re-send the marked sent ones
+// (answering every dialog on the way, each pictured), and, when the company has the initial-load
+// page, write a load on each of its sub-tabs and picture the page. With a folder of Roadnet returns
+// (the demo's), the Visilog company then imports its routes from the route service and shows the
+// loads made, and the Roadnet company processes its good and its bad return, shows the returns
+// list and a return's details, and undoes the return. Returns the files.
 QStringList runTour(const QString &dir, const QString &returns = {});
 
 } // namespace norda::host

@@ -141,6 +141,17 @@ int runHost(const HostOptions &options)
 
 int main(int argc, char *argv[])
 {
+    // The usage text needs no display: it is printed before the GUI application exists.
+    if (wantsHelp(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        try {
+            std::cout << parseHostOptions(QCoreApplication::arguments()).helpText.toStdString();
+            return 0;
+        } catch (const std::exception &e) {
+            std::cerr << errorMessage(e).toStdString() << std::endl;
+            return 1;
+        }
+    }
     // The tour runs headless: the platform is chosen before the application object exists.
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--tour") == 0 || qstrncmp(argv[i], "--tour=", 7) == 0)

@@ -4,6 +4,7 @@
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <algorithm>
 #include <QRegularExpression>
@@ -56,15 +57,33 @@ bool ConsultaClienteSefaz::possuiPedidoParaConsultar(const db::Dataset &pendente
     return std::any_of(linhas.cbegin(), linhas.cend(), [&](int row) { return pedeConsulta(pendentes, row); });
 }
 
+QString ConsultaClienteSefaz::textoResumo(const ResumoConsulta &resumo)
+{
+    return QCoreApplication::translate("ConsultaClienteSefaz",
+                                       "Consultados: %1  ·  Habilitados: %2  ·  Bloqueados: %3  ·  Não consultados: %4")
+        .arg(resumo.consultados)
+        .arg(resumo.habilitados)
+        .arg(resumo.bloqueados)
+        .arg(resumo.naoConsultados);
+}
+
 void ConsultaClienteSefaz::resultado(double pedido, const QString &cliente, const QString &situacao,
                                      const QString &bloqueadoTexto, const QString &cor)
 {
+    ++resumo.consultados;
+    if (bloqueadoTexto == u"SIM")
+        ++resumo.bloqueados;
+    else if (cor == u"Green")
+        ++resumo.habilitados;
+    else
+        ++resumo.naoConsultados;
     if (adicionarResultado)
         adicionarResultado(ResultadoConsulta{pedido, cliente, situacao, bloqueadoTexto, cor});
 }
 
 void ConsultaClienteSefaz::consultarDadosSefaz(db::Dataset &pendentes, const QList<int> &linhas)
 {
+    resumo = {};
     if (linhas.isEmpty())
         return;
     if (onInicio)
@@ -78,9 +97,11 @@ void ConsultaClienteSefaz::consultarDadosSefaz(db::Dataset &pendentes, const QLi
             continue;
         const double pedido = pendentes.value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
         if (onPedido)
-            onPedido(QStringLiteral("Consultando o Pedido... ") + QString::number(pedido, 'f', 0));
-        const QString cliente = pendentes.value(row, QStringLiteral("CODIGO_CLIENTE")).toString().rightJustified(8, u' ') +
-                                u'-' + pendentes.value(row, QStringLiteral("REPRESENTANTE")).toString();
+            onPedido(QCoreApplication::translate("ConsultaClienteSefaz", "Consultando o Pedido... ")
+                     + QString::number(pedido, 'f', 0));
+        // The client by its code and name, on one line.
+        const QString cliente = pendentes.value(row, QStringLiteral("CODIGO_CLIENTE")).toString() + QStringLiteral(" - ")
+            + pendentes.value(row, QStringLiteral("RAZAO_SOCIAL")).toString().simplified();
         if (pendentes.value(row, QStringLiteral("TIPO_PESSOA")).toString() != u"J") {
             atualizarSituacaoSintegra(QStringLiteral("H"), pedido);
             resultado(pedido, cliente, QStringLiteral("HABILITADO"), nao, QStringLiteral("Green"));

@@ -21,9 +21,17 @@ struct ResultadoConsulta {
     QString COR;        // "Green", "Red" or "clBlack"
 };
 
+// The outcome of a run of checks at a glance.
+struct ResumoConsulta {
+    int consultados = 0;     // orders checked (rows of the results)
+    int habilitados = 0;     // may be served: enabled, exempt, not a legal entity, state without service
+    int bloqueados = 0;      // blocked, taken out of the export
+    int naoConsultados = 0;  // no answer, or the check failed
+};
+
 // The registration check of the clients behind the selected pending orders (no widgets).
 // The pending list is the routing window's Dataset with the fields SEQUENCIAL_PEDIDO, SELECIONADO,
-// CONSULTA_SEFAZ, CODIGO_EMPRESA, CODIGO_CLIENTE, CGC, UF, TIPO_PESSOA and REPRESENTANTE; only
+// CONSULTA_SEFAZ, CODIGO_EMPRESA, CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, UF and TIPO_PESSOA; only
 // SELECIONADO is changed, in memory.
 class ConsultaClienteSefaz {
 public:
@@ -43,6 +51,10 @@ public:
     std::function<void(const ResultadoConsulta &)> adicionarResultado;
 
     bool bloqueado = false;  // the order under verification was found blocked
+    ResumoConsulta resumo;   // of the last run
+
+    // "Consultados: n · Habilitados: n · Bloqueados: n · Não consultados: n"
+    static QString textoResumo(const ResumoConsulta &resumo);
 
     static void gravarOcorrenciaCliente(const QString &cnpj, const QString &historico, const QString &tipoConsulta,
                                         const QStringList &retorno, double codigoCliente);

@@ -9,6 +9,8 @@
 #include <QShowEvent>
 #include <QApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QToolButton>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSqlQuery>
@@ -21,6 +23,32 @@ namespace norda::registry {
 namespace {
 
 enum Column { PEDIDO, CLIENTE, SITUACAO, BLOQUEADO, COR };
+
+// The results as the user reads them: the stored outcome texts ("HABILITADO", "NÃO", ...) shown
+// in the user's language; the model keeps them as stored.
+class ResultadosTraduzidos : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const QVariant value = QIdentityProxyModel::data(index, role);
+        if (role != Qt::DisplayRole || (index.column() != SITUACAO && index.column() != BLOQUEADO))
+            return value;
+        return TF_ConsultaClienteSefazMultiSelecao::tr(value.toString().toUtf8().constData());
+    }
+};
+
+// The outcome texts, for the translation files.
+[[maybe_unused]] const char *const kTextosResultado[] = {
+    QT_TRANSLATE_NOOP("norda::registry::TF_ConsultaClienteSefazMultiSelecao", "HABILITADO"),
+    QT_TRANSLATE_NOOP("norda::registry::TF_ConsultaClienteSefazMultiSelecao", "ISENTO"),
+    QT_TRANSLATE_NOOP("norda::registry::TF_ConsultaClienteSefazMultiSelecao", "BLOQUEADO"),
+    QT_TRANSLATE_NOOP("norda::registry::TF_ConsultaClienteSefazMultiSelecao", "UF sem Webservice"),
+    QT_TRANSLATE_NOOP("norda::registry::TF_ConsultaClienteSefazMultiSelecao", "NAO CONSULTADO"),
+    QT_TRANSLATE_NOOP("norda::registry::TF_ConsultaClienteSefazMultiSelecao", "***ERRO NA CONSULTA A SEFAZ***"),
+    QT_TRANSLATE_NOOP("norda::registry::TF_ConsultaClienteSefazMultiSelecao", "SIM"),
+    QT_TRANSLATE_NOOP("norda::registry::TF_ConsultaClienteSefazMultiSelecao", "NÃO"),
+};
 
 } // namespace
 
@@ -42,15 +70,33 @@ TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget
     m_memPedidos->setHorizontalHeaderLabels({tr("Pedido"), tr("Cliente"), tr("Situação Sefaz"), tr("Bloqueado"), QStringLiteral("COR")});
     cxGridConsulta = new QTableView(this);
     cxGridConsulta->setObjectName(QStringLiteral("cxGridConsulta"));
-    cxGridConsulta->setModel(m_memPedidos);
+    auto *traduzidos = new ResultadosTraduzidos(this);
+    traduzidos->setSourceModel(m_memPedidos);
+    cxGridConsulta->setModel(traduzidos);
     cxGridConsulta->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGridConsulta->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGridConsulta->setColumnHidden(COR, true);
+    cxGridConsulta->setWordWrap(false);
+    cxGridConsulta->verticalHeader()->hide();
+    cxGridConsulta->setColumnWidth(PEDIDO, 70);
+    cxGridConsulta->setColumnWidth(CLIENTE, 300);
+    cxGridConsulta->setColumnWidth(SITUACAO, 150);
     cxGridConsulta->horizontalHeader()->setStretchLastSection(true);
+
+    lblResumoConsulta = new QLabel(this);
+    lblResumoConsulta->setObjectName(QStringLiteral("lblResumoConsulta"));
+    lblResumoConsulta->setStyleSheet(QStringLiteral("font-weight: bold;"));
+
+    // Closing this window goes on with the export: the button says so.
+    B_Sair->setText(tr("&Continuar exportação"));
+    B_Sair->setMinimumWidth(0);
+    B_Sair->setMaximumWidth(QWIDGETSIZE_MAX);  // the frame sizes the button for its own caption
+    B_Sair->setToolTip(tr("Fecha a consulta; a exportação continua com os pedidos não bloqueados."));
 
     workLayout()->addWidget(lblConsultandoPedido);
     workLayout()->addWidget(barraProgressoConsulta);
     workLayout()->addWidget(cxGridConsulta, 1);
+    workLayout()->addWidget(lblResumoConsulta);
 
     m_consulta.onInicio = [this](int rows) {
         barraProgressoConsulta->setMaximum(rows);
@@ -63,6 +109,7 @@ TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget
     m_consulta.onPedido = [this](const QString &text) { lblConsultandoPedido->setText(text); };
     m_consulta.adicionarResultado = [this](const ResultadoConsulta &r) {
         adicionarResultado(r.PEDIDO, r.CLIENTE, r.SITUACAO, r.BLOQUEADO, r.COR);
+        lblResumoConsulta->setText(ConsultaClienteSefaz::textoResumo(m_consulta.resumo));
     };
 }
 
@@ -128,6 +175,7 @@ void TF_ConsultaClienteSefazMultiSelecao::limparConsulta()
     m_memPedidos->removeRows(0, m_memPedidos->rowCount());
     barraProgressoConsulta->setValue(0);
     lblConsultandoPedido->clear();
+    lblResumoConsulta->clear();
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()

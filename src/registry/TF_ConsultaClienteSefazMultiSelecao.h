@@ -59,6 +59,7 @@ private:
 
     QLabel *lblConsultandoPedido;
     QProgressBar *barraProgressoConsulta;
+    QLabel *lblResumoConsulta;
     QTableView *cxGridConsulta;
     QStandardItemModel *m_memPedidos;
 };

@@ -20,6 +20,17 @@ ui::DataGrid::Column column(const char *field, const char *text, int width)
     return column;
 }
 
+// The blocked list's reason: stored as the database writes it, shown in the user's language.
+ui::DataGrid::Column motivo()
+{
+    ui::DataGrid::Column column = routing::textColumn(QStringLiteral("SITUACAO_SINTEGRA"), caption(QT_TRANSLATE_NOOP("OrderLists", "Motivo")));
+    column.width = 140;
+    column.valueContext = "OrderLists";
+    return column;
+}
+
+[[maybe_unused]] const char *const kMotivos[] = {QT_TRANSLATE_NOOP("OrderLists", "Bloqueado na SEFAZ")};
+
 } // namespace
 
 db::Dataset *createOrderList(OrderList list, QObject *parent)
@@ -39,26 +50,26 @@ void bindSearch(db::Dataset &list, const QVariant &company, const QDate &from, c
 
 QList<ui::DataGrid::Column> orderGridColumns(OrderList list)
 {
-    const auto pedido = column("SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("OrderLists", "Pedido"), 70);
+    const auto pedido = column("SEQUENCIAL_PEDIDO", QT_TRANSLATE_NOOP("OrderLists", "Pedido"), 62);
     const auto romaneio = column("SEQUENCIAL_ROMANEIO", QT_TRANSLATE_NOOP("OrderLists", "Romaneio"), 75);
-    const auto regiao = column("NOME", QT_TRANSLATE_NOOP("OrderLists", "Região Venda"), 140);
+    const auto regiao = column("NOME", QT_TRANSLATE_NOOP("OrderLists", "Região Venda"), 110);
     const QList<ui::DataGrid::Column> details{
-        column("NOME_FANTAZIA", QT_TRANSLATE_NOOP("OrderLists", "Nome Fantasia"), 170),
-        column("BAIRRO", QT_TRANSLATE_NOOP("OrderLists", "Bairro"), 130),
-        column("CIDADE", QT_TRANSLATE_NOOP("OrderLists", "Cidade"), 130),
-        column("REPRESENTANTE", QT_TRANSLATE_NOOP("OrderLists", "Vendedor"), 120),
-        column("DATA_EMISSAO", QT_TRANSLATE_NOOP("OrderLists", "Emissão"), 85),
-        column("DATA_ENTREGA", QT_TRANSLATE_NOOP("OrderLists", "Entrega"), 85),
+        column("NOME_FANTAZIA", QT_TRANSLATE_NOOP("OrderLists", "Nome Fantasia"), 140),
+        column("BAIRRO", QT_TRANSLATE_NOOP("OrderLists", "Bairro"), 100),
+        column("CIDADE", QT_TRANSLATE_NOOP("OrderLists", "Cidade"), 110),
+        column("REPRESENTANTE", QT_TRANSLATE_NOOP("OrderLists", "Vendedor"), 100),
+        column("DATA_EMISSAO", QT_TRANSLATE_NOOP("OrderLists", "Emissão"), 80),
+        column("DATA_ENTREGA", QT_TRANSLATE_NOOP("OrderLists", "Entrega"), 80),
         column("TOTAL_PESO", QT_TRANSLATE_NOOP("OrderLists", "Peso"), 85),
         column("TOTAL_QTDE", QT_TRANSLATE_NOOP("OrderLists", "Volumes"), 70),
     };
     switch (list) {
     case OrderList::Pending:
         return QList{markColumn(), pedido, romaneio,
-                     column("RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Razão Social"), 230)}
+                     column("RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Razão Social"), 170)}
             + details + QList{regiao};
     case OrderList::Blocked:
-        return QList{pedido, romaneio, column("SITUACAO_SINTEGRA", QT_TRANSLATE_NOOP("OrderLists", "Motivo"), 140),
+        return QList{pedido, romaneio, motivo(),
                      column("RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Razão Social"), 230)}
             + details + QList{regiao};
     case OrderList::Sent:

@@ -7,16 +7,15 @@
 
 namespace norda::routing {
 
-bool reenviaPedidos(int codigoEmpresa, int layout, const QString &pasta, const db::Dataset &enviados,
-                    const QList<int> &linhas, writers::ExportProgress &progress)
+OrderExport::Resultado reenviaPedidos(int codigoEmpresa, int layout, const QString &pasta, const db::Dataset &enviados,
+                                      const QList<int> &linhas, writers::ExportProgress &progress)
 {
     if (!ui::Dialogs::instance().question(QCoreApplication::translate(
             "SentOrders", "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?")))
-        return false;
-    OrderExport(codigoEmpresa, layout, pasta, enviados, OrderExport::linhasMarcadas(enviados, linhas), progress)
+        return {};
+    return OrderExport(codigoEmpresa, layout, pasta, enviados, OrderExport::linhasMarcadas(enviados, linhas), progress)
         .comoReenvio()
         .executa();
-    return true;
 }
 
 } // namespace norda::routing

@@ -1,14 +1,18 @@
 #include "TF_IntegracaoPedidosRoteirizacao.h"
 
+#include "ExportReport.h"
 #include "GridColumns.h"
 #include "InitialLoads.h"
 #include "OrderLists.h"
 #include "OrderSelection.h"
+#include "OrderSummary.h"
 #include "RelatorioPedidosBloqueados.h"
 #include "RoutingLayout.h"
 #include "SentOrders.h"
+#include "export/ArquivoExportacao.h"
 #include "export/DiarioExportacao.h"
 #include "export/OrderExport.h"
+#include "frame/Errors.h"
 #include "import/AbaRoteirizados.h"
 #include "frame/FormatSettings.h"
 #include "frame/GridExport.h"
@@ -18,23 +22,28 @@
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
+#include "frame/ui/WindowSettings.h"
 #include "monitoring/EnvioRavex.h"
 #include "registry/TF_ConsultaClienteSefazMultiSelecao.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTableView>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -127,13 +136,34 @@ private:
     QLabel *m_legenda;
 };
 
+// The panel of an export of orders: its success texts wait for the one message that ends it.
+class PainelRelatorio : public PainelProgresso {
+public:
+    using PainelProgresso::PainelProgresso;
+    void concluido(const QString &mensagem) override { m_mensagens << mensagem; }
+    const QStringList &mensagens() const { return m_mensagens; }
+
+private:
+    QStringList m_mensagens;
+};
+
+// Order numbers of the rows, as the lists show them.
+QStringList numerosPedidos(const db::Dataset &lista, const QList<int> &linhas)
+{
+    QStringList numeros;
+    for (int linha : linhas)
+        numeros << lista.value(linha, QStringLiteral("SEQUENCIAL_PEDIDO")).toString();
+    return numeros;
+}
+
 } // namespace
 
 TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_IntegracaoPedidosRoteirizacao"));
     setWindowTitle(tr("Integração Roteirização"));
-    resize(1100, 650);
+    // Every column of the pending list fits on a 1366x768 screen.
+    resize(1340, 700);
 
     Q_Empresa = new db::Dataset(QStringLiteral("Q_Empresa"), db::sqlResource(QStringLiteral("routing/Q_Empresa")), this);
     Q_Parametros = new db::Dataset(QStringLiteral("Q_Parametros"), db::sqlResource(QStringLiteral("routing/Q_Parametros")), this);
@@ -162,6 +192,7 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
     ui::connectGuarded(cmbEmpresa, &QComboBox::activated, this, &TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp);
     ui::connectGuarded(pgPrincipal, &QTabWidget::currentChanged, this, &TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange);
     ui::connectGuarded(pgPrincipal, &QTabWidget::currentChanged, this, &TF_IntegracaoPedidosRoteirizacao::tabPedidosShow);
+    ui::connectGuarded(pgPedidos, &QTabWidget::currentChanged, this, &TF_IntegracaoPedidosRoteirizacao::pgPedidosChange);
     ui::connectGuarded(Q_Parametros, &db::Dataset::opened, this, &TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen);
     ui::connectGuarded(Q_Pedidos, &db::Dataset::opened, this, &TF_IntegracaoPedidosRoteirizacao::Q_PedidosAfterOpen);
     ui::connectGuarded(Q_PedidosEnviados, &db::Dataset::opened, this,
@@ -182,6 +213,15 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
     ui::connectGuarded(SpeedButton3, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click);
 
     pgPedidos->setCurrentWidget(tabPedidoPendente);
+    m_settings = new ui::WindowSettings(this, usuarioBanco());
+    m_settings->restore();
+}
+
+TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao()
+{
+    if (isVisible())
+        m_settings->save();
+    delete m_settings;
 }
 
 QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
@@ -212,6 +252,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
 
     tabPedidoPendente = createOrderTab(QStringLiteral("tabPedidoPendente"), tr("Pendentes"), cxGridPendentes,
                                        QStringLiteral("cxGridPendentes"), Q_Pedidos, OrderList::Pending);
+    lblResumoPendentes = createSummary(tabPedidoPendente, QStringLiteral("lblResumoPendentes"), cxGridPendentes, true);
     pnlBotoesSelecao = buttonPanel(tabPedidoPendente, QStringLiteral("pnlBotoesSelecao"));
     b_SelecionarTodos = panelButton(pnlBotoesSelecao, QStringLiteral("b_SelecionarTodos"), tr("Selecionar Todos"));
     b_DesmarcarTodos = panelButton(pnlBotoesSelecao, QStringLiteral("b_DesmarcarTodos"), tr("Desmarcar Todos"));
@@ -224,6 +265,8 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
     tabPedidosInconsistente = createOrderTab(QStringLiteral("tabPedidosInconsistente"), tr("Inconsistentes"),
                                              cxGridInconsistentes, QStringLiteral("cxGridInconsistentes"),
                                              Q_PedidosInconsistente, OrderList::Blocked);
+    lblResumoInconsistentes = createSummary(tabPedidosInconsistente, QStringLiteral("lblResumoInconsistentes"),
+                                            cxGridInconsistentes, false);
     QFrame *print = buttonPanel(tabPedidosInconsistente, QStringLiteral("pnlBotoesInconsistentes"));
     SpeedButton3 = panelButton(print, QStringLiteral("SpeedButton3"), tr("Imprimir"));
     qobject_cast<QHBoxLayout *>(print->layout())->addStretch(1);
@@ -231,6 +274,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
 
     tabPedidoEnviado = createOrderTab(QStringLiteral("tabPedidoEnviado"), tr("Enviados"), cxGridEnviados,
                                       QStringLiteral("cxGridEnviados"), Q_PedidosEnviados, OrderList::Sent);
+    lblResumoEnviados = createSummary(tabPedidoEnviado, QStringLiteral("lblResumoEnviados"), cxGridEnviados, true);
     pnlBotoesSelecaoEnviados = buttonPanel(tabPedidoEnviado, QStringLiteral("pnlBotoesSelecaoEnviados"));
     b_SelecionarTodosEnviados = panelButton(pnlBotoesSelecaoEnviados, QStringLiteral("b_SelecionarTodosEnviados"),
                                             tr("Selecionar Todos"));
@@ -257,12 +301,41 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createOrderTab(const QString &name, c
     grid->setObjectName(gridName);
     grid->setColumns(routing::orderGridColumns(kind));
     grid->setDataset(list);
-    if (kind != OrderList::Blocked)
+    if (kind != OrderList::Blocked) {
         grid->setRowTextColor([list, kind](int row) {
             return routing::orderStatusColor(kind, list->value(row, QStringLiteral("SITUACAO")).toString());
         });
+        grid->setGroupingEnabled(true);
+        grid->setGroupTotals({{QString(), tr("Pedidos")},
+                              {QStringLiteral("TOTAL_PESO"), tr("Peso"), QStringLiteral("##,##0.00")},
+                              {QStringLiteral("TOTAL_QTDE"), tr("Volumes"), QStringLiteral("##,##0")},
+                              {QStringLiteral("VALOR_TOTAL"), tr("Valor"), QStringLiteral("##,##0.00")}});
+    }
     tab->layout()->addWidget(grid);
     return tab;
+}
+
+QLabel *TF_IntegracaoPedidosRoteirizacao::createSummary(QWidget *tab, const QString &name, ui::DataGrid *grid,
+                                                       bool withMarks)
+{
+    auto *label = new QLabel(tab);
+    label->setObjectName(name);
+    tab->layout()->addWidget(label);
+    // Marks, filters and searches come in bursts (a "select all" changes every row): the line is
+    // worked out once the burst is over.
+    auto *pending = new QTimer(label);
+    pending->setSingleShot(true);
+    pending->setInterval(0);
+    connect(pending, &QTimer::timeout, label, [label, grid, withMarks] {
+        label->setText(routing::summaryText(
+            routing::summarizeOrders(*grid->dataset(), grid->rowsInDisplayOrder(), withMarks), withMarks));
+    });
+    auto later = [pending] { pending->start(); };
+    connect(grid->dataset(), &db::Dataset::opened, pending, later);
+    connect(grid->dataset(), &db::Dataset::closed, pending, later);
+    connect(grid->dataset(), &db::Dataset::valueChanged, pending, later);
+    connect(grid, &ui::DataGrid::displayedRowsChanged, pending, later);
+    return label;
 }
 
 QWidget *TF_IntegracaoPedidosRoteirizacao::createCargaInicialPage()
@@ -413,6 +486,13 @@ void TF_IntegracaoPedidosRoteirizacao::showEvent(QShowEvent *event)
         ui::guarded([this] { FormShow(); });
 }
 
+void TF_IntegracaoPedidosRoteirizacao::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        m_settings->save();
+    TF_Single_Form5::hideEvent(event);
+}
+
 void TF_IntegracaoPedidosRoteirizacao::FormShow()
 {
     Q_Empresa->open();
@@ -478,6 +558,18 @@ void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
     setTabVisible(pgPedidos, tabPedidoRoteirizado, layout.showsRouteReturns());
     setTabVisible(pgPrincipal, tbCargaInicial, layout.showsInitialLoads());
     abaRoteirizados->atualizaLayout(layout.code());
+    atualizaGerar();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::atualizaGerar()
+{
+    // "Enviar" sends the pending orders whatever tab is shown; "&Gerar" exports the pending orders
+    // or re-sends the sent ones, and says so where it has nothing to do.
+    const bool gera = RoutingLayout(layoutCode()).sendsThroughApi() || pgPedidos->currentWidget() == tabPedidoPendente
+        || pgPedidos->currentWidget() == tabPedidoEnviado;
+    B_Gerar->setEnabled(gera);
+    B_Gerar->setToolTip(gera ? tr("Gerar Arquivo Exportação")
+                             : tr("Gera o arquivo dos pedidos marcados na aba Pendentes ou reenvia os marcados na aba Enviados."));
 }
 
 void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange()
@@ -494,6 +586,32 @@ void TF_IntegracaoPedidosRoteirizacao::tabPedidosShow()
         pgPedidos->setCurrentWidget(tabPedidoPendente);
 }
 
+db::Dataset *TF_IntegracaoPedidosRoteirizacao::activeList() const
+{
+    return pgPedidos->currentWidget() == tabPedidoPendente   ? Q_Pedidos
+        : pgPedidos->currentWidget() == tabPedidoEnviado        ? Q_PedidosEnviados
+        : pgPedidos->currentWidget() == tabPedidosInconsistente ? Q_PedidosInconsistente
+                                                                : nullptr;
+}
+
+bool TF_IntegracaoPedidosRoteirizacao::searchedForFilter(const db::Dataset &list) const
+{
+    return list.isOpen() && list.param(QStringLiteral("CODIGO_EMPRESA")) == selectedCompany()
+        && list.param(QStringLiteral("DATA_INICIAL")).toDate() == edtDataInicial->date()
+        && list.param(QStringLiteral("DATA_FINAL")).toDate() == edtDataFinal->date();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::pgPedidosChange()
+{
+    atualizaGerar();
+    // A list shown for the first time for this company and period is searched, so that a tab
+    // never opens empty when it has orders.
+    const bool consulta = pgPedidos->currentWidget() == tabPedidoEnviado
+        || pgPedidos->currentWidget() == tabPedidosInconsistente;
+    if (consulta && isVisible() && !searchedForFilter(*activeList()))
+        B_LocalizarClick();
+}
+
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 {
     // On the initial-load page the search belongs to that page's client list.
@@ -501,14 +619,18 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
         refreshClientesCarga();
         return;
     }
-    db::Dataset *list = pgPedidos->currentWidget() == tabPedidoPendente ? Q_Pedidos
-        : pgPedidos->currentWidget() == tabPedidoEnviado                 ? Q_PedidosEnviados
-        : pgPedidos->currentWidget() == tabPedidosInconsistente          ? Q_PedidosInconsistente
-                                                                         : nullptr;
-    if (list) {
+    if (db::Dataset *list = activeList()) {
+        if (edtDataFinal->date() < edtDataInicial->date()) {
+            ui::Dialogs::instance().error(
+                tr("OPERAÇÃO NÃO PERMITIDA! A data final do período é anterior à data inicial. Por favor verifique."));
+            throw SilentAbort();
+        }
         list->close();
         routing::bindSearch(*list, selectedCompany(), edtDataInicial->date(), edtDataFinal->date());
         list->open();
+        for (ui::DataGrid *grid : {cxGridPendentes, cxGridEnviados, cxGridInconsistentes})
+            if (grid->dataset() == list)
+                grid->goToTop();
     } else if (pgPedidos->currentWidget() == tabPedidoRoteirizado) {
         abaRoteirizados->localiza();
     }
@@ -518,39 +640,80 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 
 void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
 {
-    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
-    progresso.start(QString(), 0);
-    // The panel is hidden however the export ends; an error the user was not told about yet goes
-    // on to the error window.
-    struct Oculta {
-        PainelProgresso &p;
-        ~Oculta() { p.finish(); }
-    } oculta{progresso};
-
-    if (RoutingLayout(layoutCode()).sendsThroughApi()) {
+    if (RoutingLayout(layoutCode()).sendsThroughApi())
         enviaPedidosRavex();
-        B_LocalizarClick();
-    } else if (pgPedidos->currentWidget() == tabPedidoPendente) {
-        {
-            registry::TF_ConsultaClienteSefazMultiSelecao consulta(this);
-            consulta.gerenciaConsultaClienteSefaz(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder());
-        }
-        geraExportacao();
-        B_LocalizarClick();
-    } else if (pgPedidos->currentWidget() == tabPedidoEnviado) {
-        reenviaPedidos();
-    }
+    else if (pgPedidos->currentWidget() == tabPedidoPendente)
+        exportaMarcados(cxGridPendentes);
+    else if (pgPedidos->currentWidget() == tabPedidoEnviado)
+        exportaMarcados(cxGridEnviados);
 }
 
-void TF_IntegracaoPedidosRoteirizacao::geraExportacao()
+void TF_IntegracaoPedidosRoteirizacao::exportaMarcados(ui::DataGrid *grid)
+{
+    db::Dataset &lista = *grid->dataset();
+    const bool pendentes = grid == cxGridPendentes;
+    PainelRelatorio progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    // Unless orders were registered, the list, its marks and the user's place in it stay as they
+    // were: a cancel or a refusal loses none of the user's work.
+    const ui::DataGrid::Place lugar = grid->place();
+    bool registrou = false;
+    const auto restaura = qScopeGuard([&] {
+        progresso.finish();
+        if (!registrou)
+            grid->restorePlace(lugar);
+    });
+
+    // Refused before anything is asked or written: no marked order, or no export folder.
+    const QList<int> linhas = grid->rowsInDisplayOrder();
+    const QList<int> marcadas = routing::OrderExport::linhasMarcadas(lista, linhas);
+    routing::OrderExport::exigePedidoMarcado(int(marcadas.size()), progresso);
+    routing::exigePastaExportacao(pastaExportacao(), progresso);
+
+    progresso.start(QString(), 0);
+    QList<int> retiradas;
+    QList<int> restantes = marcadas;
+    if (pendentes) {
+        {
+            registry::TF_ConsultaClienteSefazMultiSelecao consulta(this);
+            consulta.gerenciaConsultaClienteSefaz(lista, linhas);
+        }
+        restantes = routing::OrderExport::linhasMarcadas(lista, linhas);
+        for (int linha : marcadas)
+            if (!restantes.contains(linha))
+                retiradas << linha;
+        // Every marked order may have been blocked.
+        routing::OrderExport::exigePedidoMarcado(int(restantes.size()), progresso);
+    }
+
+    const routing::OrderExport::Resultado resultado =
+        pendentes ? geraExportacao(restantes, progresso)
+                  : routing::reenviaPedidos(selectedCompany().toInt(), layoutCode(), pastaExportacao(), lista,
+                                            restantes, progresso);
+    if (resultado.pedidos == 0)
+        return;
+    registrou = true;
+    progresso.finish();
+    const QStringList numerosRetirados = numerosPedidos(lista, retiradas);
+    try {
+        B_LocalizarClick();
+    } catch (const SilentAbort &) {
+        // The period was changed into a refused one meanwhile (the user was told); the export
+        // itself is done and is reported all the same.
+    }
+
+    const QString sucesso = progresso.mensagens().isEmpty() ? QString() : progresso.mensagens().constLast();
+    if (ui::Dialogs::instance().informationWithAction(routing::exportReport(sucesso, resultado, numerosRetirados),
+                                                      tr("Abrir pasta")))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(routing::exportFolder(resultado)));
+}
+
+routing::OrderExport::Resultado TF_IntegracaoPedidosRoteirizacao::geraExportacao(const QList<int> &linhas,
+                                                                               routing::writers::ExportProgress &progress)
 {
     if (!ui::Dialogs::instance().question(
             tr("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")))
-        return;
-    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
-    routing::OrderExport(selectedCompany().toInt(), layoutCode(), pastaExportacao(), *Q_Pedidos,
-                         routing::OrderExport::linhasMarcadas(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder()),
-                         progresso)
+        return {};
+    return routing::OrderExport(selectedCompany().toInt(), layoutCode(), pastaExportacao(), *Q_Pedidos, linhas, progress)
         .executa();
 }
 
@@ -562,13 +725,17 @@ void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()
         pedidos << Q_Pedidos->value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong();
     if (pedidos.isEmpty() && Q_Pedidos->isOpen() && !Q_Pedidos->eof())
         pedidos << Q_Pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong();
-    if (!pedidos.isEmpty())
-        monitoring::enviaPedidosRavex(this, selectedCompany().toInt(), pedidos);
+    // With no order listed there is nothing to send: said, rather than nothing happening.
+    routing::OrderExport::exigePedidoMarcado(int(pedidos.size()), routing::writers::ExportProgress::none());
+    monitoring::enviaPedidosRavex(this, selectedCompany().toInt(), pedidos);
+    B_LocalizarClick();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::marcaGrid(ui::DataGrid *grid, SelectionAction action)
 {
-    routing::markRows(*grid->dataset(), grid->rowsInDisplayOrder(), action);
+    // With a group header chosen, the buttons act on that group's orders only.
+    const QList<int> grupo = grid->rowsOfCurrentGroup();
+    routing::markRows(*grid->dataset(), grupo.isEmpty() ? grid->rowsInDisplayOrder() : grupo, action);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick() { marcaGrid(cxGridPendentes, SelectionAction::Select); }
@@ -633,14 +800,6 @@ void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()
     PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
     routing::cargaClientes(layoutCode(), pastaExportacao(), selectedCompany().toInt(), *Q_CargaIinicialCliente,
                            cxDtInicialCargaDados->date(), cxDtFinalCargaDados->date(), progresso);
-}
-
-void TF_IntegracaoPedidosRoteirizacao::reenviaPedidos()
-{
-    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
-    if (routing::reenviaPedidos(selectedCompany().toInt(), layoutCode(), pastaExportacao(), *Q_PedidosEnviados,
-                                cxGridEnviados->rowsInDisplayOrder(), progresso))
-        B_LocalizarClick();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TF_Single_Form5.h"
+#include "routing/export/OrderExport.h"
 
 class QComboBox;
 class QDateEdit;
@@ -19,6 +20,7 @@ class Dataset;
 }
 namespace ui {
 class DataGrid;
+class WindowSettings;
 }
 namespace routing {
 enum class OrderList;
@@ -32,6 +34,7 @@ class TF_IntegracaoPedidosRoteirizacao : public TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_IntegracaoPedidosRoteirizacao(QWidget *parent = nullptr);
+    ~TF_IntegracaoPedidosRoteirizacao() override;
 
     // Queries
     db::Dataset *Q_Empresa;
@@ -85,6 +88,10 @@ public:
     QToolButton *b_InverterSelecaoEnviados;
     QToolButton *SpeedButton1;
     QToolButton *SpeedButton3;
+    // Summary line under each list: orders listed and marked, and the marked orders' totals.
+    QLabel *lblResumoPendentes;
+    QLabel *lblResumoInconsistentes;
+    QLabel *lblResumoEnviados;
 
     // Initial loads
     ui::DataGrid *cxGridCargaProduto;
@@ -113,9 +120,11 @@ public:
     // The company chosen in cmbEmpresa; null when none is.
     QVariant selectedCompany() const;
 
-    // Export of the marked pending orders that pass the grid's filter, by the company's layout.
-    void geraExportacao();
-    // Layout 4: the marked pending orders go to Ravex through the trip-monitoring window.
+    // Export of the given pending rows (the marked ones that pass the grid's filter) by the
+    // selected company's layout, after the user confirms; an empty result when declined.
+    routing::OrderExport::Resultado geraExportacao(const QList<int> &linhas, routing::writers::ExportProgress &progress);
+    // Layout 4: the marked pending orders (the focused one when none is) go to Ravex through the
+    // trip-monitoring window.
     void enviaPedidosRavex();
 
 public Q_SLOTS:
@@ -125,6 +134,7 @@ public Q_SLOTS:
     void B_LocalizarClick();
     void B_GerarClick();
     void tabPedidosShow();
+    void pgPedidosChange();
     void pgPrincipalChange();
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
@@ -145,22 +155,31 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QWidget *createPedidosPage();
     QWidget *createCargaInicialPage();
     QWidget *createOrderTab(const QString &name, const QString &caption, ui::DataGrid *&grid, const QString &gridName,
                             db::Dataset *list, routing::OrderList kind);
+    QLabel *createSummary(QWidget *tab, const QString &name, ui::DataGrid *grid, bool withMarks);
     void createProgressPanel();
     void setVehicleColumns(bool withRavexId);
     int layoutCode() const;
     // The company's export folder (CAMINHO_GRAVACAO_ARQUIVO_EXP).
     QString pastaExportacao() const;
+    void atualizaGerar();
+    db::Dataset *activeList() const;
+    // Whether the list holds the search of the current company and period.
+    bool searchedForFilter(const db::Dataset &list) const;
+    // Export of the marked pending orders, or re-send of the marked sent ones, of the grid's list.
+    void exportaMarcados(ui::DataGrid *grid);
     void marcaGrid(ui::DataGrid *grid, routing::SelectionAction action);
     // The selection buttons and hidden-marks count under an initial-load grid.
     QFrame *createLoadSelectionPanel(QWidget *tab, const QString &suffix, ui::DataGrid *grid, QLabel *&hidden);
     void refreshClientesCarga();
-    void reenviaPedidos();
+
+    ui::WindowSettings *m_settings;
 };
 
 } // namespace norda

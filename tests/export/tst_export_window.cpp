@@ -1,6 +1,7 @@
 // "&Gerar" on the routing window, offscreen: the SEFAZ check (against the document manager's fake)
-// drops the order of a blocked client, the other marked orders are exported in the company's layout
-// and registered, and the list is searched again.
+// drops the order of a blocked client, the other marked orders are exported in the selected
+// company's layout and registered, the list is searched again and one message says what happened.
+// A cancel or a refusal keeps the list, its marks and the user's place.
 
 #include "EdocManagerFake.h"
 #include "FakeServer.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -25,60 +27,144 @@
 using namespace norda;
 using Kind = ui::Dialogs::Kind;
 
+namespace {
+
+const QString kNaoMarcado = QStringLiteral(
+    "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.");
+const QString kSemPasta = QStringLiteral(
+    "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda aba "
+    "\"Roteirização\". Por favor verifique.");
+const QString kConfirma =
+    QStringLiteral("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?");
+
+qlonglong count(const QString &sql) { return db::Statement(sql).scalar().toLongLong(); }
+
+} // namespace
+
 class ExportWindowTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<test::TestDatabase> database;
+    std::unique_ptr<test::RoutingFixture> fixture;
+    std::unique_ptr<QTemporaryDir> temp;
+    std::unique_ptr<fakes::FakeServer> edoc;
+    std::unique_ptr<ui::ScopedScriptedDialogs> dialogs;
+    std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> window;
 
-private Q_SLOTS:
-    void gerarConsultaExportaERegistra()
+    QString folder(int company) const { return temp->filePath(QStringLiteral("empresa%1").arg(company)); }
+    qsizetype sefazRequests() const
     {
-        test::TestDatabase database;
-        test::RoutingFixture fixture(database);
-        QTemporaryDir temp;
-        fakes::FakeServer edoc;
-        fakes::EdocManagerFake(QStringLiteral("edoc"), QStringLiteral("senha"), 0).install(edoc);
-        edoc.listenLocal();
-        // Orders 101 of client 1 (enabled at SEFAZ) and 102 of client 3 (not enabled), of a category
-        // that asks for the check.
-        fixture.addPendingOrder(101);
-        fixture.addPendingOrder(102);
-        fixture.exec(QStringLiteral(
+        return edoc->receivedOn(QString::fromLatin1(fakes::EdocManagerFake::path)).size();
+    }
+
+    // Orders 101 and 103 of client 1 (enabled at SEFAZ) and 102 of client 3 (not enabled) for the
+    // company, of a category that asks for the check; every company has its export folder.
+    void orders(int company)
+    {
+        for (int order : {101, 102, 103})
+            fixture->addPendingOrder(order, company);
+        fixture->exec(QStringLiteral(
             "UPDATE norda_ven.pedido SET codigo_cliente = 3 WHERE sequencial_pedido = 102;"
             "UPDATE norda_fin.cliente SET cgc = '11222333000181' WHERE codigo_cliente = 1;"
             "UPDATE norda_fin.cliente SET cgc = '22333444000192' WHERE codigo_cliente = 3;"
-            "UPDATE norda_fis.empresa SET cgc = '01234567000189' WHERE codigo_empresa = 1;"
+            "UPDATE norda_fis.empresa SET cgc = '01234567000189';"
             "INSERT INTO norda_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario,"
-            " edoc_senha) VALUES (1, '127.0.0.1', %2, 'G1', 'edoc', 'senha');"
-            "UPDATE norda_ven.parametros SET caminho_gravacao_arquivo_exp = '%1' WHERE codigo_empresa = 1;"
-            "SELECT norda.pkg_norda_set_empresa(1)")
-                         .arg(temp.path())
-                         .arg(edoc.port()));
-        ui::ScopedScriptedDialogs dialogs;
-        dialogs->questionAnswers = {true};
-        dialogs->onModal = [](QDialog *w) {
+            " edoc_senha) SELECT codigo_empresa, '127.0.0.1', %1, 'G1', 'edoc', 'senha' FROM norda_fis.empresa;"
+            "UPDATE norda_ven.parametros SET caminho_gravacao_arquivo_exp = '%2/empresa' || codigo_empresa;")
+                           .arg(edoc->port())
+                           .arg(temp->path()));
+    }
+
+    void open(int company)
+    {
+        fixture->exec(QStringLiteral("SELECT norda.pkg_norda_set_empresa(%1)").arg(company));
+        window = std::make_unique<TF_IntegracaoPedidosRoteirizacao>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->edtDataInicial->setDate(test::RoutingFixture::periodStart());
+        window->edtDataFinal->setDate(test::RoutingFixture::periodEnd());
+    }
+
+    void chooseCompany(int company)
+    {
+        window->cmbEmpresa->setCurrentIndex(window->cmbEmpresa->findData(company));
+        Q_EMIT window->cmbEmpresa->activated(window->cmbEmpresa->currentIndex());
+    }
+
+    void mark(std::initializer_list<int> orders)
+    {
+        for (int order : orders) {
+            QVERIFY(window->Q_Pedidos->locate("SEQUENCIAL_PEDIDO", order));
+            window->Q_Pedidos->setValue(window->Q_Pedidos->recNo(), "SELECIONADO", 1);
+        }
+    }
+
+    QMap<int, int> marks() const
+    {
+        QMap<int, int> out;
+        for (int row = 0; row < window->Q_Pedidos->rowCount(); ++row)
+            out.insert(window->Q_Pedidos->value(row, "SEQUENCIAL_PEDIDO").toInt(),
+                       window->Q_Pedidos->value(row, "SELECIONADO").toInt());
+        return out;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        database = std::make_unique<test::TestDatabase>();
+        fixture = std::make_unique<test::RoutingFixture>(*database);
+        temp = std::make_unique<QTemporaryDir>();
+        edoc = std::make_unique<fakes::FakeServer>();
+        fakes::EdocManagerFake(QStringLiteral("edoc"), QStringLiteral("senha"), 0).install(*edoc);
+        edoc->listenLocal();
+        dialogs = std::make_unique<ui::ScopedScriptedDialogs>();
+        (*dialogs)->onModal = [](QDialog *w) {
             w->show();  // the checks run as the results window opens
             return int(QDialog::Rejected);
         };
+    }
+    void cleanup()
+    {
+        window.reset();
+        dialogs.reset();
+        edoc.reset();
+        temp.reset();
+        fixture.reset();
+        database.reset();
+    }
 
-        TF_IntegracaoPedidosRoteirizacao window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.edtDataInicial->setDate(test::RoutingFixture::periodStart());
-        window.edtDataFinal->setDate(test::RoutingFixture::periodEnd());
-        window.B_Localizar->click();
-        QCOMPARE(window.Q_Pedidos->rowCount(), 2);
-        window.b_SelecionarTodos->click();
+    void gerarConsultaExportaERegistra()
+    {
+        orders(1);
+        open(1);
+        window->B_Localizar->click();
+        QCOMPARE(window->Q_Pedidos->rowCount(), 3);
+        mark({101, 102});
+        bool panelHiddenAtMessage = false;
+        (*dialogs)->onCall = [&](const ui::ScriptedDialogs::Call &call) {
+            if (call.kind == Kind::Information)
+                panelHiddenAtMessage = window->pnlProgressBar->isHidden();
+        };
+        (*dialogs)->questionAnswers = {true};
 
-        window.B_Gerar->click();
+        window->B_Gerar->click();
 
-        QCOMPARE(dialogs->texts(Kind::Question),
-                 QStringList{"Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?"});
-        QCOMPARE(dialogs->texts(Kind::Information), QStringList{"Arquivo gerado com sucesso!"});
-        const QStringList arquivos = QDir(temp.path()).entryList(QDir::Files);
+        QCOMPARE((*dialogs)->texts(Kind::Question), QStringList{kConfirma});
+        QDir pasta(folder(1));
+        const QStringList arquivos = pasta.entryList(QDir::Files);
         QCOMPARE(arquivos.size(), 2);  // CLI and PED
-        const QString ped = QDir(temp.path()).filePath(arquivos.filter(QStringLiteral("PED")).value(0));
+        const QString ped = pasta.filePath(arquivos.filter(QStringLiteral("PED")).value(0));
         QFile pedidos(ped);
         QVERIFY(pedidos.open(QIODevice::ReadOnly));
         QCOMPARE(pedidos.readAll(), QByteArray("              1            101 000000002,500000000000001,000000\r\n"));
+
+        // One message: the success text, the folder, each file and its lines, what was registered
+        // and what the SEFAZ step took out.
+        QCOMPARE((*dialogs)->texts(Kind::Information),
+                 QStringList{QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: %1\n  %2: 1 linhas\n  %3: 1 linhas\n"
+                                            "Pedidos registrados: 1\nPedidos retirados pela consulta SEFAZ: 1 (102)")
+                                 .arg(QDir::toNativeSeparators(folder(1)), arquivos.filter("CLI").value(0),
+                                      arquivos.filter("PED").value(0))});
+        QVERIFY(panelHiddenAtMessage);
 
         QSqlQuery registro = db::Statement(QStringLiteral(
             "SELECT sequencial_pedido, situacao_integracao, nome_arquivo FROM norda_ven.pedido_integracao")).exec();
@@ -87,15 +173,147 @@ private Q_SLOTS:
         QCOMPARE(registro.value(1).toString(), QStringLiteral("E"));
         QCOMPARE(registro.value(2).toString(), ped);
         QVERIFY(!registro.next());
-
         QCOMPARE(db::Statement(QStringLiteral("SELECT situacao_sintegra FROM norda_ven.pedido WHERE sequencial_pedido = 102"))
                      .scalar()
                      .toString(),
                  QStringLiteral("B"));
 
-        // Searched again: the exported order is sent, the blocked one is held back; none is pending.
-        QCOMPARE(window.Q_Pedidos->rowCount(), 0);
-        QVERIFY(window.pnlProgressBar->isHidden());
+        // Searched again, from the top: 101 is sent, 102 held back; 103 is left, unmarked.
+        QCOMPARE(marks(), (QMap<int, int>{{103, 0}}));
+        QCOMPARE(window->Q_Pedidos->recNo(), 0);
+        QVERIFY(window->pnlProgressBar->isHidden());
+    }
+
+    // A layout that writes several files ends with one message naming them all.
+    void severalFilesOneMessage()
+    {
+        orders(3);
+        fixture->exec("UPDATE norda_ven.pedido SET codigo_categoria_pedido = 2");  // no SEFAZ check
+        open(3);
+        window->B_Localizar->click();
+        mark({101, 102, 103});
+        (*dialogs)->questionAnswers = {true};
+        window->B_Gerar->click();
+        const QStringList messages = (*dialogs)->texts(Kind::Information);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("Arquivos gerados com sucesso!\n")), qPrintable(messages[0]));
+        for (const QString &file : {QStringLiteral("REMESSA_CLIENTE"), QStringLiteral("REMESSA_PRODUTO"), QStringLiteral("REMESSA_PEDIDO")})
+            QVERIFY2(messages[0].contains(file), qPrintable(messages[0]));
+        QVERIFY(messages[0].contains(QStringLiteral("Pedidos registrados: 3\n")));
+        QVERIFY(messages[0].endsWith(QStringLiteral("Pedidos retirados pela consulta SEFAZ: 0")));
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao"), 3);
+    }
+
+    // Nothing marked, or no export folder: refused before the SEFAZ step and the question, for
+    // every layout; the list, its marks and the current row stay.
+    void refusedEarly_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QString>("message");
+        for (int company : {1, 2, 3, 5}) {
+            QTest::addRow("layout %d, nothing marked", company) << company << false << kNaoMarcado;
+            QTest::addRow("layout %d, no folder", company) << company << true << kSemPasta;
+        }
+    }
+    void refusedEarly()
+    {
+        QFETCH(int, company);
+        QFETCH(bool, marked);
+        QFETCH(QString, message);
+        orders(company);
+        if (marked)
+            fixture->exec("UPDATE norda_ven.parametros SET caminho_gravacao_arquivo_exp = '  '");
+        open(company);
+        window->B_Localizar->click();
+        mark({101});
+        // A marked row hidden by the filter is not exported: it does not count.
+        if (!marked)
+            window->cxGridPendentes->setUserFilter("SEQUENCIAL_PEDIDO", "103");
+        window->Q_Pedidos->setRecNo(1);
+        const QMap<int, int> before = marks();
+
+        window->B_Gerar->click();
+
+        QCOMPARE((*dialogs)->texts(Kind::Error), QStringList{message});
+        QCOMPARE((*dialogs)->calls.size(), 1);  // no SEFAZ window, no question, no other message
+        QCOMPARE(sefazRequests(), 0);
+        QCOMPARE(marks(), before);
+        QCOMPARE(window->Q_Pedidos->recNo(), 1);
+        QVERIFY(window->pnlProgressBar->isHidden());
+        QVERIFY(!QDir(folder(company)).exists() || QDir(folder(company)).isEmpty());
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao"), 0);
+    }
+
+    // Answering No, or every marked order blocked at SEFAZ: nothing is written or registered and
+    // the list is not searched again; only the blocked order loses its mark.
+    void marksSurviveACancel_data()
+    {
+        QTest::addColumn<QList<int>>("marked");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("No") << QList<int>{101, 102, 103} << true;
+        QTest::newRow("all blocked") << QList<int>{102} << false;
+    }
+    void marksSurviveACancel()
+    {
+        QFETCH(QList<int>, marked);
+        QFETCH(bool, asked);
+        orders(1);
+        open(1);
+        window->B_Localizar->click();
+        for (int order : marked)
+            mark({order});
+        window->Q_Pedidos->setRecNo(2);
+        QMap<int, int> expected = marks();
+        expected[102] = 0;
+
+        window->B_Gerar->click();
+
+        QCOMPARE((*dialogs)->texts(Kind::Question), asked ? QStringList{kConfirma} : QStringList());
+        QCOMPARE((*dialogs)->texts(Kind::Error), asked ? QStringList() : QStringList{kNaoMarcado});
+        QCOMPARE(marks(), expected);
+        QCOMPARE(window->Q_Pedidos->rowCount(), 3);  // not searched again
+        QCOMPARE(window->Q_Pedidos->recNo(), 2);     // the place the user was at
+        QCOMPARE(window->cxGridPendentes->datasetRow(window->cxGridPendentes->view()->currentIndex()), 2);
+        QVERIFY(window->pnlProgressBar->isHidden());
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao"), 0);
+        QVERIFY(!QDir(folder(1)).exists() || QDir(folder(1)).isEmpty());
+    }
+
+    // The export is the selected company's, by its layout code, whatever company the window opened
+    // on. "Enviar" (the API layout) with no order listed to send says so and opens nothing.
+    void exportFollowsTheSelectedCompany()
+    {
+        orders(3);
+        fixture->exec("UPDATE norda_ven.pedido SET codigo_categoria_pedido = 2");
+        for (int order : {201, 202})
+            fixture->addPendingOrder(order, 4);
+        open(4);
+        QCOMPARE(window->B_Gerar->text(), QStringLiteral("Enviar"));
+        QVERIFY(window->B_Gerar->isEnabled());
+        window->B_Gerar->click();
+        QCOMPARE((*dialogs)->texts(Kind::Error), QStringList{kNaoMarcado});
+        QCOMPARE((*dialogs)->calls.size(), 1);  // no monitoring window
+        (*dialogs)->calls.clear();
+
+        chooseCompany(3);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Integração Pedidos Pathfind"));
+        QCOMPARE(window->B_Gerar->text(), QStringLiteral("&Gerar"));
+        QVERIFY(window->B_Gerar->isEnabled());
+        window->B_Localizar->click();
+        window->b_SelecionarTodos->click();
+        (*dialogs)->questionAnswers = {true};
+        window->B_Gerar->click();
+        QCOMPARE(QDir(folder(3)).entryList(QDir::Files).filter(QStringLiteral("REMESSA_")).size(), 3);
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao WHERE sequencial_pedido IN (101, 102, 103)"), 3);
+
+        // The list searched for company 3 went with the change of company: nothing of it is sent.
+        chooseCompany(4);
+        QCOMPARE(window->B_Gerar->text(), QStringLiteral("Enviar"));
+        window->B_Gerar->click();
+        QCOMPARE((*dialogs)->texts(Kind::Error), QStringList{kNaoMarcado});
+        QVERIFY(!QDir(folder(4)).exists());
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao"), 3);
     }
 };
 

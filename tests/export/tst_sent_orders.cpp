@@ -147,7 +147,10 @@ private Q_SLOTS:
         child<QToolButton>("B_Gerar")->click();
 
         QCOMPARE((*dialogs)->texts(Kind::Question), QStringList{kReenvio});
-        QCOMPARE((*dialogs)->texts(Kind::Information), mensagens);
+        // One message ends the re-send, led by the success text of its last file.
+        const QStringList informacoes = (*dialogs)->texts(Kind::Information);
+        QCOMPARE(informacoes.size(), 1);
+        QCOMPARE(informacoes.first().section(u'\n', 0, 0), mensagens.constLast());
         QVERIFY((*dialogs)->texts(Kind::Error).isEmpty());
         QStringList nomes;
         for (const QString &nome : arquivos())
@@ -206,7 +209,7 @@ private Q_SLOTS:
         const QStringList semPedido{
             "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."};
         QTest::newRow("user says No") << 3 << "nao" << QStringList();
-        QTest::newRow("1 nothing marked") << 1 << "nada marcado" << QStringList();
+        QTest::newRow("1 nothing marked") << 1 << "nada marcado" << semPedido;
         QTest::newRow("3 nothing marked") << 3 << "nada marcado" << semPedido;
         QTest::newRow("5 marked rows hidden by the filter") << 5 << "filtro" << semPedido;
         // The server's refusal reaches the error window.
@@ -236,7 +239,9 @@ private Q_SLOTS:
 
         child<QToolButton>("B_Gerar")->click();
 
-        QCOMPARE((*dialogs)->texts(Kind::Question), QStringList{kReenvio});
+        // With no marked order shown the re-send is refused before the question.
+        const bool recusadoAntes = caso == u"nada marcado" || caso == u"filtro";
+        QCOMPARE((*dialogs)->texts(Kind::Question), recusadoAntes ? QStringList() : QStringList{kReenvio});
         const QStringList mostrados = (*dialogs)->texts(Kind::Error);
         QCOMPARE(mostrados.size(), erros.size());
         for (int i = 0; i < erros.size(); ++i)

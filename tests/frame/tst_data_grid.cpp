@@ -215,6 +215,34 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->datasetRow(grid->view()->currentIndex()), 3);
         QCOMPARE(grid->view()->currentIndex().row(), 1);
     }
+
+    // Space and Shift-click toggle the marks of the selected rows together: all marked when any
+    // was not, all cleared when all were.
+    void rangeMarking()
+    {
+        grid->resize(600, 300);
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        QTableView *view = grid->view();
+        auto mark = [&](int row) { return orders->value(row, QStringLiteral("SELECIONADO")).toInt(); };
+        auto center = [&](int row, int column) { return view->visualRect(cell(row, column)).center(); };
+
+        view->selectionModel()->select(QItemSelection(cell(1, 1), cell(2, 1)),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE((QList<int>{mark(0), mark(1), mark(2), mark(3)}), (QList<int>{0, 1, 1, 0}));
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE((QList<int>{mark(0), mark(1), mark(2), mark(3)}), (QList<int>{0, 0, 0, 0}));
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, center(1, 2));
+        QCOMPARE(mark(1), 0);  // a plain click on a text cell marks nothing
+        // Shift-click on a check box takes the whole range, not the clicked box alone.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, center(3, 0));
+        QCOMPARE((QList<int>{mark(0), mark(1), mark(2), mark(3)}), (QList<int>{0, 1, 1, 1}));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, center(2, 3));
+        QCOMPARE((QList<int>{mark(0), mark(1), mark(2), mark(3)}), (QList<int>{0, 0, 0, 1}));
+    }
 };
 
 QTEST_MAIN(DataGridTest)

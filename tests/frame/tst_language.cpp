@@ -1,6 +1,8 @@
 #include "frame/LanguageDispatcher.h"
 #include "frame/TF_Single_Form5.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QToolButton>
 #include <QtTest>
 
@@ -27,6 +29,28 @@ private Q_SLOTS:
         QCOMPARE(TF_Single_Form5::tr("&Sair"), sair);
         TF_Single_Form5 window;
         QCOMPARE(window.findChild<QToolButton *>(QStringLiteral("B_Sair"))->text(), sair);
+    }
+
+    // Qt's own texts come in the module's language: the standard buttons of a question.
+    void standardButtonsFollowActiveLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("no");
+        QTest::newRow("Portuguese") << 1 << "Sim" << "Não";
+        QTest::newRow("Spanish") << 2 << "Sí" << "No";
+        QTest::newRow("English") << 3 << "Yes" << "No";
+    }
+    void standardButtonsFollowActiveLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, yes);
+        QFETCH(QString, no);
+        LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language);
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), yes);
+        QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), no);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "TestAuthority.h"
 #include "TestDatabase.h"
 #include "frame/Errors.h"
+#include "frame/LanguageDispatcher.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
 #include "frame/ui/Dialogs.h"
@@ -19,6 +20,8 @@
 #include <QRadioButton>
 
 #include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -121,7 +124,7 @@ class SefazTest : public QObject {
             "INSERT INTO norda_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, data_emissao) "
             "VALUES (1, 1, 3, 'A', current_date), (2, 1, 3, 'A', current_date)").arg(inativo));
         return QStringLiteral("SELECT sequencial_pedido, %1 AS selecionado, %2 AS consulta_sefaz, codigo_empresa, "
-                              "codigo_cliente, '%3' AS cgc, 'SP' AS uf, %4 AS tipo_pessoa, '' AS representante "
+                              "codigo_cliente, '%3' AS cgc, 'SP' AS uf, %4 AS tipo_pessoa, 'Inativo' AS razao_social "
                               "FROM norda_ven.pedido ORDER BY 1")
             .arg(selecionado, consultaSefaz, inativo, tipoPessoa);
     }
@@ -524,7 +527,7 @@ private Q_SLOTS:
         )").arg(habilitado, inativo, excecao, naoContribuinte, lixo, variosNenhumHabilitado));
         db::Dataset pendentes(QStringLiteral("Q_Pedidos"), QStringLiteral(R"(
             SELECT p.sequencial_pedido, 1 AS selecionado, coalesce(k.consulta_sit_cliente_sefaz, 0) AS consulta_sefaz,
-                   p.codigo_empresa, p.codigo_cliente, c.cgc, c.uf, c.tipo_pessoa, 'REP ' || p.sequencial_pedido AS representante
+                   p.codigo_empresa, p.codigo_cliente, c.razao_social, c.cgc, c.uf, c.tipo_pessoa
               FROM norda_ven.pedido p JOIN norda_fin.cliente c USING (codigo_cliente)
               LEFT JOIN norda_ven.categoria_pedido k USING (codigo_categoria_pedido)
              ORDER BY p.sequencial_pedido)"));
@@ -550,16 +553,29 @@ private Q_SLOTS:
             rows << cells.join(u'|');
         }
         const QStringList expected{
-            "101|       1-REP 101|HABILITADO|NÃO|Green",
-            "102|       2-REP 102|HABILITADO|NÃO|Green",
-            "103|       3-REP 103|BLOQUEADO|SIM|Red",
-            "104|       4-REP 104|NAO CONSULTADO|NÃO|clBlack",
-            "105|       5-REP 105|ISENTO|NÃO|Green",
-            "106|       6-REP 106|NAO CONSULTADO|NÃO|clBlack",
-            "107|       7-REP 107|BLOQUEADO|SIM|Red",
-            "111|     999-REP 111|***ERRO NA CONSULTA A SEFAZ***|NÃO|Red",
+            "101|1 - Pessoa|HABILITADO|NÃO|Green",
+            "102|2 - Habilitado|HABILITADO|NÃO|Green",
+            "103|3 - Inativo|BLOQUEADO|SIM|Red",
+            "104|4 - Excecao|NAO CONSULTADO|NÃO|clBlack",
+            "105|5 - Isento|ISENTO|NÃO|Green",
+            "106|6 - Lixo|NAO CONSULTADO|NÃO|clBlack",
+            "107|7 - Varios|BLOQUEADO|SIM|Red",
+            "111|999 - Inativo|***ERRO NA CONSULTA A SEFAZ***|NÃO|Red",
         };
         QCOMPARE(rows, expected);
+        // At a glance: the outcome counts, and a close button that says the export goes on.
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblResumoConsulta"))->text(),
+                 QStringLiteral("Consultados: 8  ·  Habilitados: 3  ·  Bloqueados: 2  ·  Não consultados: 3"));
+        QCOMPARE(window.findChild<QToolButton *>(QStringLiteral("B_Sair"))->text(), QStringLiteral("&Continuar exportação"));
+        {
+            // Shown in the user's language; kept as stored.
+            LanguageDispatcher english;
+            english.setActiveLanguage(3);
+            const QAbstractItemModel *shown = window.findChild<QTableView *>(QStringLiteral("cxGridConsulta"))->model();
+            QCOMPARE(shown->index(2, 2).data().toString(), QStringLiteral("BLOCKED"));
+            QCOMPARE(shown->index(0, 3).data().toString(), QStringLiteral("NO"));
+            QCOMPARE(mem->index(0, 3).data().toString(), QStringLiteral("NÃO"));
+        }
         QCOMPARE(mem->index(2, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
         QCOMPARE(mem->index(3, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
 

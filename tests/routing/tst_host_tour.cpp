@@ -18,6 +18,7 @@ private Q_SLOTS:
         QProcess host;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the tour chooses offscreen itself
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath(QStringLiteral("config")));
         host.setProcessEnvironment(environment);
         host.start(qEnvironmentVariable("NORDA_BIN_DIR") + QStringLiteral("/norda-host"),
                    {QStringLiteral("--demo"), QStringLiteral("--orders"), QStringLiteral("300"),
@@ -39,10 +40,11 @@ private Q_SLOTS:
         // The Visilog company read its routes from the route service and showed the loads made.
         for (const char *step : {"-empresa2-retorno-importado.png", "-empresa2-detalhes-1.png"})
             QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
-        // Every company exported its marked orders, with a picture of each dialog on the way, and
-        // showed the preview of its blocked orders.
+        // Every company pictured its pending list grouped by city, exported its marked orders, with
+        // a picture of each dialog on the way, and showed the preview of its blocked orders.
         for (int company = 1; company <= 5; ++company) {
             const QString name = QStringLiteral("empresa%1").arg(company);
+            QCOMPARE(pictures.filter(name + QStringLiteral("-agrupado")).size(), 1);
             QVERIFY(!pictures.filter(name + QStringLiteral("-impressao-1")).isEmpty());
             QCOMPARE(pictures.filter(name + QStringLiteral("-exportacao-fim")).size(), 1);
             // Company 4 (Ravex) sends its orders through the monitoring service: no files, its log pictured.
@@ -61,6 +63,22 @@ private Q_SLOTS:
         QVERIFY(pictures.filter(QStringLiteral("empresa5-carga-veiculos")).isEmpty());
         const QImage first(work.filePath(QStringLiteral("tour/") + pictures.first()));
         QCOMPARE(first.size(), QSize(1280, 720));
+    }
+
+    // The usage text needs no display.
+    void helpWithoutDisplay()
+    {
+        QProcess host;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        host.setProcessEnvironment(environment);
+        host.start(qEnvironmentVariable("NORDA_BIN_DIR") + QStringLiteral("/norda-host"), {QStringLiteral("--help")});
+        QVERIFY(host.waitForFinished(30000));
+        QCOMPARE(host.exitCode(), 0);
+        const QByteArray usage = host.readAllStandardOutput();
+        for (const char *option : {"--db", "--demo", "--language", "--tour", "--help"})
+            QVERIFY2(usage.contains(option), usage.constData());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "RoutingFixture.h"
 #include "TestDatabase.h"
+#include "frame/FormatSettings.h"
+#include "frame/LanguageDispatcher.h"
 #include "frame/SharedRoutines.h"
 #include "frame/db/Dataset.h"
 #include "frame/ui/DataGrid.h"
@@ -9,6 +11,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -81,12 +86,13 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        if (dialogs)
-            QCOMPARE((*dialogs)->calls.size(), 0);
+        // Everything goes first, so that a failed test leaves nothing behind for the next one.
+        const qsizetype unexpectedDialogs = dialogs ? (*dialogs)->calls.size() : 0;
         window.reset();
         dialogs.reset();
         fixture.reset();
         database.reset();
+        QCOMPARE(unexpectedDialogs, 0);
     }
 
     void searchPerLayout_data()
@@ -179,6 +185,7 @@ private Q_SLOTS:
         chooseCompany(1);
         QCOMPARE(window->windowTitle(), QStringLiteral("Integração Pedidos Roteirizador"));
         QCOMPARE(child<QToolButton>("B_Gerar")->text(), QStringLiteral("&Gerar"));
+        QVERIFY(child<QToolButton>("B_Gerar")->isEnabled());
         QCOMPARE(child<QToolButton>("btnCargaVeiculos")->text(), QStringLiteral("Gerar Carga"));
         QVERIFY(child<QToolButton>("btnCargaVeiculos")->isEnabled());
         QVERIFY(!child<QToolButton>("B_ProcessarRetorno")->isVisible());
@@ -192,9 +199,14 @@ private Q_SLOTS:
         chooseCompany(4);
         QCOMPARE(window->windowTitle(), QStringLiteral("Integração Pedidos Ravex 2.0"));
         QCOMPARE(child<QToolButton>("B_Gerar")->text(), QStringLiteral("Enviar"));
+        QVERIFY(child<QToolButton>("B_Gerar")->isEnabled());
         QCOMPARE(child<QToolButton>("btnCargaVeiculos")->text(), QStringLiteral("Enviar"));
         QVERIFY(!child<QToolButton>("btnCargaVeiculos")->isEnabled());
         QVERIFY(!tabVisible(child<QTabWidget>("pgCargaInicial"), child<QWidget>("tbProdutos")));
+        QCOMPARE(child<ui::DataGrid>("cxGridCargaVeiculo")->columns().at(2).field, QStringLiteral("ID_INTEGRACAO_RAVEX"));
+        chooseCompany(5);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Integração Pedidos Roadnet"));
+        QVERIFY(child<QToolButton>("B_Gerar")->isEnabled());
     }
 
     // Lists searched for one company are dropped when another is chosen, marks included, so that
@@ -277,11 +289,209 @@ private Q_SLOTS:
         child<QToolButton>("B_Localizar")->click();
         QTableView *view = child<ui::DataGrid>("cxGridEnviados")->view();
         view->setCurrentIndex(view->model()->index(0, 1));
+        QCoreApplication::processEvents();  // the highlight follows the current row
         auto colour = [&](int row) { return view->model()->index(row, 1).data(Qt::ForegroundRole).value<QColor>(); };
         QCOMPARE(colour(1), QColor(Qt::red));
         QCOMPARE(colour(2), QColor(Qt::red));
         view->setCurrentIndex(view->model()->index(2, 1));
+        QCoreApplication::processEvents();
         QCOMPARE(colour(0), QColor(Qt::black));
+    }
+
+    // The line under a list sums the marked orders the grid shows, as the list itself has them,
+    // and follows every mark, filter and search.
+    void summaryFollowsMarksFiltersAndSearches()
+    {
+        for (int order : {100, 101, 102})
+            fixture->addOrder(order, 1, today);
+        test::RoutingFixture::Item heavy;
+        heavy.product = 20;
+        heavy.quantidade = 1234.5;
+        heavy.valorUnitario = 10;
+        fixture->addItem(100, heavy);
+        heavy.quantidade = 20;
+        fixture->addItem(101, heavy);
+        fixture->addItem(102, test::RoutingFixture::Item{});
+        show(1);
+        auto *summary = child<QLabel>("lblResumoPendentes");
+        QCOMPARE(summary->text(), QString());
+        child<QToolButton>("B_Localizar")->click();
+        db::Dataset *list = window->Q_Pedidos;
+        // The string is built here: with QStringBuilder an unnamed return type would be a builder
+        // that still refers to this call's temporaries.
+        auto expected = [&](const QList<int> &orders, int listed, const QString &hidden = {}) -> QString {
+            double peso = 0, volumes = 0, valor = 0;
+            for (int row = 0; row < list->rowCount(); ++row)
+                if (orders.contains(list->value(row, "SEQUENCIAL_PEDIDO").toInt())) {
+                    peso += list->value(row, "TOTAL_PESO").toDouble();
+                    volumes += list->value(row, "TOTAL_QTDE").toDouble();
+                    valor += list->value(row, "VALOR_TOTAL").toDouble();
+                }
+            const FormatSettings &f = FormatSettings::current();
+            return QStringLiteral("Pedidos listados: %1  ·  Marcados: %2  ·  Peso marcado: %3  ·  Volumes marcados: %4  ·  "
+                                  "Valor marcado: %5")
+                       .arg(listed)
+                       .arg(orders.size())
+                       .arg(f.formatFloat("##,##0.00", peso), f.formatFloat("##,##0", volumes), f.formatFloat("##,##0.00", valor))
+                + hidden;
+        };
+        QTRY_COMPARE(summary->text(), expected({}, 3));
+        setMark("cxGridPendentes", 100, 1);
+        setMark("cxGridPendentes", 101, 1);
+        QTRY_COMPARE(summary->text(), expected({100, 101}, 3));
+        QVERIFY(summary->text().contains(QStringLiteral("Peso marcado: 1.254,50")));
+        QVERIFY(summary->text().contains(QStringLiteral("Valor marcado: 12.545,00")));
+        child<ui::DataGrid>("cxGridPendentes")->setUserFilter("SEQUENCIAL_PEDIDO", "100");
+        QTRY_COMPARE(summary->text(), expected({100}, 1, QStringLiteral("  (1 marcados fora do filtro)")));
+        child<ui::DataGrid>("cxGridPendentes")->clearUserFilter();
+        child<QToolButton>("b_InverterSelecao")->click();
+        QTRY_COMPARE(summary->text(), expected({102}, 3));
+        child<QToolButton>("B_Localizar")->click();
+        QTRY_COMPARE(summary->text(), expected({}, 3));
+    }
+
+    // An empty search says so; a period that ends before it starts is refused and searches nothing.
+    void emptySearchAndReversedPeriod()
+    {
+        fixture->addPendingOrder(100, 1, today);
+        show(1);
+        child<QDateEdit>("edtDataInicial")->setDate(today.addDays(-100));
+        child<QDateEdit>("edtDataFinal")->setDate(today.addDays(-90));
+        child<QToolButton>("B_Localizar")->click();
+        QTRY_COMPARE(child<QLabel>("lblResumoPendentes")->text(), QStringLiteral("Nenhum pedido encontrado no período"));
+
+        child<QDateEdit>("edtDataInicial")->setDate(today.addDays(-30));
+        child<QDateEdit>("edtDataFinal")->setDate(today.addDays(-31));
+        child<QToolButton>("B_Localizar")->click();
+        QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Error),
+                 QStringList{"OPERAÇÃO NÃO PERMITIDA! A data final do período é anterior à data inicial. Por favor verifique."});
+        QCOMPARE(window->Q_Pedidos->param("DATA_INICIAL").toDate(), today.addDays(-100));
+        (*dialogs)->calls.clear();
+    }
+
+    // "Enviados" and "Inconsistentes" shown for the first time for a company and period are
+    // searched; shown again, they keep their rows and marks.
+    void sentAndBlockedListsSearchWhenFirstShown()
+    {
+        for (int order : {100, 101, 102})
+            fixture->addPendingOrder(order, 1, today);
+        fixture->registerSent(100);
+        fixture->exec("UPDATE norda_ven.pedido SET situacao_sintegra = 'B' WHERE sequencial_pedido = 101");
+        show(1);
+        auto *lists = child<QTabWidget>("pgPedidos");
+        lists->setCurrentWidget(child<QWidget>("tabPedidoEnviado"));
+        QCOMPARE(window->Q_PedidosEnviados->rowCount(), 1);
+        setMark("cxGridEnviados", 100, 1);
+        lists->setCurrentWidget(child<QWidget>("tabPedidosInconsistente"));
+        QCOMPARE(window->Q_PedidosInconsistente->rowCount(), 1);
+        QTRY_VERIFY(child<QLabel>("lblResumoInconsistentes")->text().startsWith(QStringLiteral("Pedidos listados: 1  ·  Peso: ")));
+        lists->setCurrentWidget(child<QWidget>("tabPedidoEnviado"));
+        QCOMPARE(marks("cxGridEnviados"), (QMap<int, int>{{100, 1}}));
+        child<QDateEdit>("edtDataInicial")->setDate(today.addDays(-10));
+        lists->setCurrentWidget(child<QWidget>("tabPedidoPendente"));
+        lists->setCurrentWidget(child<QWidget>("tabPedidoEnviado"));
+        QCOMPARE(marks("cxGridEnviados"), (QMap<int, int>{{100, 0}}));  // searched again for the new period
+        QCOMPARE(window->Q_PedidosEnviados->param("DATA_INICIAL").toDate(), today.addDays(-10));
+    }
+
+    // Grouped by a column, each group's header carries its count and sums; the selection buttons
+    // act on a chosen group; marks stay with their rows when the grouping changes.
+    void groupingWithSubtotals()
+    {
+        for (int order : {100, 101, 102})
+            fixture->addPendingOrder(order, 1, today);
+        // 101 goes to the client's branch in Uberaba.
+        fixture->exec("UPDATE norda_ven.pedido SET sequencial_local_entrega = 1 WHERE sequencial_pedido = 101");
+        show(1);
+        child<QToolButton>("B_Localizar")->click();
+        auto *grid = child<ui::DataGrid>("cxGridPendentes");
+        setMark("cxGridPendentes", 102, 1);
+        auto *groupBy = grid->findChild<QComboBox *>("groupColumn");
+        QVERIFY(groupBy->isVisibleTo(grid));
+        groupBy->setCurrentIndex(groupBy->findData("CIDADE"));
+        QCOMPARE(grid->groupField(), QStringLiteral("CIDADE"));
+
+        QAbstractItemModel *model = grid->view()->model();
+        QCOMPARE(model->rowCount(), 5);  // two headers, three orders
+        QCOMPARE(model->index(0, 0).data().toString(),
+                 QStringLiteral("Cidade: São Paulo  —  Pedidos: 2  ·  Peso: 5,00  ·  Volumes: 2  ·  Valor: 2,00"));
+        QCOMPARE(model->index(3, 0).data().toString(),
+                 QStringLiteral("Cidade: Uberaba  —  Pedidos: 1  ·  Peso: 2,50  ·  Volumes: 1  ·  Valor: 1,00"));
+        QCOMPARE(grid->view()->columnSpan(0, 0), model->columnCount());
+        QList<int> orders;
+        for (int row : grid->rowsInDisplayOrder())
+            orders << window->Q_Pedidos->value(row, "SEQUENCIAL_PEDIDO").toInt();
+        QCOMPARE(orders, (QList<int>{100, 102, 101}));
+
+        grid->view()->setCurrentIndex(model->index(3, 0));  // the Uberaba group
+        child<QToolButton>("b_SelecionarTodos")->click();
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 0}, {101, 1}, {102, 1}}));
+        grid->view()->setCurrentIndex(model->index(0, 0));  // São Paulo
+        child<QToolButton>("b_InverterSelecao")->click();
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}, {101, 1}, {102, 0}}));
+        grid->view()->setCurrentIndex(model->index(1, 2));  // an order: the buttons take every row
+        child<QToolButton>("b_DesmarcarTodos")->click();
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 0}, {101, 0}, {102, 0}}));
+
+        setMark("cxGridPendentes", 101, 1);
+        groupBy->setCurrentIndex(groupBy->findData("NOME_FANTAZIA"));
+        groupBy->setCurrentIndex(0);
+        QCOMPARE(grid->groupField(), QString());
+        QCOMPARE(grid->view()->model()->rowCount(), 3);
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 0}, {101, 1}, {102, 0}}));
+    }
+
+    // Size, place and columns of the window come back in the next window of the same user.
+    void layoutIsRemembered()
+    {
+        show(1);
+        auto *header = child<ui::DataGrid>("cxGridPendentes")->view()->horizontalHeader();
+        window->resize(700, 500);
+        header->resizeSection(3, 311);
+        header->moveSection(header->visualIndex(4), 1);
+        window.reset();
+
+        show(1);
+        header = child<ui::DataGrid>("cxGridPendentes")->view()->horizontalHeader();
+        QCOMPARE(window->size(), QSize(700, 500));
+        QCOMPARE(header->sectionSize(3), 311);
+        QCOMPARE(header->visualIndex(4), 1);
+        QCOMPARE(header->logicalIndex(2), 1);
+    }
+
+    // In each language the default window shows every column of the pending list on a 1366x768
+    // screen, and no column cuts its caption.
+    void defaultSizeAndCaptionsInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Portuguese") << 1;
+        QTest::newRow("Spanish") << 2;
+        QTest::newRow("English") << 3;
+    }
+    void defaultSizeAndCaptionsInEachLanguage()
+    {
+        QFETCH(int, language);
+        LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language);
+        show(1);
+        QVERIFY(window->width() <= 1366 && window->height() <= 768 - 40);
+        for (const char *name : {"cxGridPendentes", "cxGridInconsistentes", "cxGridEnviados"}) {
+            QHeaderView *header = child<ui::DataGrid>(name)->view()->horizontalHeader();
+            for (int c = 0; c < header->count(); ++c) {
+                const QString caption = header->model()->headerData(c, Qt::Horizontal).toString();
+                QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(caption) + 8,
+                         qPrintable(QStringLiteral("%1: %2").arg(name, caption)));
+            }
+        }
+        QTableView *pending = child<ui::DataGrid>("cxGridPendentes")->view();
+        int width = 0;
+        for (int c = 0; c < pending->horizontalHeader()->count() - 1; ++c)
+            width += pending->horizontalHeader()->sectionSize(c);
+        const int last = pending->horizontalHeader()->count() - 1;
+        const QString lastCaption = pending->model()->headerData(last, Qt::Horizontal).toString();
+        width += pending->horizontalHeader()->fontMetrics().horizontalAdvance(lastCaption);
+        QVERIFY2(width <= pending->viewport()->width() - pending->verticalScrollBar()->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(width).arg(pending->viewport()->width())));
     }
 };
 

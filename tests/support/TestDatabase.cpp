@@ -7,6 +7,7 @@
 #include "host/SchemaLoader.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QSqlQuery>
 
 namespace norda::test {
@@ -42,6 +43,7 @@ QString TestDatabase::socketDir() { return cluster().socketDir(); }
 
 TestDatabase::TestDatabase()
 {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     static int counter = 0;
     m_database = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
     m_connection = QStringLiteral("test_") + m_database;

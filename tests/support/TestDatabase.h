@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace norda::host {
 class EmbeddedPostgres;
@@ -10,7 +11,8 @@ class EmbeddedPostgres;
 namespace norda::test {
 
 // A fresh database for one test case, copied from the run's schema template and attached as the
-// module's connection. Dropped again when the object goes.
+// module's connection. Dropped again when the object goes. The user's settings (QSettings) live in
+// a fresh folder of the test case too, so that what one test arranges never reaches another.
 class TestDatabase {
 public:
     TestDatabase();
@@ -29,6 +31,7 @@ public:
     static const host::EmbeddedPostgres &cluster();
 
 private:
+    QTemporaryDir m_settings;
     QString m_database;
     QString m_connection;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "GroupedRowsModel.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <QWidget>
 #include <functional>
 
@@ -17,7 +20,9 @@ namespace norda::ui {
 
 // A grid over a Dataset: visible columns with captions, widths and display formats, an optional
 // check-box column bound to SELECIONADO (edited in memory only), per-row text colour, a user
-// filter, and export of all rows to an .xlsx workbook.
+// filter, optional grouping by a column with sums per group, and export of all rows to an .xlsx
+// workbook. Rows can be selected in ranges; Space and Shift-click toggle the marks of the selected
+// rows.
 class DataGrid : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +32,14 @@ public:
         int width = 0;          // pixels; 0 = default
         QString displayFormat = {};  // number picture such as "##,##0.00"; dates use the short date format
         bool checkBox = false;  // the selection mark column (SELECIONADO)
+        // Translation context of the column's values: the stored text is shown translated.
+        const char *valueContext = nullptr;
+    };
+
+    // Where the user is in the grid: the current dataset row and the scroll position.
+    struct Place {
+        int datasetRow = -1;
+        int scroll = 0;
     };
 
     explicit DataGrid(QWidget *parent = nullptr);
@@ -47,8 +60,31 @@ public:
     // Shows or hides the filter bar above the rows (shown by default).
     void setFilterBarVisible(bool visible);
 
-    // Dataset rows that pass the filter, in display order: every "walk the grid" uses this.
+    // Dataset rows that pass the filter, in display order (group by group when grouped): every
+    // "walk the grid" uses this.
     QList<int> rowsInDisplayOrder() const;
+
+    // Grouping: a "group by" box over the columns, and the sums each group's header shows.
+    void setGroupingEnabled(bool enabled);
+    void setGroupTotals(const QList<GroupedRowsModel::Total> &totals);
+    // Groups by the column showing the field; an empty or unknown field ungroups.
+    void groupBy(const QString &field);
+    QString groupField() const;
+    // Dataset rows of the group whose header is the current row, in display order; empty when the
+    // current row is no group header.
+    QList<int> rowsOfCurrentGroup() const;
+
+    // Marks all selected rows, or clears them when all of them are marked already.
+    void toggleMarksOfSelectedRows();
+
+    Place place() const;
+    void restorePlace(const Place &place);
+    // Makes the first shown row current and scrolls to the top.
+    void goToTop();
+
+    // Width and position of each column, keyed by field (remembered between sessions).
+    QVariantMap columnLayout() const;
+    void restoreColumnLayout(const QVariantMap &layout);
     // Number of rows shown (after the filter).
     int displayedRowCount() const;
     // Dataset row of an index of view(), or -1.
@@ -59,12 +95,16 @@ public:
 
     QTableView *view() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     void markChanged(int datasetRow);
     // The set of shown rows changed (new rows, filter).
     void displayedRowsChanged();
 
 private:
+    void useModel(QAbstractItemModel *model);
     class Private;
     Private *d;
 };

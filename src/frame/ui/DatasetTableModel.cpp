@@ -3,7 +3,15 @@
 #include "CellText.h"
 #include "frame/db/Dataset.h"
 
+#include <QCoreApplication>
+
 namespace norda::ui {
+
+QString DatasetTableModel::shownText(const DataGrid::Column &column, const QVariant &value)
+{
+    const QString text = cellText(value, column.displayFormat);
+    return column.valueContext ? QCoreApplication::translate(column.valueContext, text.toUtf8().constData()) : text;
+}
 
 DatasetTableModel::DatasetTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -121,7 +129,7 @@ QVariant DatasetTableModel::data(const QModelIndex &index, int role) const
     const QVariant value = m_dataset->value(index.row(), field);
     switch (role) {
     case Qt::DisplayRole:
-        return column.checkBox ? QVariant() : QVariant(cellText(value, column.displayFormat));
+        return column.checkBox ? QVariant() : QVariant(shownText(column, value));
     case Qt::CheckStateRole:
         if (!column.checkBox)
             return {};

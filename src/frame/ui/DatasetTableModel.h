@@ -17,6 +17,9 @@ public:
 
     explicit DatasetTableModel(QObject *parent = nullptr);
 
+    // The text a column shows for a value (display format, translated values).
+    static QString shownText(const DataGrid::Column &column, const QVariant &value);
+
     void setDataset(db::Dataset *dataset);
     db::Dataset *dataset() const { return m_dataset; }
     void setColumns(const QList<DataGrid::Column> &columns);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace norda::ui {
 
@@ -23,6 +24,14 @@ public:
     void information(const QString &text, const QString &title) override
     {
         QMessageBox::information(QApplication::activeWindow(), titleOr(title), text);
+    }
+    bool informationWithAction(const QString &text, const QString &action, const QString &title) override
+    {
+        QMessageBox box(QMessageBox::Information, titleOr(title), text, QMessageBox::Ok, QApplication::activeWindow());
+        QPushButton *button = box.addButton(action, QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        return box.clickedButton() == button;
     }
     void warning(const QString &text, const QString &title) override
     {
@@ -87,40 +96,52 @@ std::unique_ptr<Dialogs> Dialogs::install(std::unique_ptr<Dialogs> dialogs)
     return dialogs;
 }
 
-void ScriptedDialogs::information(const QString &text, const QString &title) { calls << Call{Kind::Information, title, text}; }
-void ScriptedDialogs::warning(const QString &text, const QString &title) { calls << Call{Kind::Warning, title, text}; }
-void ScriptedDialogs::error(const QString &text, const QString &title) { calls << Call{Kind::Error, title, text}; }
-void ScriptedDialogs::message(const QString &text) { calls << Call{Kind::Message, {}, text}; }
+void ScriptedDialogs::information(const QString &text, const QString &title) { record(Kind::Information, title, text); }
+bool ScriptedDialogs::informationWithAction(const QString &text, const QString &, const QString &title)
+{
+    record(Kind::Information, title, text);
+    return actionAnswers.isEmpty() ? false : actionAnswers.takeFirst();
+}
+void ScriptedDialogs::warning(const QString &text, const QString &title) { record(Kind::Warning, title, text); }
+void ScriptedDialogs::error(const QString &text, const QString &title) { record(Kind::Error, title, text); }
+void ScriptedDialogs::message(const QString &text) { record(Kind::Message, {}, text); }
 
 bool ScriptedDialogs::question(const QString &text, const QString &title)
 {
-    calls << Call{Kind::Question, title, text};
+    record(Kind::Question, title, text);
     return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
 }
 
 QString ScriptedDialogs::openFile(const QString &title, const QString &filter, const QString &)
 {
-    calls << Call{Kind::OpenFile, title, filter};
+    record(Kind::OpenFile, title, filter);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
 QString ScriptedDialogs::saveFile(const QString &title, const QString &filter, const QString &, const QString &)
 {
-    calls << Call{Kind::SaveFile, title, filter};
+    record(Kind::SaveFile, title, filter);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
 int ScriptedDialogs::showModal(QDialog *window)
 {
-    calls << Call{Kind::Modal, window->windowTitle(), window->objectName()};
+    record(Kind::Modal, window->windowTitle(), window->objectName());
     return onModal ? onModal(window) : int(QDialog::Rejected);
 }
 
 void ScriptedDialogs::printPreview(QPrinter *printer, const PaintDocument &paint, const QString &title)
 {
-    calls << Call{Kind::PrintPreview, title, {}};
+    record(Kind::PrintPreview, title, {});
     if (onPrintPreview)
         onPrintPreview(printer, paint);
+}
+
+void ScriptedDialogs::record(Kind kind, const QString &title, const QString &text)
+{
+    calls << Call{kind, title, text};
+    if (onCall)
+        onCall(calls.constLast());
 }
 
 QStringList ScriptedDialogs::texts(Kind kind) const

@@ -23,6 +23,9 @@ public:
     virtual ~Dialogs() = default;
 
     virtual void information(const QString &text, const QString &title = {}) = 0;
+    // An information with a second button besides OK (such as "Abrir pasta"); true when the user
+    // pressed that button.
+    virtual bool informationWithAction(const QString &text, const QString &action, const QString &title = {}) = 0;
     virtual void warning(const QString &text, const QString &title = {}) = 0;
     virtual void error(const QString &text, const QString &title = {}) = 0;
     // Yes/No confirmation; true for Yes.
@@ -55,13 +58,17 @@ public:
 
     QList<Call> calls;
     QList<bool> questionAnswers;   // consumed in order; No when empty
+    QList<bool> actionAnswers;     // informationWithAction, consumed in order; OK when empty
     QStringList fileAnswers;       // consumed in order; cancelled when empty
     // Called for each modal window instead of exec(); returns its result. Rejected when unset.
     std::function<int(QDialog *)> onModal;
     // Called for each print preview instead of showing it. Nothing is drawn when unset.
     std::function<void(QPrinter *, const PaintDocument &)> onPrintPreview;
+    // Called as each call is recorded (to look at the caller's state at that moment).
+    std::function<void(const Call &)> onCall;
 
     void information(const QString &text, const QString &title = {}) override;
+    bool informationWithAction(const QString &text, const QString &action, const QString &title = {}) override;
     void warning(const QString &text, const QString &title = {}) override;
     void error(const QString &text, const QString &title = {}) override;
     bool question(const QString &text, const QString &title = {}) override;
@@ -74,6 +81,9 @@ public:
 
     // Texts of the recorded calls of one kind, in order.
     QStringList texts(Kind kind) const;
+
+private:
+    void record(Kind kind, const QString &title, const QString &text);
 };
 
 // Installs a ScriptedDialogs for the lifetime of the object (tests).

@@ -30,11 +30,12 @@ bool GridProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
     if (field < 0)
         return true;
     // The text the grid shows for the field, or the plain text when it is not a grid column.
-    QString format;
+    const QVariant value = dataset->value(sourceRow, field);
+    QString text = cellText(value);
     for (const DataGrid::Column &column : model->columns())
         if (column.field.compare(m_field, Qt::CaseInsensitive) == 0)
-            format = column.displayFormat;
-    return cellText(dataset->value(sourceRow, field), format).contains(m_text, Qt::CaseInsensitive);
+            text = DatasetTableModel::shownText(column, value);
+    return text.contains(m_text, Qt::CaseInsensitive);
 }
 
 bool GridProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QUuid>
 
@@ -182,6 +183,20 @@ QList<int> OrderExport::linhasMarcadas(const db::Dataset &lista, const QList<int
 OrderExport::Resultado OrderExport::executa()
 {
     concluiExportacoesPendentes(m_pasta);
+    Resultado resultado = exportaConformeLayout();
+    for (const QString &arquivo : std::as_const(resultado.arquivos)) {
+        if (arquivo.endsWith(QStringLiteral(".xlsx"))) {
+            resultado.linhas << (arquivo == resultado.arquivoClientes ? resultado.clientes : resultado.pedidos);
+            continue;
+        }
+        QFile texto(arquivo);
+        resultado.linhas << (texto.open(QIODevice::ReadOnly) ? int(texto.readAll().count('\n')) : 0);
+    }
+    return resultado;
+}
+
+OrderExport::Resultado OrderExport::exportaConformeLayout()
+{
     switch (m_layout) {
     case RoutingLayout::GenericPlanner: return exportaTexto();
     case RoutingLayout::Visilog: return exportaPlanilhas();
@@ -214,7 +229,7 @@ OrderExport::Resultado OrderExport::exportaTexto()
         },
         [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
     resultado.pedidos = int(pedidos.size());
-    ui::Dialogs::instance().information(QCoreApplication::translate("OrderExport", "Arquivo gerado com sucesso!"));
+    m_progress.concluido(QCoreApplication::translate("OrderExport", "Arquivo gerado com sucesso!"));
     return resultado;
 }
 
@@ -262,19 +277,21 @@ OrderExport::Resultado OrderExport::exportaPlanilhas()
         });
     resultado.pedidos = int(pedidos.size());
     resultado.clientes = int(clientes.size());
-    ui::Dialogs::instance().information(QCoreApplication::translate("OrderExport", "Arquivo gerado com sucesso!"));
+    m_progress.concluido(QCoreApplication::translate("OrderExport", "Arquivo gerado com sucesso!"));
     return resultado;
 }
 
-void OrderExport::listaPedidosParaArquivos()
+void OrderExport::exigePedidoMarcado(int marcados, writers::ExportProgress &progress)
 {
-    if (gravaPedidosMarcados(m_lista, m_linhas) >= 1)
+    if (marcados >= 1)
         return;
     ui::Dialogs::instance().error(
         QCoreApplication::translate("OrderExport", "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."));
-    m_progress.finish();
+    progress.finish();
     throw SilentAbort();
 }
+
+void OrderExport::listaPedidosParaArquivos() { exigePedidoMarcado(gravaPedidosMarcados(m_lista, m_linhas), m_progress); }
 
 template <typename Registro>
 OrderExport::Resultado OrderExport::exportaPorConsultas(

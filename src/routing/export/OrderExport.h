@@ -36,6 +36,7 @@ public:
         QString arquivoClientes; // the workbook the clients are registered with (layout 2)
         int pedidos = 0;         // orders registered
         int clientes = 0;        // clients registered (layout 2)
+        QList<int> linhas;       // lines of each file of `arquivos` (data rows of a workbook)
     };
 
     OrderExport(int codigoEmpresa, int layout, QString pasta, const db::Dataset &lista, QList<int> linhas,
@@ -43,8 +44,13 @@ public:
 
     // Runs the export. Refusals (no export folder, no order for layouts 3 and 5) and failures the
     // user was told about end in SilentAbort; other errors propagate. With no row in layouts 1 and 2
-    // nothing happens and an empty result comes back.
+    // nothing happens and an empty result comes back. The success texts go to the progress's
+    // `concluido` once the orders are registered.
     Resultado executa();
+
+    // Refuses an export of no order: shows "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos
+    // um pedido. ...", hides the progress and throws SilentAbort.
+    static void exigePedidoMarcado(int marcados, writers::ExportProgress &progress);
 
     // Makes this export a re-send of orders already sent (rows of the sent list): the same files and
     // register as a first export, the orders' register rows updated in place; for layout 2 every
@@ -60,6 +66,7 @@ public:
     static QList<int> linhasMarcadas(const db::Dataset &lista, const QList<int> &linhas);
 
 private:
+    Resultado exportaConformeLayout();
     Resultado exportaTexto();
     Resultado exportaPlanilhas();
     Resultado exportaRemessa();
