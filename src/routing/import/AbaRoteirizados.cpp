@@ -1,6 +1,7 @@
 #include "AbaRoteirizados.h"
 
 #include "RetornoRoteirizador.h"
+#include "TF_ImportacaoPathFindRotas.h"
 #include "TF_ImportacaoRoadnetRotas.h"
 #include "TF_RoteirizadosDetalhes.h"
 #include "frame/db/Dataset.h"
@@ -89,7 +90,7 @@ int AbaRoteirizados::layoutCode() const
 
 void AbaRoteirizados::atualizaLayout(int layoutCode)
 {
-    const bool temImportador = layoutCode == RoutingLayout::Roadnet;
+    const bool temImportador = layoutCode == RoutingLayout::Roadnet || layoutCode == RoutingLayout::Pathfind;
     m_janela->B_ProcessarRetorno->setEnabled(temImportador);
     m_janela->B_ProcessarRetorno->setToolTip(
         temImportador ? tr("Processar Arquivo de Retorno")
@@ -123,7 +124,7 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
     if (!dialogs.question(tr("Deseja Confirmar o Processo de Retorno?")))
         return;
     const int layout = layoutCode();
-    if (layout != RoutingLayout::Roadnet)
+    if (layout != RoutingLayout::Roadnet && layout != RoutingLayout::Pathfind)
         return;
     const int empresa = m_janela->selectedCompany().toInt();
     if (empresa == 0) {
@@ -135,10 +136,26 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
     const QString caminho = dialogs.openFile(tr("Abrir"), tr("Arquivos de Texto (*.txt *.TXT)"));
     if (caminho.isEmpty())
         return;
-    auto importador = std::make_unique<TF_ImportacaoRoadnetRotas>(m_janela);
-    const QVariant pedagio = m_janela->Q_Parametros->value(0, QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"));
-    importador->idTipoDespesaPedagio = pedagio.isNull() ? QVariant(0) : pedagio;
-    if (importador->processaRetorno(caminho, empresa) == 0)
+    const db::Dataset *parametros = m_janela->Q_Parametros;
+    const QVariant pedagio = parametros->value(0, QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"));
+    std::unique_ptr<TF_ImportacaoRotas> importador;
+    int resultado = -1;
+    if (layout == RoutingLayout::Pathfind) {
+        auto pathfind = std::make_unique<TF_ImportacaoPathFindRotas>(m_janela);
+        pathfind->idTipoDespesaPedagio = pedagio.isNull() ? QVariant(0) : pedagio;
+        // Trips monitored through the Pathfind API come back in the file version with idRoute.
+        const bool monitoraPelaPathfind = parametros->value(0, QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).toInt() == 1
+            && parametros->value(0, QStringLiteral("LAYOUT_INTEGRACAO")).toString() == u"P";
+        resultado = monitoraPelaPathfind ? pathfind->processaRetorno14_6(caminho, empresa)
+                                         : pathfind->processaRetorno(caminho, empresa);
+        importador = std::move(pathfind);
+    } else {
+        auto roadnet = std::make_unique<TF_ImportacaoRoadnetRotas>(m_janela);
+        roadnet->idTipoDespesaPedagio = pedagio.isNull() ? QVariant(0) : pedagio;
+        resultado = roadnet->processaRetorno(caminho, empresa);
+        importador = std::move(roadnet);
+    }
+    if (resultado == 0)
         dialogs.showModal(importador.get());
     localiza();
 }
