@@ -5,7 +5,7 @@
 
 // norda-host --demo --tour: runs headless on its own private cluster and leaves one readable
 // picture per step (three order tabs per company, plus the initial-load page of codes 3 to 5, and
-// the Roadnet company's returns).
+// the Roadnet and Pathfind companies' returns).
 class HostTourTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -36,6 +36,10 @@ private Q_SLOTS:
                                  "-empresa5-detalhes-1.png", "-empresa5-retorno-inconsistente-", "-empresa5-desfazer-"})
             QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
         QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-desfeito.png")));
+        // The Pathfind company processed the demo's return (the tour fails when it stores nothing)
+        // and showed its loads.
+        for (const char *step : {"-empresa3-retorno-importado.png", "-empresa3-detalhes-1.png"})
+            QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
         // Every company exported its marked orders, with a picture of each dialog on the way, and
         // showed the preview of its blocked orders.
         for (int company = 1; company <= 5; ++company) {
