@@ -7,6 +7,7 @@
 #include "TestDatabase.h"
 #include "frame/db/Dataset.h"
 #include "frame/ui/Dialogs.h"
+#include "routing/import/RetornoRoteirizador.h"
 #include "routing/import/TF_ImportacaoPathFindRotas.h"
 
 #include <QtTest>
@@ -142,6 +143,10 @@ private Q_SLOTS:
                      " JOIN norda_fro.item_lancamento_despesa i ON i.sequencial_controle = d.sequencial_controle")),
                  QStringLiteral("12;-;t;t;2;0.00;152.75;t;1;40;t;12.50;7;A;60;P;t;t"));
         QCOMPARE(coordinates(), QStringLiteral("1:-23.5:-46.6 / 3:1.0:2.0 / L1:-19.7:-47.9"));
+
+        // Undoing the return takes its loads' toll expenses with them.
+        QVERIFY(routing::import::desfazRetorno(id));
+        QCOMPARE(everything(), QStringLiteral("0 0 0 0 0 0 0 1:-23.5:-46.6 / 3:1.0:2.0 / L1:-19.7:-47.9"));
     }
 
     // The company decides what is written: no coordinates unless asked, no expense for a toll of 0
