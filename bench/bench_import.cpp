@@ -1,7 +1,10 @@
 // bench_import: imports a Roadnet return of 5,000 orders in 250 routes on a private cluster filled
 // with demo data, and times it next to the floor: the same inserts and updates (return header,
 // 250 loads, 5,000 order links and 5,000 order updates) as bare prepared statements in one
-// transaction, on another 5,000 orders.
+// transaction, on another 5,000 orders. Then the same for a Pathfind return of 5,000 orders in 250
+// routes, each route with a path and a toll recorded as a fleet expense, each stop with the
+// coordinates of a client; its floor adds the 250 expense headers and items and one coordinates
+// update per stop.
 
 #include "frame/Errors.h"
 #include "frame/db/Database.h"
@@ -9,6 +12,8 @@
 #include "host/Connection.h"
 #include "host/EmbeddedPostgres.h"
 #include "host/SchemaLoader.h"
+#include "PathfindLines.h"
+#include "routing/import/TF_ImportacaoPathFindRotas.h"
 #include "routing/import/TF_ImportacaoRoadnetRotas.h"
 
 #include <QApplication>
@@ -30,6 +35,10 @@ constexpr int kPedidos = 5000;
 constexpr int kRotas = 250;
 constexpr int kImportados = 900001;  // first order of the imported set
 constexpr int kPiso = 950001;        // first order of the floor's set
+constexpr int kEmpresaPathfind = 3;  // the demo company of layout 3 (Pathfind), which records tolls
+constexpr int kTipoPedagio = 1;      // its toll expense type
+constexpr int kImportadosPathfind = 910001;
+constexpr int kPisoPathfind = 960001;
 
 double seconds(const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e9; }
 
@@ -45,18 +54,20 @@ void exec(QSqlQuery &query)
         throw DatabaseError(query.lastError().databaseText(), query.lastQuery());
 }
 
-// Two sets of 5,000 billed orders of the company for its first client.
+// Two sets of 5,000 billed orders of each company for its first client.
 void criaPedidos(QSqlDatabase db)
 {
     QSqlQuery query(db);
-    for (int inicio : {kImportados, kPiso})
+    for (auto [inicio, empresa] : {std::pair{kImportados, kEmpresa}, std::pair{kPiso, kEmpresa},
+                                   std::pair{kImportadosPathfind, kEmpresaPathfind},
+                                   std::pair{kPisoPathfind, kEmpresaPathfind}})
         run(query, QStringLiteral(
                        "INSERT INTO norda_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, fechado,"
                        " data_emissao, valor)"
                        " SELECT %1 + g, %2, (SELECT min(codigo_cliente) FROM norda_fin.cliente), 'F', 1,"
                        " localtimestamp::date, 100 FROM generate_series(0, %3 - 1) g")
                        .arg(inicio)
-                       .arg(kEmpresa)
+                       .arg(empresa)
                        .arg(kPedidos));
     run(query, QStringLiteral("ANALYZE norda_ven.pedido"));
 }
@@ -77,6 +88,109 @@ QByteArray arquivoRetorno(QSqlDatabase db)
             + ";2026-01-15;" + QByteArray::number(kImportados + i) + ';' + QByteArray::number(rota) + "\r\n";
     }
     return arquivo;
+}
+
+QStringList textos(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery query(db);
+    run(query, sql);
+    QStringList valores;
+    while (query.next())
+        valores << query.value(0).toString();
+    return valores;
+}
+
+// The Pathfind return: 20 stops per route, each route with an active vehicle's plate, a toll and
+// a path; the stops name the clients in turn, with coordinates.
+QByteArray arquivoPathfind(QSqlDatabase db)
+{
+    namespace pf = test::pathfind;
+    const QStringList placas = textos(db, QStringLiteral("SELECT numero_placa FROM norda_fro.equipamento"
+                                                         " WHERE ativo_inativo = 'A' ORDER BY codigo_equipamento"));
+    const QStringList clientes = textos(db, QStringLiteral("SELECT codigo_cliente FROM norda_fin.cliente"
+                                                           " ORDER BY codigo_cliente"));
+    QByteArray arquivo;
+    const int paradas = kPedidos / kRotas;
+    for (int i = 0; i < kPedidos; ++i) {
+        const int rota = i / paradas + 1;
+        const QByteArray placa = placas.at(rota % placas.size()).toLatin1();
+        if (i % paradas == 0)
+            arquivo += pf::header(placa, QByteArray::number(paradas), "152.75", "23.40");
+        arquivo += pf::stop(placa, i % paradas + 1, clientes.at(i % clientes.size()).toInt(), kImportadosPathfind + i,
+                            QByteArray::number(-15.7 - i * 1e-4, 'f', 4), QByteArray::number(-47.9 + i * 1e-4, 'f', 4));
+        if (i % paradas == paradas - 1)
+            arquivo += pf::path("_p~iF~ps|U_ulLnnqC_mqNvxq`@" + QByteArray::number(rota));
+    }
+    return arquivo;
+}
+
+// The Pathfind floor: the Roadnet floor's rows with the load's toll and path, one expense header and
+// item per load, and one coordinates update per stop.
+double pisoPathfind(QSqlDatabase db)
+{
+    const QStringList clientes = textos(db, QStringLiteral("SELECT codigo_cliente FROM norda_fin.cliente"
+                                                           " ORDER BY codigo_cliente"));
+    QElapsedTimer timer;
+    timer.start();
+    if (!db.transaction())
+        throw NordaError(QStringLiteral("BEGIN"));
+    QSqlQuery header(db);
+    run(header, QStringLiteral("INSERT INTO norda_ven.retorno_roteirizador (id_retorno_roteirizador, codigo_empresa,"
+                               " data_importacao, nome_arquivo, situacao) VALUES"
+                               " (nextval('norda_ven.sq_retorno_roteirizador'), %1, localtimestamp, 'piso.txt', 'F')"
+                               " RETURNING id_retorno_roteirizador").arg(kEmpresaPathfind));
+    header.next();
+    const int id = header.value(0).toInt();
+    QSqlQuery load(db), expense(db), item(db), link(db), order(db), coordinates(db);
+    load.prepare(QStringLiteral("INSERT INTO norda_ven.romaneio (sequencial_romaneio, codigo_empresa, tipo_transporte,"
+                                " liberado, local_expedicao, data, data_saida, km_final, valor_pedagio,"
+                                " polyline_roteirizador) VALUES (nextval('norda_ven.sq_romaneio'), ?, 'PR', 1, 'L',"
+                                " localtimestamp, localtimestamp, 152.75, 23.40, '_p~iF~ps|U_ulLnnqC_mqNvxq`@')"
+                                " RETURNING sequencial_romaneio"));
+    expense.prepare(QStringLiteral("INSERT INTO norda_fro.lancamento_despesa (sequencial_controle, data_viagem,"
+                                   " data_final_viagem, quantidade_entrega, km_inicial, km_final, sequencial_romaneio,"
+                                   " id_categoria_viagem) VALUES (nextval('norda_fro.sq_lancamento_despesa'),"
+                                   " current_date, current_date, 20, 0, 152.75, ?, 1) RETURNING sequencial_controle"));
+    item.prepare(QStringLiteral("INSERT INTO norda_fro.item_lancamento_despesa (sequencial_item_lancamento,"
+                                " sequencial_controle, sequencial_tipo_despesa, data_ocorrencia, valor_despesa,"
+                                " id_grupo_despesa, origem, codigo_fornecedor, situacao_aprovacao, data_criacao,"
+                                " usuario_criacao) VALUES (nextval('norda_fro.sq_item_lancamento_despesa'), ?, 1,"
+                                " current_date, 23.40, 1, 'A', 1, 'A', localtimestamp, current_user)"));
+    link.prepare(QStringLiteral("INSERT INTO norda_ven.retorno_roteirizador_pedido (id_retorno_roteirizador_pedido,"
+                                " id_retorno_roteirizador, codigo_empresa, placa, ordem_carregamento, sequencial_pedido)"
+                                " VALUES (nextval('norda_ven.sq_retorno_roteirizador_pedido'), ?, ?, 'ABC1234', ?, ?)"));
+    order.prepare(QStringLiteral("UPDATE norda_ven.pedido SET sequencial_romaneio = ?, usuario_inclusao_romaneio = current_user,"
+                                 " data_inclusao_romaneio = localtimestamp WHERE sequencial_pedido = ?"));
+    coordinates.prepare(QStringLiteral("UPDATE norda_fin.cliente SET latitude = ?, longitude = ? WHERE codigo_cliente = ?"));
+    int romaneio = 0;
+    for (int i = 0; i < kPedidos; ++i) {
+        if (i % (kPedidos / kRotas) == 0) {
+            load.addBindValue(kEmpresaPathfind);
+            exec(load);
+            load.next();
+            romaneio = load.value(0).toInt();
+            expense.addBindValue(romaneio);
+            exec(expense);
+            expense.next();
+            item.addBindValue(expense.value(0).toInt());
+            exec(item);
+        }
+        link.addBindValue(id);
+        link.addBindValue(kEmpresaPathfind);
+        link.addBindValue(i % 20 + 1);
+        link.addBindValue(kPisoPathfind + i);
+        exec(link);
+        order.addBindValue(romaneio);
+        order.addBindValue(kPisoPathfind + i);
+        exec(order);
+        coordinates.addBindValue(QString::number(-15.7 - i * 1e-4, 'f', 4));
+        coordinates.addBindValue(QString::number(-47.9 + i * 1e-4, 'f', 4));
+        coordinates.addBindValue(clientes.at(i % clientes.size()).toInt());
+        exec(coordinates);
+    }
+    if (!db.commit())
+        throw NordaError(QStringLiteral("COMMIT"));
+    return seconds(timer);
 }
 
 // The floor: the rows the import writes, one bare prepared statement per row, one transaction.
@@ -176,6 +290,35 @@ int main(int argc, char *argv[])
                         floor);
             std::printf("Roadnet import (read, checks, writes, renumbering):       %8.3f s\n", importacao);
             std::printf("ratio import / bare statements:                           %8.2f\n", importacao / floor);
+
+            const QString caminhoPathfind = temp.filePath(QStringLiteral("RetornoPathfind.txt"));
+            QFile arquivoPf(caminhoPathfind);
+            if (!arquivoPf.open(QIODevice::WriteOnly) || arquivoPf.write(arquivoPathfind(db)) < 0 || !arquivoPf.flush())
+                throw NordaError(QStringLiteral("return file not written"));
+            arquivoPf.close();
+            const double floorPathfind = pisoPathfind(db);
+            timer.restart();
+            {
+                TF_ImportacaoPathFindRotas importer;
+                importer.idTipoDespesaPedagio = kTipoPedagio;
+                id = importer.processaRetorno(caminhoPathfind, kEmpresaPathfind);
+            }
+            const double importacaoPathfind = seconds(timer);
+            if (id <= 0)
+                throw NordaError(QStringLiteral("Pathfind import failed: ")
+                                 + (dialogs->texts(ui::Dialogs::Kind::Error) + dialogs->texts(ui::Dialogs::Kind::Information))
+                                       .join(u'\n'));
+            const QStringList despesas = textos(db, QStringLiteral(
+                "SELECT count(*) FROM norda_fro.item_lancamento_despesa i JOIN norda_fro.lancamento_despesa d"
+                " ON d.sequencial_controle = i.sequencial_controle JOIN norda_ven.romaneio r"
+                " ON r.sequencial_romaneio = d.sequencial_romaneio WHERE r.codigo_empresa = 3"));
+            std::printf("Pathfind toll expenses (import + floor): %s\n", qPrintable(despesas.value(0)));
+            std::printf("bare statements (header, %d loads, %d expenses, %d links, %d updates, %d coordinates): %8.3f s\n",
+                        kRotas, kRotas, kPedidos, kPedidos, kPedidos, floorPathfind);
+            std::printf("Pathfind import (read, checks, writes, tolls, coordinates, renumbering): %8.3f s\n",
+                        importacaoPathfind);
+            std::printf("ratio import / bare statements:                           %8.2f\n",
+                        importacaoPathfind / floorPathfind);
             db::Database::detach();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("bench"));

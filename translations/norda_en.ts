@@ -427,6 +427,10 @@ Do you want to overwrite the existing file?</translation>
         <source>O pedido está cancelado ou reprovado.</source>
         <translation>The order is cancelled or rejected.</translation>
     </message>
+    <message>
+        <source>Não foi possível confirmar a importação: a conexão com o banco de dados foi perdida (%1). Se o retorno %2 aparecer na lista &quot;Roteirizados&quot;, ele foi importado; senão, importe o arquivo de novo.</source>
+        <translation>The import could not be confirmed: the connection to the database was lost (%1). If return %2 appears in the &quot;Roteirizados&quot; list, it was imported; otherwise, import the file again.</translation>
+    </message>
 </context>
 <context>
     <name>RoutingLayout</name>
@@ -2210,6 +2214,51 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>O pedido %1 da rota não tem o campo PED_ROTA.</source>
         <translation>The route&apos;s order %1 has no PED_ROTA field.</translation>
+    </message>
+</context>
+<context>
+    <name>PathfindReturnFile</name>
+    <message>
+        <source>Linha %1, colunas %2 a %3: &quot;%4&quot; não é um número válido.</source>
+        <translation>Line %1, columns %2 to %3: &quot;%4&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Não foi possível importar o arquivo!&#xd;O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90</source>
+        <translation>The file could not be imported!&#xd;The selected file is not valid. Header length other than 90</translation>
+    </message>
+    <message>
+        <source>Não foi possível importar o arquivo!&#xd;O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
+        <translation>The file could not be imported!&#xd;The selected file is not a return file. Header does not start with HEADER</translation>
+    </message>
+</context>
+<context>
+    <name>DespesaPedagio</name>
+    <message>
+        <source>Não foi configurado a Categoria de Viagem no Parametros de Vendas.</source>
+        <translation>The Trip Category was not configured in the Sales Parameters.</translation>
+    </message>
+    <message>
+        <source>Não Existe nenhuma Fornecedor vinculados a Empresa.</source>
+        <translation>There is no Supplier linked to the Company.</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ImportacaoPathFindRotas</name>
+    <message>
+        <source>Importação Pathfind Inconsistências</source>
+        <translation>Pathfind Import Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Atenção, todos os pedidos devem ter o mesmo idRoute.</source>
+        <translation>Attention, all orders must have the same idRoute.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>O idRoute &quot;%1&quot; do pedido é diferente do idRoute &quot;%2&quot; do arquivo.</source>
+        <translation>The order's idRoute &quot;%1&quot; differs from the file's idRoute &quot;%2&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -427,6 +427,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>O pedido está cancelado ou reprovado.</source>
         <translation>El pedido está cancelado o rechazado.</translation>
     </message>
+    <message>
+        <source>Não foi possível confirmar a importação: a conexão com o banco de dados foi perdida (%1). Se o retorno %2 aparecer na lista &quot;Roteirizados&quot;, ele foi importado; senão, importe o arquivo de novo.</source>
+        <translation>No fue posible confirmar la importación: se perdió la conexión con la base de datos (%1). Si el retorno %2 aparece en la lista &quot;Roteirizados&quot;, fue importado; si no, importe el archivo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>RoutingLayout</name>
@@ -2210,6 +2214,51 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>O pedido %1 da rota não tem o campo PED_ROTA.</source>
         <translation>El pedido %1 de la ruta no tiene el campo PED_ROTA.</translation>
+    </message>
+</context>
+<context>
+    <name>PathfindReturnFile</name>
+    <message>
+        <source>Linha %1, colunas %2 a %3: &quot;%4&quot; não é um número válido.</source>
+        <translation>Línea %1, columnas %2 a %3: &quot;%4&quot; no es un número válido.</translation>
+    </message>
+    <message>
+        <source>Não foi possível importar o arquivo!&#xd;O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90</source>
+        <translation>¡No fue posible importar el archivo!&#xd;El archivo seleccionado no es válido. Encabezado con tamaño distinto de 90</translation>
+    </message>
+    <message>
+        <source>Não foi possível importar o arquivo!&#xd;O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
+        <translation>¡No fue posible importar el archivo!&#xd;El archivo seleccionado no es un archivo de retorno. El encabezado no comienza con HEADER</translation>
+    </message>
+</context>
+<context>
+    <name>DespesaPedagio</name>
+    <message>
+        <source>Não foi configurado a Categoria de Viagem no Parametros de Vendas.</source>
+        <translation>No se configuró la Categoría de Viaje en los Parámetros de Ventas.</translation>
+    </message>
+    <message>
+        <source>Não Existe nenhuma Fornecedor vinculados a Empresa.</source>
+        <translation>No existe ningún Proveedor vinculado a la Empresa.</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ImportacaoPathFindRotas</name>
+    <message>
+        <source>Importação Pathfind Inconsistências</source>
+        <translation>Importación Pathfind Inconsistencias</translation>
+    </message>
+    <message>
+        <source>Atenção, todos os pedidos devem ter o mesmo idRoute.</source>
+        <translation>Atención, todos los pedidos deben tener el mismo idRoute.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No fue posible leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>O idRoute &quot;%1&quot; do pedido é diferente do idRoute &quot;%2&quot; do arquivo.</source>
+        <translation>El idRoute &quot;%1&quot; del pedido es distinto del idRoute &quot;%2&quot; del archivo.</translation>
     </message>
 </context>
 </TS>

@@ -144,7 +144,9 @@ BEGIN
              norda_fin.cliente, norda_fin.tipo_cliente, norda_fin.representante,
              norda_fin.regiao_venda, norda_fin.cidade, norda_mat.estado,
              norda_ven.entidade_telefone, norda_ven.entidade, norda_fro.equipamento,
-             norda_fro.modelo, norda_fro.proprietario, norda_fro.denominacao, norda_fis.bem
+             norda_fro.modelo, norda_fro.proprietario, norda_fro.denominacao, norda_fis.bem,
+             norda_fro.item_lancamento_despesa, norda_fro.lancamento_despesa, norda_fro.tipo_despesa,
+             norda_fro.grupo_despesa, norda_fro.categoria_viagem, norda_mat.fornecedor
              CASCADE;
 
     INSERT INTO norda.config_norda (id_config, codigo_pais_empresa, nome_pais_empresa, idioma_padrao)
@@ -546,6 +548,19 @@ BEGIN
     SELECT 900 + codigo_proprietario, descricao, cnpj_cpf FROM norda_fro.proprietario WHERE codigo_proprietario >= 6;
     INSERT INTO norda_ven.transportadora (sequencial_transportadora, id_entidade)
     SELECT codigo_proprietario, 900 + codigo_proprietario FROM norda_fro.proprietario WHERE codigo_proprietario >= 6;
+    -- Fleet expenses: the Pathfind company records the tolls of its routes under expense type 1
+    -- (approved at once) and trip category 1, with itself as the supplier.
+    INSERT INTO norda_fro.categoria_viagem (id_categoria_viagem, descricao) VALUES
+        (1, 'Entrega regional'), (2, 'Transferência entre filiais');
+    INSERT INTO norda_fro.grupo_despesa (id_grupo_despesa, descricao) VALUES
+        (1, 'Pedágios e taxas de via'), (2, 'Combustível');
+    INSERT INTO norda_fro.tipo_despesa (sequencial_tipo_despesa, descricao, id_grupo_despesa, necessita_aprovacao)
+    VALUES (1, 'Pedágio', 1, 0), (2, 'Diesel S10', 2, 1);
+    INSERT INTO norda_ven.entidade (id_entidade, nome, cpf_cnpj)
+    SELECT codigo_empresa, razao_social, cgc FROM norda_fis.empresa WHERE codigo_empresa = 3;
+    INSERT INTO norda_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade)
+    SELECT 1, razao_social, codigo_empresa FROM norda_fis.empresa WHERE codigo_empresa = 3;
+    UPDATE norda_ven.parametros SET id_tipo_despesa_pedagio = 1, id_categoria_viagem = 1 WHERE codigo_empresa = 3;
 
     -- 40 vehicles: Mercosul plates, old plates, some written with a hyphen.
     DROP TABLE IF EXISTS pg_temp.demo_veiculo;
@@ -1005,4 +1020,55 @@ LANGUAGE sql STABLE AS $$
                                                'ROT_LISTPED', pedidos)
                              ORDER BY rota)::text, '[]')
       FROM rotas
+$$;
+
+-- A Pathfind return for the demo's Pathfind company (3), which monitors its trips through the
+-- Pathfind API and so gets the file version whose stops carry the monitoring route (idRoute): up to
+-- 24 of its sent orders that are on no load yet, the most recent first, in two routes of 12 stops
+-- on active vehicles' plates, each route with its drawn path and the first with a toll. Every stop
+-- gives the client's coordinates. Windows-1252 text with CR LF.
+CREATE OR REPLACE FUNCTION norda.demo_retorno_pathfind() RETURNS bytea
+LANGUAGE sql STABLE AS $$
+    WITH pedidos AS (
+        SELECT p.sequencial_pedido, coalesce(p.codigo_cliente_remessa, p.codigo_cliente) AS codigo_cliente,
+               row_number() OVER (ORDER BY p.data_emissao DESC, p.sequencial_pedido) - 1 AS n
+          FROM norda_ven.pedido p
+          JOIN norda_ven.pedido_integracao i ON i.sequencial_pedido = p.sequencial_pedido
+         WHERE p.codigo_empresa = 3 AND p.situacao = 'F' AND p.sequencial_romaneio IS NULL
+           AND i.situacao_integracao = 'E'
+         ORDER BY p.data_emissao DESC, p.sequencial_pedido
+         LIMIT 24
+    ), placas AS (
+        SELECT row_number() OVER (ORDER BY e.codigo_equipamento) AS rota, e.numero_placa AS placa
+          FROM norda_fro.equipamento e
+         WHERE e.ativo_inativo = 'A'
+         ORDER BY e.codigo_equipamento
+         LIMIT 2
+    ), paradas AS (
+        SELECT pl.rota, pl.placa, p.n % 12 + 1 AS ordem, p.sequencial_pedido, p.codigo_cliente,
+               count(*) OVER (PARTITION BY pl.rota) AS entregas,
+               coalesce(c.latitude, to_char(-15.78 - p.n * 0.013, 'FM990.0000')) AS latitude,
+               coalesce(c.longitude, to_char(-47.93 + p.n * 0.011, 'FM990.0000')) AS longitude
+          FROM pedidos p
+          JOIN placas pl ON pl.rota = p.n / 12 + 1
+          JOIN norda_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
+    ), linhas AS (
+        SELECT rota, 0 AS ordem,
+               rpad('HEADER ' || rpad(placa, 8), 24) || lpad(max(entregas)::text, 2) || repeat(' ', 49)
+               || lpad(to_char(40 + rota * 37.25, 'FM99990.00'), 8)
+               || lpad(to_char(CASE WHEN rota = 1 THEN 23.40 ELSE 0 END, 'FM9990.00'), 7) AS linha
+          FROM paradas GROUP BY rota, placa
+        UNION ALL
+        SELECT rota, ordem,
+               rpad('R' || rota, 9) || rpad('PF' || to_char(localtimestamp, 'YYYYMMDD') || '-3', 25) || rpad(placa, 8)
+               || ' ' || lpad(ordem::text, 3, '0') || lpad(codigo_cliente::text, 15) || repeat(' ', 9)
+               || lpad(sequencial_pedido::text, 15) || ' ' || rpad('POI-' || codigo_cliente, 15) || repeat(' ', 3)
+               || rpad(latitude, 10) || ' ' || rpad(longitude, 10)
+          FROM paradas
+        UNION ALL
+        SELECT rota, 99, 'POLY´' || 'demo~' || rota || '_' || string_agg(sequencial_pedido::text, '|' ORDER BY ordem)
+          FROM paradas GROUP BY rota
+    )
+    SELECT convert_to(coalesce(string_agg(linha, E'\r\n' ORDER BY rota, ordem) || E'\r\n', ''), 'WIN1252')
+      FROM linhas
 $$;

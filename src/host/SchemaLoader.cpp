@@ -97,22 +97,27 @@ QStringList applySchema(QSqlDatabase db)
 
 namespace {
 
-// Roadnet returns the demo user can process for the Roadnet company: one that imports, and one
-// whose inconsistencies are listed. Written whole into the company's export folder.
+// Returns the demo user can process: for the Roadnet company one that imports and one whose
+// inconsistencies are listed, for the Pathfind company one that imports. Written whole into the
+// company's export folder.
 void writeDemoReturns(QSqlDatabase db, const QString &exportRoot)
 {
-    const QDir folder(exportRoot + QStringLiteral("/empresa_5"));
-    if (!folder.mkpath(QStringLiteral(".")))
-        throw NordaError(QStringLiteral("Pasta não criada: ") + folder.path());
-    for (const auto &[name, bad] : {std::pair{"RetornoRoadnet-demo.txt", false},
-                                    std::pair{"RetornoRoadnet-inconsistente.txt", true}}) {
+    const struct {
+        const char *folder;
+        const char *name;
+        const char *function;
+    } returns[] = {{"empresa_5", "RetornoRoadnet-demo.txt", "SELECT norda.demo_retorno_roadnet(false)"},
+                   {"empresa_5", "RetornoRoadnet-inconsistente.txt", "SELECT norda.demo_retorno_roadnet(true)"},
+                   {"empresa_3", "RetornoPathfind-demo.txt", "SELECT norda.demo_retorno_pathfind()"}};
+    for (const auto &demoReturn : returns) {
+        const QDir folder(exportRoot + u'/' + QLatin1String(demoReturn.folder));
+        if (!folder.mkpath(QStringLiteral(".")))
+            throw NordaError(QStringLiteral("Pasta não criada: ") + folder.path());
         QSqlQuery query(db);
-        query.prepare(QStringLiteral("SELECT norda.demo_retorno_roadnet(?)"));
-        query.addBindValue(bad);
-        if (!query.exec() || !query.next())
+        if (!query.exec(QLatin1String(demoReturn.function)) || !query.next())
             throw DatabaseError(query.lastError().databaseText(), query.lastQuery());
         const QByteArray content = query.value(0).toByteArray();
-        QSaveFile file(folder.filePath(QString::fromLatin1(name)));
+        QSaveFile file(folder.filePath(QLatin1String(demoReturn.name)));
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
             throw NordaError(QStringLiteral("Arquivo não gravado: %1: %2").arg(file.fileName(), file.errorString()));
     }

@@ -63,6 +63,7 @@ public:
         }
         if (!m_returns.isEmpty()) {
             processVisilogReturn();
+            processPathfindReturn();
             processReturns();
         }
         return m_written;
@@ -135,18 +136,44 @@ private:
         snap(QStringLiteral("empresa5-roteirizados"));
         auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
         const QDir returns(m_returns);
-        answering(QStringLiteral("empresa5-retorno"), returns.filePath(QStringLiteral("RetornoRoadnet-demo.txt")),
+        answering(QStringLiteral("empresa5-retorno"), returns.filePath(QStringLiteral("empresa_5/RetornoRoadnet-demo.txt")),
                   [processar] { processar->click(); });
         selectLastReturn();
         snap(QStringLiteral("empresa5-retorno-importado"));
         auto *detalhes = part<QAbstractButton>("btnDetalhesRota");
         answering(QStringLiteral("empresa5-detalhes"), {}, [detalhes] { detalhes->click(); });
         answering(QStringLiteral("empresa5-retorno-inconsistente"),
-                  returns.filePath(QStringLiteral("RetornoRoadnet-inconsistente.txt")), [processar] { processar->click(); });
+                  returns.filePath(QStringLiteral("empresa_5/RetornoRoadnet-inconsistente.txt")), [processar] { processar->click(); });
         selectLastReturn();
         auto *excluir = part<QAbstractButton>("btnExcluirRota");
         answering(QStringLiteral("empresa5-desfazer"), {}, [excluir] { excluir->click(); });
         snap(QStringLiteral("empresa5-desfeito"));
+    }
+
+    // The Pathfind company's return: processed from the demo's file, and its loads shown.
+    void processPathfindReturn()
+    {
+        auto *companies = part<QComboBox>("cmbEmpresa");
+        const int pathfind = companies->findData(3);
+        if (pathfind < 0)
+            return;
+        companies->setCurrentIndex(pathfind);
+        Q_EMIT companies->activated(pathfind);
+        part<QTabWidget>("pgPrincipal")->setCurrentWidget(part<QWidget>("tabPedidos"));
+        part<QTabWidget>("pgPedidos")->setCurrentWidget(part<QWidget>("tabPedidoRoteirizado"));
+        part<QAbstractButton>("B_Localizar")->click();
+        auto *grid = part<QWidget>("cxGridRotaDBTableView1")->findChild<QTableView *>();
+        const int before = grid ? grid->model()->rowCount() : 0;
+        auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
+        answering(QStringLiteral("empresa3-retorno"),
+                  QDir(m_returns).filePath(QStringLiteral("empresa_3/RetornoPathfind-demo.txt")),
+                  [processar] { processar->click(); });
+        if (!grid || grid->model()->rowCount() != before + 1)
+            throw NordaError(QStringLiteral("O retorno Pathfind da demonstração não foi importado."));
+        selectLastReturn();
+        snap(QStringLiteral("empresa3-retorno-importado"));
+        auto *detalhes = part<QAbstractButton>("btnDetalhesRota");
+        answering(QStringLiteral("empresa3-detalhes"), {}, [detalhes] { detalhes->click(); });
     }
 
     void selectLastReturn()

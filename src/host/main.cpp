@@ -89,7 +89,7 @@ int runHost(const HostOptions &options)
 
     applySchema(db);
     std::optional<DemoServices> demoServices;
-    QString demoReturns;  // the demo's Roadnet returns, which the tour processes
+    QString demoReturns;  // the export root holding the demo's returns, which the tour processes
     if (options.demo && !options.conninfo.isEmpty())
         refuseDemoOverData(db);
     if (options.demo) {
@@ -97,7 +97,7 @@ int runHost(const HostOptions &options)
             ? options.exportDir
             : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/norda/export");
         loadDemoData(db, options.demoOrders, exportRoot);
-        demoReturns = exportRoot + QStringLiteral("/empresa_5");
+        demoReturns = exportRoot;
         demoServices.emplace(db);
     }
     try {

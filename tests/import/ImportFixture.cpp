@@ -25,6 +25,21 @@ ImportFixture::ImportFixture(const TestDatabase &database) : RoutingFixture(data
         "UPDATE norda_ven.pedido SET sequencial_romaneio = 1234 WHERE sequencial_pedido = 531;"));
 }
 
+void ImportFixture::configureTolls() const
+{
+    exec(QStringLiteral(
+        "INSERT INTO norda_fro.categoria_viagem (id_categoria_viagem, descricao) VALUES (1, 'Entrega');"
+        "INSERT INTO norda_fro.grupo_despesa (id_grupo_despesa, descricao) VALUES (7, 'Pedágios');"
+        "INSERT INTO norda_fro.tipo_despesa (sequencial_tipo_despesa, descricao, id_grupo_despesa, necessita_aprovacao)"
+        " VALUES (40, 'Pedágio', 7, 1), (41, 'Pedágio avulso', NULL, 0);"
+        "UPDATE norda_fis.empresa SET cgc = '11.111.111/0001-11' WHERE codigo_empresa = 5;"
+        "INSERT INTO norda_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (50, 'Épsilon', '11.111.111/0001-11');"
+        "INSERT INTO norda_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) VALUES (60, 'Épsilon', 50);"
+        "UPDATE norda_ven.parametros SET id_categoria_viagem = 1, atualizar_coordenadas_cliente = 1"
+        " WHERE codigo_empresa = 5;"
+        "UPDATE norda_ven.pedido SET sequencial_local_entrega = 1 WHERE sequencial_pedido = 503;"));
+}
+
 ImportFixture::~ImportFixture()
 {
     if (QSqlDatabase::contains(checkConnection())) {

@@ -17,6 +17,10 @@ public:
     explicit ImportFixture(const TestDatabase &database);
     ~ImportFixture();
 
+    // Company 5 records Pathfind tolls: trip category 1, expense types 40 (group 7, needs approval)
+    // and 41 (no group, approved at once), its own supplier 60 under its tax number; it updates
+    // delivery coordinates; order 503 goes to delivery place 1.
+    void configureTolls() const;
     // Writes a return file into a folder of the fixture and gives its path.
     QString writeFile(const QByteArray &content, const QString &name = QStringLiteral("RotasRoadnet.txt"));
     // First column of the first row, read on a connection of its own (the module's may be gone).

@@ -1,7 +1,9 @@
 // The "Roteirizados" tab of the routing window: the returns list, "&Processar Retorno" for a
-// Roadnet company, undo with its refusal and its errors, the stored file and the detail window.
+// Roadnet and a Pathfind company, undo with its refusal and its errors, the stored file and the
+// detail window.
 
 #include "ImportFixture.h"
+#include "PathfindLines.h"
 #include "TestDatabase.h"
 #include "frame/SharedRoutines.h"
 #include "frame/db/Dataset.h"
@@ -25,6 +27,7 @@
 #include <memory>
 
 using namespace norda;
+namespace pf = norda::test::pathfind;
 using Kind = ui::Dialogs::Kind;
 
 // Receives the files the tab opens instead of the desktop's default program.
@@ -124,14 +127,14 @@ private Q_SLOTS:
         QVERIFY(dlg().calls.isEmpty());
     }
 
-    // Only the Roadnet and Visilog importers exist yet: for the other layouts with returns the
+    // Roadnet, Visilog and Pathfind have their importers: for the other layouts with returns the
     // button is off and says why.
     void processingOnlyWhereAnImporterExists_data()
     {
         QTest::addColumn<int>("company");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("Visilog") << 2 << true;
-        QTest::newRow("Pathfind") << 3 << false;
+        QTest::newRow("Pathfind") << 3 << true;
         QTest::newRow("Ravex") << 4 << false;
         QTest::newRow("Roadnet") << 5 << true;
     }
@@ -171,6 +174,37 @@ private Q_SLOTS:
         QCOMPARE(modal.size(), 1);
         QCOMPARE(listed().size(), 1);
         QCOMPARE(dlg().texts(Kind::Information).last(), QStringLiteral("Arquivo importado com sucesso!"));
+    }
+
+    // A Pathfind company's return is read in the file version its parameters say: with trips
+    // monitored through the Pathfind API ("P"), the version whose stops carry the idRoute.
+    void processesPathfindReturnInTheVersionOfTheCompany_data()
+    {
+        QTest::addColumn<int>("monitors");
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QByteArray>("stop");
+        QTest::addColumn<QString>("routeId");
+        QTest::newRow("standard") << 0 << "P" << pf::stop("ABC1234", 1, 1, 501) << "-";
+        QTest::newRow("monitored by another service") << 1 << "T" << pf::stop("ABC1234", 1, 1, 501) << "-";
+        QTest::newRow("monitored through Pathfind")
+            << 1 << "P" << pf::monitoredStop("R1", "ID-77", "ABC1234", 1, 1, 501, "POI") << "ID-77";
+    }
+    void processesPathfindReturnInTheVersionOfTheCompany()
+    {
+        QFETCH(int, monitors);
+        QFETCH(QString, service);
+        QFETCH(QByteArray, stop);
+        QFETCH(QString, routeId);
+        fixture->exec(QStringLiteral("UPDATE norda_ven.parametros SET layout_exportacao_dados = 3,"
+                                     " utiliza_monitoramento_viagem = %1, layout_integracao = '%2'"
+                                     " WHERE codigo_empresa = 5").arg(monitors).arg(service));
+        show(5);
+        process(pf::header("ABC1234", "1", "10", "0") + stop);
+        QCOMPARE(dlg().texts(Kind::Information), QStringList{QStringLiteral("Arquivo importado com sucesso!")});
+        QCOMPARE(listed().size(), 1);
+        QCOMPARE(fixture->scalar(QStringLiteral("SELECT coalesce(rota_monitoramento_id, '-') FROM norda_ven.pedido"
+                                                " WHERE sequencial_pedido = 501")).toString(),
+                 routeId);
     }
 
     // Undo frees the orders and removes the return; a shipped load makes the database refuse,

@@ -5,7 +5,7 @@
 
 // norda-host --demo --tour: runs headless on its own private cluster and leaves one readable
 // picture per step (three order tabs per company, plus the initial-load page of codes 3 to 5, the
-// Visilog company's routes from the route service and the Roadnet company's returns).
+// Visilog company's routes from the route service and the Roadnet and Pathfind companies' returns).
 class HostTourTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -37,8 +37,10 @@ private Q_SLOTS:
                                  "-empresa5-detalhes-1.png", "-empresa5-retorno-inconsistente-", "-empresa5-desfazer-"})
             QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
         QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-desfeito.png")));
-        // The Visilog company read its routes from the route service and showed the loads made.
-        for (const char *step : {"-empresa2-retorno-importado.png", "-empresa2-detalhes-1.png"})
+        // The Visilog company read its routes from the route service, and the Pathfind company
+        // processed the demo's return (the tour fails when it stores nothing); both showed the loads.
+        for (const char *step : {"-empresa2-retorno-importado.png", "-empresa2-detalhes-1.png",
+                                 "-empresa3-retorno-importado.png", "-empresa3-detalhes-1.png"})
             QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
         // Every company pictured its pending list grouped by city, exported its marked orders, with
         // a picture of each dialog on the way, and showed the preview of its blocked orders.

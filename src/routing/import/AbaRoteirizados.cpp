@@ -1,6 +1,7 @@
 #include "AbaRoteirizados.h"
 
 #include "RetornoRoteirizador.h"
+#include "TF_ImportacaoPathFindRotas.h"
 #include "TF_ImportacaoRoadnetRotas.h"
 #include "TF_ImportacaoVisilogRotas.h"
 #include "VisiLog_Rotas_PRO_WSSoap.h"
@@ -91,7 +92,8 @@ int AbaRoteirizados::layoutCode() const
 
 void AbaRoteirizados::atualizaLayout(int layoutCode)
 {
-    const bool temImportador = layoutCode == RoutingLayout::Roadnet || layoutCode == RoutingLayout::Visilog;
+    const bool temImportador = layoutCode == RoutingLayout::Roadnet || layoutCode == RoutingLayout::Visilog
+        || layoutCode == RoutingLayout::Pathfind;
     m_janela->B_ProcessarRetorno->setEnabled(temImportador);
     m_janela->B_ProcessarRetorno->setToolTip(
         temImportador ? tr("Processar Arquivo de Retorno")
@@ -125,7 +127,7 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
     if (!dialogs.question(tr("Deseja Confirmar o Processo de Retorno?")))
         return;
     const int layout = layoutCode();
-    if (layout != RoutingLayout::Roadnet && layout != RoutingLayout::Visilog)
+    if (layout != RoutingLayout::Roadnet && layout != RoutingLayout::Visilog && layout != RoutingLayout::Pathfind)
         return;
     const int empresa = m_janela->selectedCompany().toInt();
     if (empresa == 0) {
@@ -134,18 +136,32 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
             m_janela->cmbEmpresa->setFocus();
         return;
     }
+    const db::Dataset *parametros = m_janela->Q_Parametros;
+    const QVariant pedagio = parametros->value(0, QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"));
     std::unique_ptr<TF_ImportacaoRotas> importador;
     int resultado = 0;
     switch (layout) {
-    case RoutingLayout::Roadnet: {
+    case RoutingLayout::Roadnet:
+    case RoutingLayout::Pathfind: {
         const QString caminho = dialogs.openFile(tr("Abrir"), tr("Arquivos de Texto (*.txt *.TXT)"));
         if (caminho.isEmpty())
             return;
-        auto roadnet = std::make_unique<TF_ImportacaoRoadnetRotas>(m_janela);
-        const QVariant pedagio = m_janela->Q_Parametros->value(0, QStringLiteral("ID_TIPO_DESPESA_PEDAGIO"));
-        roadnet->idTipoDespesaPedagio = pedagio.isNull() ? QVariant(0) : pedagio;
-        resultado = roadnet->processaRetorno(caminho, empresa);
-        importador = std::move(roadnet);
+        if (layout == RoutingLayout::Pathfind) {
+            auto pathfind = std::make_unique<TF_ImportacaoPathFindRotas>(m_janela);
+            pathfind->idTipoDespesaPedagio = pedagio.isNull() ? QVariant(0) : pedagio;
+            // Trips monitored through the Pathfind API come back in the file version with idRoute.
+            const bool monitoraPelaPathfind =
+                parametros->value(0, QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).toInt() == 1
+                && parametros->value(0, QStringLiteral("LAYOUT_INTEGRACAO")).toString() == u"P";
+            resultado = monitoraPelaPathfind ? pathfind->processaRetorno14_6(caminho, empresa)
+                                             : pathfind->processaRetorno(caminho, empresa);
+            importador = std::move(pathfind);
+        } else {
+            auto roadnet = std::make_unique<TF_ImportacaoRoadnetRotas>(m_janela);
+            roadnet->idTipoDespesaPedagio = pedagio.isNull() ? QVariant(0) : pedagio;
+            resultado = roadnet->processaRetorno(caminho, empresa);
+            importador = std::move(roadnet);
+        }
         break;
     }
     case RoutingLayout::Visilog: {

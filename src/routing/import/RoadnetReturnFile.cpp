@@ -1,10 +1,9 @@
 #include "RoadnetReturnFile.h"
 
-#include "frame/Cp1252.h"
+#include "ReturnFileText.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <cmath>
 
 namespace norda::routing::import {
 
@@ -14,29 +13,16 @@ constexpr int kFields = 6;
 
 QString tr(const char *text) { return QCoreApplication::translate("RoadnetReturnFile", text); }
 
-// Blanks and control characters around a field are not part of it.
-QStringView trimmed(QStringView field)
-{
-    qsizetype begin = 0, end = field.size();
-    while (begin < end && field.at(begin).unicode() <= u' ')
-        ++begin;
-    while (end > begin && field.at(end - 1).unicode() <= u' ')
-        --end;
-    return field.sliced(begin, end - begin);
-}
-
-// A decimal number with "." as separator: optional sign, digits, fraction, exponent.
+// A decimal number with "." as separator.
 double number(QStringView text, int line, int field)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$)"));
-    bool ok = pattern.match(text.toString()).hasMatch();
-    const double value = ok ? text.toString().toDouble(&ok) : 0;
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = decimalNumber(text);
+    if (!value)
         throw ReturnFileError(tr("Linha %1, campo %2: \"%3\" não é um número válido.")
                                   .arg(line)
                                   .arg(field)
                                   .arg(text));
-    return value;
+    return *value;
 }
 
 // Year, month and day as integers joined by "-", forming a real date.
@@ -59,7 +45,7 @@ RoadnetStop readLine(QStringView text, int line)
     qsizetype start = 0;
     while (count < kFields) {
         const qsizetype end = text.indexOf(u';', start);
-        fields[count++] = trimmed(text.sliced(start, (end < 0 ? text.size() : end) - start));
+        fields[count++] = trimmedField(text.sliced(start, (end < 0 ? text.size() : end) - start));
         if (end < 0)
             break;
         start = end + 1;
@@ -79,20 +65,10 @@ RoadnetStop readLine(QStringView text, int line)
 
 QList<RoadnetStop> readRoadnetReturn(const QByteArray &bytes)
 {
-    const QString text = fromCp1252(bytes);
     QList<RoadnetStop> stops;
-    qsizetype start = 0;
     int line = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
-        QStringView content = QStringView(text).sliced(start, end - start);
-        if (content.endsWith(u'\r'))
-            content.chop(1);
+    for (const QString &content : returnFileLines(bytes))
         stops << readLine(content, ++line);
-        start = end + 1;
-    }
     return stops;
 }
 

@@ -1,7 +1,10 @@
 #include "RouteImport.h"
 
 #include "frame/Errors.h"
+#include "DespesaPedagio.h"
+#include "frame/FaultPoint.h"
 #include "frame/SharedRoutines.h"
+#include "frame/db/Database.h"
 #include "frame/db/Statement.h"
 #include "frame/db/Transaction.h"
 
@@ -11,9 +14,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -129,6 +135,39 @@ QHash<qint64, qint64> ownerCarriers(const QHash<QString, qint64> &vehicleOf)
     while (query.next())
         found.insert(query.value(0).toLongLong(), query.value(1).toLongLong());
     return found;
+// Whether the return's header is stored: asked on the module's connection, and when that is gone
+// (its COMMIT answer was lost with it) on a short-lived connection with the same parameters.
+// Throws ImportOutcomeUnknown when neither can answer.
+bool headerStored(qint64 returnId, const QString &commitFailure)
+{
+    const QString check = QStringLiteral("SELECT count(*) FROM norda_ven.retorno_roteirizador"
+                                         " WHERE id_retorno_roteirizador = :ID");
+    try {
+        return db::Statement(check).bind(QStringLiteral("ID"), returnId).scalar().toInt() > 0;
+    } catch (const std::exception &) {
+    }
+    const QString name = QStringLiteral("norda_confirma_importacao");
+    std::optional<bool> stored;
+    {
+        QSqlDatabase second = QSqlDatabase::cloneDatabase(db::Database::connectionName(), name);
+        if (second.open()) {
+            QSqlQuery query(second);
+            query.prepare(QStringLiteral("SELECT count(*) FROM norda_ven.retorno_roteirizador"
+                                         " WHERE id_retorno_roteirizador = ?"));
+            query.addBindValue(returnId);
+            if (query.exec() && query.next())
+                stored = query.value(0).toInt() > 0;
+            second.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!stored)
+        throw ImportOutcomeUnknown(
+            tr("Não foi possível confirmar a importação: a conexão com o banco de dados foi perdida (%1). Se o "
+               "retorno %2 aparecer na lista \"Roteirizados\", ele foi importado; senão, importe o arquivo de novo.")
+                .arg(commitFailure.trimmed())
+                .arg(returnId));
+    return *stored;
 }
 
 QVariant freightMode(const ImportProfile &profile, const QVariant &defaultFreight)
@@ -137,6 +176,36 @@ QVariant freightMode(const ImportProfile &profile, const QVariant &defaultFreigh
     if (!text.isEmpty())
         return text;
     return profile.freteEmptyAsZero ? QVariant(QStringLiteral("0")) : QVariant();
+}
+
+// Records the tolls inside a savepoint, so that a failure leaves the import's transaction usable
+// for its records. When the whole batch fails, each toll is tried alone and every one that fails
+// is reported with its row and the database's message.
+void registerTolls(const DespesaPedagio &toll, const QJsonArray &rows, const QDate &date,
+                   const std::function<void(qsizetype, const QString &)> &failed)
+{
+    // Savepoint commands cannot be prepared: they go as plain text.
+    auto command = [](const QString &text) {
+        QSqlQuery query(db::Database::connection());
+        if (!query.exec(text))
+            throw DatabaseError(query.lastError().databaseText(), text);
+    };
+    auto attempt = [&](const QJsonArray &part) -> std::optional<QString> {
+        command(QStringLiteral("SAVEPOINT despesa_pedagio"));
+        try {
+            toll.registra(part, date);
+        } catch (const DatabaseError &e) {
+            command(QStringLiteral("ROLLBACK TO SAVEPOINT despesa_pedagio"));
+            return e.message();
+        }
+        command(QStringLiteral("RELEASE SAVEPOINT despesa_pedagio"));
+        return std::nullopt;
+    };
+    if (!attempt(rows))
+        return;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (const std::optional<QString> failure = attempt(QJsonArray{rows.at(i)}))
+            failed(i, *failure);
 }
 
 } // namespace
@@ -183,9 +252,14 @@ ImportResult RouteImport::run(const ReturnImport &input) const
     const QHash<QString, qint64> vehicleOf = vehicles(m_profile, input.routes);
     const QHash<qint64, qint64> carrierOf = m_profile.ownerCarrier ? ownerCarriers(vehicleOf) : QHash<qint64, qint64>();
     QHash<int, OrderState> states = orderStates(input.company, input.routes);
+    auto recordsToll = [&](const Route &route) { return input.tollExpenseType > 0 && route.toll.toDouble() > 0; };
+    std::optional<DespesaPedagio> toll;
+    if (std::any_of(input.routes.cbegin(), input.routes.cend(), recordsToll))
+        toll = DespesaPedagio::le(input.company, input.tollExpenseType);
 
     // Walk the routes as the return lists them; every check sees what the walk placed before it.
-    QJsonArray loadRows, placed, scratch;
+    QJsonArray loadRows, placed, scratch, coordinates, tolls;
+    QList<qsizetype> tollRoutes;  // the route of each toll row
     QList<int> cleared;  // orders whose stored inconsistencies are deleted (limpaInconsistenciaPedido)
     QList<qsizetype> stored;  // the records that stay stored (service imports), as indexes
     auto record = [&](qint64 load, double order, const QString &plate, const QString &message) {
@@ -215,9 +289,25 @@ ImportResult RouteImport::run(const ReturnImport &input) const
                                   {QStringLiteral("km_final"), jsonValue(route.distance)},
                                   {QStringLiteral("valor_pedagio"), jsonValue(route.toll)},
                                   {QStringLiteral("placa_veiculo"), jsonValue(route.vehiclePlate)},
+                                  {QStringLiteral("polyline_roteirizador"), jsonValue(route.path)},
                                   {QStringLiteral("sequencial_transportadora"),
                                    carrierOf.contains(vehicle) ? QJsonValue(carrierOf.value(vehicle)) : QJsonValue()}};
         const qsizetype placedBefore = placed.size();
+        if (recordsToll(route)) {
+            // The expense looks the vehicle up again, and what it lacks is counted.
+            if (vehicle == 0)
+                record(load, 0, route.plate, tr("Veículo não cadastrado."));
+            for (const QString &missing : toll->faltas()) {
+                record(load, 0, route.plate, missing);
+                ++result.count;
+            }
+            tolls.append(QJsonObject{{QStringLiteral("sequencial_romaneio"), load},
+                                     {QStringLiteral("codigo_equipamento"), vehicle},
+                                     {QStringLiteral("quantidade_entrega"), route.deliveries},
+                                     {QStringLiteral("km_final"), jsonValue(route.distance)},
+                                     {QStringLiteral("valor_despesa"), jsonValue(route.toll)}});
+            tollRoutes << r;
+        }
         if (m_profile.fileImport)
             scratch.append(QJsonObject{{QStringLiteral("chave"), kRomaneios}, {QStringLiteral("numero"), load}});
         lastLoadOrders = {};
@@ -244,13 +334,28 @@ ImportResult RouteImport::run(const ReturnImport &input) const
             }
             if (!order.placementError.isEmpty())
                 throw NordaError(order.placementError);
+            if (!order.refusal.isEmpty()) {
+                record(load, order.order, order.plate, order.refusal);
+                ++result.count;
+                continue;
+            }
             state->load = load;
             placed.append(QJsonObject{{QStringLiteral("ordem"), placed.size()},
                                       {QStringLiteral("sequencial_pedido"), *key},
                                       {QStringLiteral("sequencial_romaneio"), load},
-                                      {QStringLiteral("placa"), order.plate},
+                                      {QStringLiteral("placa"), order.linkPlate.value_or(order.plate)},
                                       {QStringLiteral("ordem_carregamento"), jsonValue(order.loadingOrder)},
-                                      {QStringLiteral("codigo_rota_visilog"), jsonValue(order.visilogRoute)}});
+                                      {QStringLiteral("codigo_rota_visilog"), jsonValue(order.visilogRoute)},
+                                      {QStringLiteral("monitoramento"), order.monitoring.has_value()},
+                                      {QStringLiteral("rota_monitoramento_id"), order.monitoring ? order.monitoring->id : QString()},
+                                      {QStringLiteral("rota_monitoramento_codigo"), order.monitoring ? order.monitoring->code : QString()},
+                                      {QStringLiteral("rota_monitoramento_poi"), order.monitoring ? order.monitoring->pointOfInterest : QString()}});
+            if (order.coordinates)
+                coordinates.append(QJsonObject{{QStringLiteral("ordem"), coordinates.size()},
+                                               {QStringLiteral("sequencial_pedido"), *key},
+                                               {QStringLiteral("codigo_cliente"), order.coordinates->client},
+                                               {QStringLiteral("latitude"), order.coordinates->latitude},
+                                               {QStringLiteral("longitude"), order.coordinates->longitude}});
             lastLoadOrders.append(QJsonObject{{QStringLiteral("chave"), kPedidosRomaneio},
                                               {QStringLiteral("numero"), *key}});
         }
@@ -259,34 +364,44 @@ ImportResult RouteImport::run(const ReturnImport &input) const
             loadRows.append(loadRow);
     }
 
+    // A file import with any inconsistency stores nothing: the rollback undoes the header.
+    if (!(m_profile.fileImport && result.count > 0)) {
+        if (!loadRows.isEmpty())
+            db::Statement(sql("qryInsereRomaneios"))
+                .bind(QStringLiteral("CODIGO_EMPRESA"), input.company)
+                .bind(QStringLiteral("TIPO_TRANSPORTE"), m_profile.tipoTransporte)
+                .bind(QStringLiteral("CODIGO_MODALIDADE_FRETE"), freightMode(m_profile, input.defaultFreight))
+                .bind(QStringLiteral("FRETE"), m_profile.frete)
+                .bind(QStringLiteral("USUARIO_VISTO"), user)
+                .bind(QStringLiteral("ROMANEIOS"), json(loadRows))
+                .exec();
+        if (!placed.isEmpty())
+            db::Statement(sql("qryVinculaPedidos"))
+                .bind(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), returnId)
+                .bind(QStringLiteral("CODIGO_EMPRESA"), input.company)
+                .bind(QStringLiteral("USUARIO"), user)
+                .bind(QStringLiteral("DATA_INCLUSAO"), now)
+                .bind(QStringLiteral("DEFINE_ORDEM"), m_profile.setsLoadingOrder)
+                .bind(QStringLiteral("PEDIDOS"), json(placed))
+                .exec();
+        faultPoint("import.placed");
+        if (!coordinates.isEmpty())
+            db::Statement(sql("qryAtualizaCoordenadas")).bind(QStringLiteral("COORDENADAS"), json(coordinates)).exec();
+        if (!tolls.isEmpty())
+            registerTolls(*toll, tolls, now.date(), [&](qsizetype row, const QString &failure) {
+                const qsizetype r = tollRoutes.at(row);
+                record(result.loads.at(r), 0, input.routes.at(r).plate, failure);
+                ++result.count;
+            });
+    }
+
     const QList<qint64> ids = newNumbers("qryNumerosInconsistencia", int(result.inconsistencies.size()));
     for (qsizetype i = 0; i < ids.size(); ++i) {
         result.inconsistencies[i].id = ids.at(i);
         scratch.append(QJsonObject{{QStringLiteral("chave"), kInconsistencias}, {QStringLiteral("numero"), ids.at(i)}});
     }
-
-    // A file import with any inconsistency stores nothing: the rollback undoes the header.
     if (m_profile.fileImport && result.count > 0)
         return result;
-
-    if (!loadRows.isEmpty())
-        db::Statement(sql("qryInsereRomaneios"))
-            .bind(QStringLiteral("CODIGO_EMPRESA"), input.company)
-            .bind(QStringLiteral("TIPO_TRANSPORTE"), m_profile.tipoTransporte)
-            .bind(QStringLiteral("CODIGO_MODALIDADE_FRETE"), freightMode(m_profile, input.defaultFreight))
-            .bind(QStringLiteral("FRETE"), m_profile.frete)
-            .bind(QStringLiteral("USUARIO_VISTO"), user)
-            .bind(QStringLiteral("ROMANEIOS"), json(loadRows))
-            .exec();
-    if (!placed.isEmpty())
-        db::Statement(sql("qryVinculaPedidos"))
-            .bind(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), returnId)
-            .bind(QStringLiteral("CODIGO_EMPRESA"), input.company)
-            .bind(QStringLiteral("USUARIO"), user)
-            .bind(QStringLiteral("DATA_INCLUSAO"), now)
-            .bind(QStringLiteral("DEFINE_ORDEM"), m_profile.setsLoadingOrder)
-            .bind(QStringLiteral("PEDIDOS"), json(placed))
-            .exec();
 
     if (m_profile.fileImport) {
         for (const QJsonValue &row : std::as_const(lastLoadOrders))
@@ -313,7 +428,14 @@ ImportResult RouteImport::run(const ReturnImport &input) const
         db::Statement(sql("qryGravaClausulaIn")).bind(QStringLiteral("LINHAS"), json(scratch)).exec();
     if (m_profile.fileImport)
         db::Statement(sql("AjustaOrdemPedidos")).exec();
-    transaction.commit();
+    faultPoint("import.before-commit");
+    try {
+        transaction.commit();
+    } catch (const std::exception &e) {
+        if (!headerStored(returnId, errorMessage(e)))
+            throw;
+    }
+    faultPoint("import.committed");
     result.returnId = returnId;
     return result;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "frame/Errors.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace norda::routing::import {
 
@@ -33,14 +37,40 @@ struct ImportProfile {
     static const ImportProfile &visilog();
 };
 
+// Where a placed order's delivery coordinates go: its delivery place when it has one, else the
+// client the return names, when that client exists.
+struct Coordinates {
+    double client = 0;
+    QString latitude;
+    QString longitude;
+};
+
+// The trip-monitoring route of a placed order (ROTA_MONITORAMENTO_ID, _CODIGO, _POI).
+struct MonitoringRoute {
+    QString id;
+    QString code;
+    QString pointOfInterest;
+};
+
 // An order of a route as the return gives it.
 struct RouteOrder {
+    RouteOrder(double order = 0, QString plate = {}, QVariant loadingOrder = {}, QVariant visilogRoute = {})
+        : order(order), plate(std::move(plate)), loadingOrder(std::move(loadingOrder)),
+          visilogRoute(std::move(visilogRoute))
+    {
+    }
+
     double order = 0;           // SEQUENCIAL_PEDIDO; a number that is no order number matches no order
-    QString plate;              // PLACA of the order link and of its inconsistencies
+    QString plate;              // PLACA of its inconsistencies, and of the order link unless linkPlate says
     QVariant loadingOrder;      // ORDEM_CARREGAMENTO of the link (and of the order, see the profile)
     QVariant visilogRoute;      // CODIGO_ROTA_VISILOG of the link
     QString placementError;     // not empty: placing this order ends the import with this error
                                 // (the return lacks something only a placed order needs)
+    std::optional<QString> linkPlate;           // PLACA of the order link when the return gives its own
+    QString refusal;            // the importer's own condition failed (checked after the vehicle): the
+                                // order is not placed, is counted, and this is its record
+    std::optional<Coordinates> coordinates;     // written when the order is placed
+    std::optional<MonitoringRoute> monitoring;  // set on the order when it is placed
 };
 
 // A route of the return: it becomes one load.
@@ -51,6 +81,8 @@ struct Route {
     QVariant vehiclePlate;      // ROMANEIO.PLACA_VEICULO; null: not written
     QString refusal;            // not empty: the route is left out whole, this message recorded for
                                 // it (order 0, no plate) and counted; its load number stays unused
+    QVariant path;              // ROMANEIO.POLYLINE_ROTEIRIZADOR; null: not written
+    int deliveries = 0;         // QUANTIDADE_ENTREGA of the toll's fleet expense
     QList<RouteOrder> orders;
 };
 
@@ -60,6 +92,8 @@ struct ReturnImport {
     QString fileName;           // NOME_ARQUIVO of the header
     QByteArray file;            // stored in the header after a successful file import
     QVariant defaultFreight;    // the company's FRETE_PADRAO
+    int tollExpenseType = 0;    // above 0: each route's toll above 0 is recorded as a fleet expense of its
+                                // load under this expense type (idTipoDespesaPedagio)
     QList<Route> routes;
 };
 
@@ -84,12 +118,22 @@ struct ImportResult {
 // The shared route import: one transaction per return. Takes a header number and one load number
 // per route, checks every order (not of the company, already on a load, cancelled or rejected, in
 // that order; an order twice in the return is on a load the second time), looks the route's vehicle
-// up, and places the orders that pass on their route's load: order link and order assignment. A
-// file import commits only when every order was placed, storing the file and renumbering the new
-// loads in the same transaction; a service import commits what passed, with its inconsistencies,
-// and keeps only the loads that received an order.
-// Database errors propagate after the rollback. Scratch lists: key 1 the inconsistencies, key 2
-// the new loads (file imports), key 3 the orders on the last load (file imports).
+// up, and places the orders that pass on their route's load: order link, order assignment, and the
+// coordinates and monitoring route the return gives. A route's toll is recorded as a fleet expense
+// of its load when the return asks for it; what is missing for that is a counted record. A file
+// import commits only when every order was placed and every toll recorded, storing the file and
+// renumbering the new loads in the same transaction; a service import commits what passed, with its
+// inconsistencies, and keeps only the loads that received an order. Database errors propagate after
+// the rollback. When the answer to the COMMIT is lost, the import asks the database whether its
+// header is there: stored, it returns as committed; not stored, the error propagates; no answer,
+// ImportOutcomeUnknown. Scratch lists: key 1 the inconsistencies, key 2 the new loads (file
+// imports), key 3 the orders on the last load (file imports).
+// The COMMIT of an import got no answer and the database could not be asked afterwards: whether the
+// return was stored is unknown. The message says which return to look for.
+class ImportOutcomeUnknown : public NordaError {
+public:
+    using NordaError::NordaError;
+};
 class RouteImport {
 public:
     explicit RouteImport(const ImportProfile &profile) : m_profile(profile) {}

@@ -64,17 +64,30 @@ int TF_ImportacaoRotas::importa(const ImportProfile &profile, const std::functio
     ui::Dialogs &dialogs = ui::Dialogs::instance();
     try {
         const routing::import::ImportResult result = RouteImport(profile).run(read());
-        listaInconsistencias(profile, result.inconsistencies);
         if (result.count == 0) {
+            // Nothing to list, and nothing more to ask the database: its connection may be gone
+            // after a COMMIT whose answer was lost.
             dialogs.information(tr("Arquivo importado com sucesso!"));
             return int(result.returnId);
         }
-        dialogs.error(tr("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique."));
-        return 0;
+        listaInconsistencias(profile, result.inconsistencies);
+        return fimComInconsistencias();
+    } catch (const SilentAbort &) {
+        return -1;
+    } catch (const routing::import::ImportOutcomeUnknown &e) {
+        dialogs.warning(e.message());
+        return -1;
     } catch (const std::exception &e) {
         dialogs.error(tr("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ") + errorMessage(e));
         return -1;
     }
+}
+
+int TF_ImportacaoRotas::fimComInconsistencias()
+{
+    ui::Dialogs::instance().error(
+        tr("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique."));
+    return 0;
 }
 
 void TF_ImportacaoRotas::listaInconsistencias(const ImportProfile &profile, const QList<Inconsistency> &inconsistencies)

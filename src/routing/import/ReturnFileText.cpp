@@ -1,0 +1,50 @@
+#include "ReturnFileText.h"
+
+#include "frame/Cp1252.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace norda::routing::import {
+
+QStringList returnFileLines(const QByteArray &bytes)
+{
+    const QString text = fromCp1252(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        QStringView content = QStringView(text).sliced(start, end - start);
+        if (content.endsWith(u'\r'))
+            content.chop(1);
+        lines << content.toString();
+        start = end + 1;
+    }
+    return lines;
+}
+
+QStringView trimmedField(QStringView field)
+{
+    qsizetype begin = 0, end = field.size();
+    while (begin < end && field.at(begin).unicode() <= u' ')
+        ++begin;
+    while (end > begin && field.at(end - 1).unicode() <= u' ')
+        --end;
+    return field.sliced(begin, end - begin);
+}
+
+std::optional<double> decimalNumber(QStringView text)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$)"));
+    if (!pattern.match(text.toString()).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toString().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace norda::routing::import

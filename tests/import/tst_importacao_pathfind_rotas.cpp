@@ -1,0 +1,308 @@
+// The Pathfind importer on the real schema: routes become loads with their path, toll expense and
+// orders, the stops' coordinates go where the company asks, and the monitoring version carries the
+// route identifiers; any inconsistency or error stores nothing at all.
+
+#include "ImportFixture.h"
+#include "PathfindLines.h"
+#include "TestDatabase.h"
+#include "frame/db/Dataset.h"
+#include "frame/ui/Dialogs.h"
+#include "routing/import/RetornoRoteirizador.h"
+#include "routing/import/TF_ImportacaoPathFindRotas.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace norda;
+namespace pf = norda::test::pathfind;
+using Kind = ui::Dialogs::Kind;
+
+namespace {
+const QString kErroImportacao = QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ");
+const QString kInconsistente =
+    QStringLiteral("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.");
+const QString kIdRoute = QStringLiteral("Atenção, todos os pedidos devem ter o mesmo idRoute.");
+const QString kTamanho = QStringLiteral(
+    "Não foi possível importar o arquivo!\rO arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90");
+const QString kCoordenadasIniciais = QStringLiteral("1:-:- / 3:-:- / L1:-:-");
+} // namespace
+
+class ImportacaoPathfindRotasTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> database;
+    std::unique_ptr<test::ImportFixture> fixture;
+    std::unique_ptr<ui::ScopedScriptedDialogs> dialogs;
+    std::unique_ptr<TF_ImportacaoPathFindRotas> importer;
+
+    ui::ScriptedDialogs &dlg() { return **dialogs; }
+
+    int import(const QByteArray &file, bool monitoring = false, int tollType = 40)
+    {
+        importer = std::make_unique<TF_ImportacaoPathFindRotas>();
+        importer->idTipoDespesaPedagio = tollType;
+        const QString path = fixture->writeFile(file, QStringLiteral("RetornoPathfind.txt"));
+        return monitoring ? importer->processaRetorno14_6(path, 5) : importer->processaRetorno(path, 5);
+    }
+
+    QStringList listed() const
+    {
+        QStringList out;
+        db::Dataset *list = importer->qryInconsistencias;
+        for (int row = 0; row < list->rowCount(); ++row)
+            out << QStringLiteral("%1|%2|%3").arg(list->value(row, "SEQUENCIAL_PEDIDO").toLongLong())
+                       .arg(list->value(row, "PLACA").toString(), list->value(row, "DESCRICAO_INCONSISTENCIA").toString());
+        return out;
+    }
+
+    QString rows(const QString &sql) const
+    {
+        return fixture->scalar(QStringLiteral("SELECT coalesce(string_agg(x, ' / '), '') FROM (") + sql
+                               + QStringLiteral(") t(x)"))
+            .toString();
+    }
+
+    // The coordinates of clients 1 and 3 and of delivery place 1 ("-" for null).
+    QString coordinates() const
+    {
+        return rows(QStringLiteral(
+            "SELECT * FROM (SELECT concat_ws(':', codigo_cliente, coalesce(latitude, '-'), coalesce(longitude, '-'))"
+            " FROM norda_fin.cliente WHERE codigo_cliente IN (1, 3) ORDER BY codigo_cliente) c"
+            " UNION ALL SELECT concat_ws(':', 'L' || sequencial_local_entrega, coalesce(latitude, '-'),"
+            " coalesce(longitude, '-')) FROM norda_fin.local_entrega WHERE sequencial_local_entrega = 1"));
+    }
+
+    // Every table an import writes: the shared summary, the fleet expenses and the coordinates.
+    QString everything() const
+    {
+        return fixture->storedSummary() + u' '
+            + fixture->scalar(QStringLiteral("SELECT (SELECT count(*) FROM norda_fro.lancamento_despesa) || ' ' ||"
+                                             " (SELECT count(*) FROM norda_fro.item_lancamento_despesa)"))
+                  .toString()
+            + u' ' + coordinates();
+    }
+
+    QString nothingStored() const { return QStringLiteral("0 0 0 0 0 0 0 ") + kCoordenadasIniciais; }
+
+private Q_SLOTS:
+    void init()
+    {
+        database = std::make_unique<test::TestDatabase>();
+        fixture = std::make_unique<test::ImportFixture>(*database);
+        dialogs = std::make_unique<ui::ScopedScriptedDialogs>();
+        fixture->configureTolls();
+    }
+    void cleanup()
+    {
+        importer.reset();
+        dialogs.reset();
+        fixture.reset();
+        database.reset();
+    }
+
+    // Two routes: the header's plate finds the load's vehicle (a hyphen compared as a blank), each
+    // link keeps its stop's plate, the path line after the stops goes to its route's load, the
+    // first route's toll becomes a fleet expense, and each stop's coordinates go to the order's
+    // delivery place when it has one, else to the client the line names.
+    void importsRoutesWithPathTollAndCoordinates()
+    {
+        const QByteArray file = pf::header("ABC-1234", "2", "152.75", "12.5")
+            + pf::stop("ABC-1234", 1, 1, 501, "-23.5", "-46.6") + pf::stop("ABC 1234", 2, 3, 503, "-19.7", "-47.9")
+            + pf::path("_p~iF~ps|U\xB4x") + pf::header("XYZ9876", "1", "80", "0")
+            + pf::stop("XYZ9876", 1, 3, 502, " 1.0", "2.0");
+        const int id = import(file);
+        QVERIFY2(id > 0, qPrintable(dlg().texts(Kind::Error).join(u'\n')));
+        QCOMPARE(dlg().texts(Kind::Information), QStringList{QStringLiteral("Arquivo importado com sucesso!")});
+        QVERIFY(listed().isEmpty());
+
+        QCOMPARE(rows(QStringLiteral("SELECT concat_ws(';', nome_arquivo, situacao, codigo_empresa)"
+                                     " FROM norda_ven.retorno_roteirizador")),
+                 QStringLiteral("RetornoPathfind.txt;F;5"));
+        QCOMPARE(fixture->scalar(QStringLiteral("SELECT arquivo FROM norda_ven.retorno_roteirizador")).toByteArray(), file);
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT concat_ws(';', codigo_veiculo, km_final, km_inicial, valor_pedagio, tipo_transporte, frete,"
+                     " codigo_modalidade_frete, coalesce(polyline_roteirizador, '-'))"
+                     " FROM norda_ven.romaneio WHERE sequencial_romaneio <> 1234 ORDER BY sequencial_romaneio")),
+                 QString::fromUtf8("12;152.75;0.00;12.50;PR;E;3;_p~iF~ps|U´x / 14;80.00;0.00;0.00;PR;E;3;-"));
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT concat_ws(';', rp.sequencial_pedido, rp.placa, rp.ordem_carregamento,"
+                     " dense_rank() OVER (ORDER BY p.sequencial_romaneio), p.ordem_carregamento,"
+                     " coalesce(p.rota_monitoramento_id, '-'))"
+                     " FROM norda_ven.retorno_roteirizador_pedido rp"
+                     " JOIN norda_ven.pedido p ON p.sequencial_pedido = rp.sequencial_pedido"
+                     " ORDER BY rp.id_retorno_roteirizador_pedido")),
+                 QStringLiteral("501;ABC-1234;1;1;1;- / 503;ABC 1234;2;1;2;- / 502;XYZ9876;1;2;1;-"));
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT concat_ws(';', d.codigo_equipamento, coalesce(d.codigo_proprietario::text, '-'),"
+                     " d.data_viagem = current_date, d.data_final_viagem = current_date, d.quantidade_entrega,"
+                     " d.km_inicial, d.km_final, d.sequencial_romaneio = (SELECT min(sequencial_romaneio)"
+                     " FROM norda_ven.romaneio WHERE sequencial_romaneio <> 1234), d.id_categoria_viagem,"
+                     " i.sequencial_tipo_despesa, i.data_ocorrencia = current_date, i.valor_despesa, i.id_grupo_despesa,"
+                     " i.origem, i.codigo_fornecedor, i.situacao_aprovacao, i.data_criacao IS NOT NULL,"
+                     " i.usuario_criacao = current_user)"
+                     " FROM norda_fro.lancamento_despesa d"
+                     " JOIN norda_fro.item_lancamento_despesa i ON i.sequencial_controle = d.sequencial_controle")),
+                 QStringLiteral("12;-;t;t;2;0.00;152.75;t;1;40;t;12.50;7;A;60;P;t;t"));
+        QCOMPARE(coordinates(), QStringLiteral("1:-23.5:-46.6 / 3:1.0:2.0 / L1:-19.7:-47.9"));
+
+        // Undoing the return takes its loads' toll expenses with them.
+        QVERIFY(routing::import::desfazRetorno(id));
+        QCOMPARE(everything(), QStringLiteral("0 0 0 0 0 0 0 1:-23.5:-46.6 / 3:1.0:2.0 / L1:-19.7:-47.9"));
+    }
+
+    // The company decides what is written: no coordinates unless asked, no expense for a toll of 0
+    // or an expense type of 0, and an item approved at once for a type that needs no approval.
+    void writesWhatTheCompanyAsks_data()
+    {
+        QTest::addColumn<int>("coordinatesFlag");
+        QTest::addColumn<int>("tollType");
+        QTest::addColumn<QByteArray>("toll");
+        QTest::addColumn<QString>("expense");
+        QTest::addColumn<QString>("coordinates");
+        const QString changed = QStringLiteral("1:-:- / 3:-:- / L1:-5.1:-6.2");
+        QTest::newRow("coordinates off") << 0 << 40 << QByteArray("9.9") << "9.90;7;P" << kCoordenadasIniciais;
+        QTest::newRow("expense type 0") << 1 << 0 << QByteArray("9.9") << "" << changed;
+        QTest::newRow("toll 0") << 1 << 40 << QByteArray("0.00") << "" << changed;
+        QTest::newRow("no approval needed") << 1 << 41 << QByteArray("3") << "3.00;-;A" << changed;
+    }
+    void writesWhatTheCompanyAsks()
+    {
+        QFETCH(int, coordinatesFlag);
+        QFETCH(int, tollType);
+        QFETCH(QByteArray, toll);
+        QFETCH(QString, expense);
+        QFETCH(QString, coordinates);
+        fixture->exec(QStringLiteral("UPDATE norda_ven.parametros SET atualizar_coordenadas_cliente = %1"
+                                     " WHERE codigo_empresa = 5").arg(coordinatesFlag));
+        QVERIFY(import(pf::header("ABC1234", "1", "10", toll) + pf::stop("ABC1234", 1, 3, 503, "-5.1", "-6.2"), false,
+                       tollType)
+                > 0);
+        QCOMPARE(rows(QStringLiteral("SELECT concat_ws(';', valor_despesa, coalesce(id_grupo_despesa::text, '-'),"
+                                     " situacao_aprovacao) FROM norda_fro.item_lancamento_despesa")),
+                 expense);
+        QCOMPARE(fixture->scalar(QStringLiteral("SELECT count(*) FROM norda_fro.lancamento_despesa")).toInt(),
+                 expense.isEmpty() ? 0 : 1);
+        QCOMPARE(this->coordinates(), coordinates);
+        QCOMPARE(fixture->scalar(QStringLiteral("SELECT valor_pedagio FROM norda_ven.romaneio"
+                                                " WHERE sequencial_romaneio <> 1234")).toDouble(), toll.toDouble());
+    }
+
+    // Any inconsistency, the toll's included, stores nothing and lists every record: the route's
+    // records carry the header's plate and order 0.
+    void inconsistenciesStoreNothing_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("monitoring");
+        QTest::addColumn<QStringList>("expected");
+        const QByteArray header = pf::header("ABC1234", "1", "10", "7.5");
+        const QByteArray stops = pf::stop("ABC1234", 1, 1, 501) + pf::stop("ABC1234", 2, 1, 502);
+        QTest::newRow("no trip category")
+            << "UPDATE norda_ven.parametros SET id_categoria_viagem = NULL WHERE codigo_empresa = 5" << header + stops
+            << false << QStringList{"0|ABC1234|Não foi configurado a Categoria de Viagem no Parametros de Vendas."};
+        QTest::newRow("no supplier of its own") << "DELETE FROM norda_mat.fornecedor" << header + stops << false
+                                                << QStringList{"0|ABC1234|Não Existe nenhuma Fornecedor vinculados a Empresa."};
+        QTest::newRow("unknown plate with a toll")
+            << "" << pf::header("QQQ0000", "1", "10", "7.5") + pf::stop("QQQ0000", 1, 1, 501) << false
+            << QStringList{"0|QQQ0000|Veículo não cadastrado.", "0|QQQ0000|Veículo não cadastrado."};
+        QTest::newRow("unknown plate without a toll")
+            << "" << pf::header("QQQ0000", "1", "10", "0") + pf::stop("QQQ0000", 1, 1, 501) << false
+            << QStringList{"0|QQQ0000|Veículo não cadastrado."};
+        QTest::newRow("expense refused by the database")
+            << "" << pf::header("QQQ0000", "0", "10", "7.5") + header + stops << false
+            << QStringList{"0|QQQ0000|Veículo não cadastrado.", "0|QQQ0000|Veículo não cadastrado.",
+                           "0|QQQ0000|ERROR:  insert or update on table \"lancamento_despesa\" violates foreign key constraint"
+                           " \"lancamento_despesa_codigo_equipamento_fkey\""};
+        QTest::newRow("order on a load, header's plate") << "" << header + pf::stop("ZZZ9999", 1, 1, 531) << false
+                                                         << QStringList{"531|ABC1234|O pedido já está vinculado ao romaneio 1234."};
+        QTest::newRow("idRoute of the third stop differs, the last matches")
+            << ""
+            << header + pf::monitoredStop("R1", "ID-77", "ABC1234", 1, 1, 501, "P1")
+                   + pf::monitoredStop("R1", "ID-77", "ABC1234", 2, 1, 502, "P2")
+                   + pf::monitoredStop("R1", "ID-99", "ABC1234", 3, 1, 503, "P3")
+                   + pf::monitoredStop("R1", "ID-77", "ABC1234", 4, 1, 504, "P4")
+            << true << QStringList{"503|ABC1234|O idRoute \"ID-99\" do pedido é diferente do idRoute \"ID-77\" do arquivo."};
+    }
+    void inconsistenciesStoreNothing()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, monitoring);
+        QFETCH(QStringList, expected);
+        if (!setup.isEmpty())
+            fixture->exec(setup);
+        QCOMPARE(import(file, monitoring), 0);
+        QCOMPARE(dlg().texts(Kind::Error), QStringList{kInconsistente});
+        QStringList found = listed();
+        for (QString &line : found)
+            line = line.section(u'\n', 0, 0).trimmed();  // the database's message without its detail
+        QCOMPARE(found, expected);
+        QCOMPARE(everything(), nothingStored());
+    }
+
+    // What is no return, or cannot be read, ends the import with its message and -1: the header
+    // checks of the first line with their own message only, the conversions with the error message,
+    // and a monitoring file whose last stop names another idRoute with its own message.
+    void errorsEndTheImport_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("monitoring");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QByteArray header = pf::header("ABC1234", "1", "10", "7.5");
+        const QByteArray stop = pf::stop("ABC1234", 1, 1, 501);
+        const int information = int(Kind::Information), error = int(Kind::Error);
+        QTest::newRow("89-character header") << QByteArray(header).remove(0, 1) + stop << false << information << kTamanho;
+        QTest::newRow("91-character header") << QByteArray(header).insert(89, ' ') + stop << false << information
+                                             << kTamanho;
+        QTest::newRow("HEADER check") << QByteArray(header).replace(0, 7, "CABECA ") + stop << false << information
+                                      << QStringLiteral("Não foi possível importar o arquivo!\rO arquivo selecionado não é "
+                                                        "um arquivo de retorno. Cabeçalho não inicia como HEADER");
+        QTest::newRow("blank distance") << pf::header("ABC1234", "1", "", "0") + stop << false << error
+                                        << kErroImportacao + "Linha 1, colunas 76 a 83: \"\" não é um número válido.";
+        QTest::newRow("blank toll") << pf::header("ABC1234", "1", "10", "") + stop << false << error
+                                    << kErroImportacao + "Linha 1, colunas 84 a 90: \"\" não é um número válido.";
+        QTest::newRow("blank deliveries") << pf::header("ABC1234", "", "10", "0") + stop << false << error
+                                          << kErroImportacao + "Linha 1, colunas 25 a 26: \"\" não é um número válido.";
+        QTest::newRow("order number not a number")
+            << header + QByteArray(stop).replace(56, 1, "X") << false << error
+            << kErroImportacao + "Linha 2, colunas 44 a 58: \"5X1\" não é um número válido.";
+        QTest::newRow("last stop's idRoute differs")
+            << header + pf::monitoredStop("R1", "ID-77", "ABC1234", 1, 1, 501, "P1")
+                   + pf::monitoredStop("R1", "ID-77", "ABC1234", 2, 1, 502, "P2")
+                   + pf::monitoredStop("R1", "ID-99", "ABC1234", 3, 1, 503, "P3")
+            << true << error << kIdRoute;
+    }
+    void errorsEndTheImport()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, monitoring);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QCOMPARE(import(file, monitoring), -1);
+        QCOMPARE(dlg().calls.size(), 1);
+        QCOMPARE(int(dlg().calls.first().kind), kind);
+        QCOMPARE(dlg().calls.first().text, message);
+        QCOMPARE(everything(), nothingStored());
+    }
+
+    // The monitoring version: every placed order gets the file's idRoute as known at its line (a
+    // blank one before the first is no difference), its line's route code and point of interest.
+    void monitoringRouteOnTheOrders()
+    {
+        const QByteArray file = pf::header("ABC1234", "3", "10", "0")
+            + pf::monitoredStop("R0", "", "ABC1234", 1, 1, 501, "")
+            + pf::monitoredStop("R1", "ID-77", "ABC 1234", 2, 1, 502, "POI-2")
+            + pf::monitoredStop("R2", "ID-77", "ABC1234", 3, 3, 503, "POI-3", "-1.25", "-2.5");
+        QVERIFY2(import(file, true) > 0, qPrintable(dlg().texts(Kind::Error).join(u'\n')));
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT concat_ws(';', p.sequencial_pedido, rp.placa, coalesce(p.rota_monitoramento_id, '-'),"
+                     " coalesce(p.rota_monitoramento_codigo, '-'), coalesce(p.rota_monitoramento_poi, '-'))"
+                     " FROM norda_ven.retorno_roteirizador_pedido rp"
+                     " JOIN norda_ven.pedido p ON p.sequencial_pedido = rp.sequencial_pedido ORDER BY 1")),
+                 QStringLiteral("501;ABC1234;-;R0;- / 502;ABC 1234;ID-77;R1;POI-2 / 503;ABC1234;ID-77;R2;POI-3"));
+        QCOMPARE(coordinates(), QStringLiteral("1:-:- / 3:-:- / L1:-1.25:-2.5"));
+    }
+};
+
+QTEST_MAIN(ImportacaoPathfindRotasTest)
+#include "tst_importacao_pathfind_rotas.moc"
