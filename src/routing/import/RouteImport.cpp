@@ -135,6 +135,8 @@ QHash<qint64, qint64> ownerCarriers(const QHash<QString, qint64> &vehicleOf)
     while (query.next())
         found.insert(query.value(0).toLongLong(), query.value(1).toLongLong());
     return found;
+}
+
 // Whether the return's header is stored: asked on the module's connection, and when that is gone
 // (its COMMIT answer was lost with it) on a short-lived connection with the same parameters.
 // Throws ImportOutcomeUnknown when neither can answer.
