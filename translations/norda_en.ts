@@ -822,10 +822,6 @@ Do you want to overwrite the existing file?</translation>
         <translation>Marked outside the filter: %1</translation>
     </message>
     <message>
-        <source>O envio de veículos à Ravex chega com a integração de monitoramento de viagens.</source>
-        <translation>Sending vehicles to Ravex comes with the trip-monitoring integration.</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
         <translation>ATTENTION! There is no visible inconsistent data to print</translation>
     </message>

@@ -822,10 +822,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Marcados fuera del filtro: %1</translation>
     </message>
     <message>
-        <source>O envio de veículos à Ravex chega com a integração de monitoramento de viagens.</source>
-        <translation>El envío de vehículos a Ravex llega con la integración de monitoreo de viajes.</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
         <translation>¡ATENCIÓN! No existen datos inconsistentes visibles para la impresión</translation>
     </message>

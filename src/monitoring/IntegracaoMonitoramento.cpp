@@ -70,13 +70,13 @@ void IntegracaoMonitoramento::exibirLog(const QString &texto, CorLog cor)
         m_saida(mascara(texto), cor);
 }
 
-void IntegracaoMonitoramento::gravaLog(LogIntegracao log)
+void IntegracaoMonitoramento::gravaLog(LogIntegracao log, const QDateTime &ponteiro)
 {
     log.descricao = mascara(log.descricao);
     log.retorno = mascara(log.retorno);
     log.envio = mascara(log.envio);
     log.chave = mascara(log.chave);
-    gravaLogIntegracao(log);
+    gravaLogIntegracao(log, ponteiro);
 }
 
 void IntegracaoMonitoramento::registraFalha(int status, const QString &recurso, const QString &envio,
@@ -294,27 +294,34 @@ bool IntegracaoMonitoramento::passo(const RequestStep &step)
     if (erro || !sucesso(resposta, step))
         return falhaDoPasso(step, resposta, envio, erro);
 
-    // A success must carry the new id; without one nothing could be stored and the next run would
-    // register the record again.
-    bool numero = false;
-    const qint64 id = getCamposJsonString(resposta.texto, step.campoId).toLongLong(&numero);
-    if (!numero || id <= 0)
-        return falhaDoPasso(step, resposta, envio, false);
-    try {
-        if (step.gravaId)
-            step.gravaId(id);
-    } catch (const std::exception &e) {
-        RespostaPasso falhaGravacao = resposta;
-        falhaGravacao.texto = errorMessage(e);
-        falhaGravacao.respondeu = false;
-        return falhaDoPasso(step, falhaGravacao, envio, true);
+    if (step.leResposta && !step.leResposta(resposta.texto.toUtf8()).isEmpty())
+        return falhaDoPasso(step, resposta, envio, true);
+
+    // A registration's success must carry the new id; without one nothing could be stored and the
+    // next run would register the record again.
+    QString idTexto = getCamposJsonString(resposta.texto, step.campoId);
+    if (step.exigeId) {
+        bool numero = false;
+        const qint64 id = idTexto.toLongLong(&numero);
+        if (!numero || id <= 0)
+            return falhaDoPasso(step, resposta, envio, false);
+        try {
+            if (step.gravaId)
+                step.gravaId(id);
+        } catch (const std::exception &e) {
+            RespostaPasso falhaGravacao = resposta;
+            falhaGravacao.texto = errorMessage(e);
+            falhaGravacao.respondeu = false;
+            return falhaDoPasso(step, falhaGravacao, envio, true);
+        }
+        idTexto = QString::number(id);
     }
     m_encontrado = true;
     if (!step.mensagemSucesso.isEmpty())
         exibirLog(step.mensagemSucesso, CorLog::Verde);
-    const QString idTexto = QString::number(id);
-    gravaLog({step.recurso, 0, step.descricaoLog.value_or(idTexto), resposta.texto, envio, step.chaveLog.value_or(idTexto),
-              resposta.status, double(vIdApi)});
+    if (step.registraSucesso)
+        gravaLog({step.recurso, 0, step.descricaoLog.value_or(idTexto), resposta.texto, envio,
+                  step.chaveLog.value_or(idTexto), resposta.status, double(vIdApi)});
     return true;
 }
 

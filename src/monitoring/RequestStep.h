@@ -37,13 +37,21 @@ struct RequestStep {
     QJsonObject corpo;
 
     QString campoId = QStringLiteral("data");  // reply field holding the new id
+    // A registration's success must carry a whole-number id; a fetch's need not (its log row takes
+    // the first campoId of the reply, if any).
+    bool exigeId = true;
     std::function<void(qint64 id)> gravaId;     // write-back of the id; runs before the green line
+    // Reads a successful reply; a non-empty text says why it is unusable, and the step then fails
+    // as without a usable answer.
+    std::function<QString(const QByteArray &resposta)> leResposta;
     QString mensagemSucesso;                     // green line; none when empty
     QString mensagemFalha;                       // red line, "%1" is the response text
     Recusa recusa = Recusa::Aborta;
     Erro erro = Erro::Aborta;
 
-    // Log row on success (kind 0): description and key; nullopt means the id returned.
+    // Log row on success (kind 0): description and key; nullopt means the id returned. A step whose
+    // success is only known after the caller's own work writes its row itself.
+    bool registraSucesso = true;
     std::optional<QString> descricaoLog;
     std::optional<QString> chaveLog;
 };

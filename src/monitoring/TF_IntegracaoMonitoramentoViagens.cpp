@@ -1,5 +1,6 @@
 #include "TF_IntegracaoMonitoramentoViagens.h"
 
+#include "ImportacaoRotasRavex.h"
 #include "RavexCadastros.h"
 #include "frame/ui/Guard.h"
 
@@ -48,9 +49,9 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *pa
     Button1 = botao("Button1", QStringLiteral("Button1"), false);
     operacoes->addStretch(1);
     workLayout()->addWidget(pnlOperacoes);
-    // The load-level trip operations (trip registration, release, billed trip) and the route
-    // import are not part of this build: their buttons stay off.
-    for (QPushButton *b : {btn_Envia, btnCorrige, btnCancela, btnProcessaRetorno}) {
+    // The load-level trip operations (trip registration, release, billed trip) are not part of
+    // this build: their buttons stay off.
+    for (QPushButton *b : {btn_Envia, btnCorrige, btnCancela}) {
         b->setEnabled(false);
         b->setToolTip(tr("Operação ainda não disponível nesta versão."));
     }
@@ -62,6 +63,8 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *pa
 
     ui::connectGuarded(btnEnviaCarga, &QPushButton::clicked, this, &TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick);
     ui::connectGuarded(btnEnviaPedidos, &QPushButton::clicked, this, &TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick);
+    ui::connectGuarded(btnProcessaRetorno, &QPushButton::clicked, this,
+                       &TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick);
 }
 
 void TF_IntegracaoMonitoramentoViagens::showEvent(QShowEvent *event)
@@ -77,6 +80,15 @@ void TF_IntegracaoMonitoramentoViagens::FormShow()
 {
     m_integracao.abreParametros();
     lblRomaneio->setText(tr("Romaneio: ") + m_integracao.chaveRomaneio());
+}
+
+void TF_IntegracaoMonitoramentoViagens::abreRomaneio(int codigoEmpresa, qint64 sequencialRomaneio)
+{
+    m_integracao.vCodigoEmpresa = codigoEmpresa;
+    m_integracao.vSequencialRomaneio = double(sequencialRomaneio);
+    lblRomaneio->setText(tr("Romaneio: ") + m_integracao.chaveRomaneio());
+    pnlRomaneio->show();
+    pnlOperacoes->show();
 }
 
 void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString &texto, CorLog cor)
@@ -108,6 +120,18 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString &letra
 {
     if (preparaOperacao(letra, idApi))
         monitoring::RavexCadastros(m_integracao).enviaPedido();
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(const QString &letra, double idApi)
+{
+    if (preparaOperacao(letra, idApi))
+        monitoring::ImportacaoRotasRavex(m_integracao).obterRotas();
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick()
+{
+    m_integracao.executaBotao(QStringLiteral("Processa Retorno"),
+                              [this] { OperacaoRoteirizadorRetorno(m_integracao.letra(), m_integracao.vIdApi); });
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick()

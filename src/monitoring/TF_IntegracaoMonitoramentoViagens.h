@@ -39,10 +39,15 @@ public:
 
     void exibirLog(const QString &texto, monitoring::CorLog cor);
 
+    // Opens the window on a load of the company for its load-level operations: the load's header
+    // and the operations panel shown.
+    void abreRomaneio(int codigoEmpresa, qint64 sequencialRomaneio);
+
 public Q_SLOTS:
     void FormShow();
     void btnEnviaCargaClick();
     void btnEnviaPedidosClick();
+    void btnProcessaRetornoClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -50,6 +55,7 @@ protected:
 private:
     void OperacaoEnviaCarga(const QString &letra, double idApi);
     void OperacaoEnviaPedido(const QString &letra, double idApi);
+    void OperacaoRoteirizadorRetorno(const QString &letra, double idApi);
     bool preparaOperacao(const QString &letra, double idApi);
 
     monitoring::IntegracaoMonitoramento m_integracao;

@@ -124,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(dlg().calls.isEmpty());
     }
 
-    // Only the Roadnet importer exists yet: for the other layouts with returns the button is off
+    // Only the Roadnet and Ravex imports exist yet: for the other layouts with returns the button is off
     // and says why.
     void processingOnlyWhereAnImporterExists_data()
     {
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("enabled");
         QTest::newRow("Visilog") << 2 << false;
         QTest::newRow("Pathfind") << 3 << false;
-        QTest::newRow("Ravex") << 4 << false;
+        QTest::newRow("Ravex") << 4 << true;
         QTest::newRow("Roadnet") << 5 << true;
     }
     void processingOnlyWhereAnImporterExists()

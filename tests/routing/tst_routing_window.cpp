@@ -193,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QStringLiteral("Integração Pedidos Ravex 2.0"));
         QCOMPARE(child<QToolButton>("B_Gerar")->text(), QStringLiteral("Enviar"));
         QCOMPARE(child<QToolButton>("btnCargaVeiculos")->text(), QStringLiteral("Enviar"));
-        QVERIFY(!child<QToolButton>("btnCargaVeiculos")->isEnabled());
+        QVERIFY(child<QToolButton>("btnCargaVeiculos")->isEnabled());
         QVERIFY(!tabVisible(child<QTabWidget>("pgCargaInicial"), child<QWidget>("tbProdutos")));
     }
 
