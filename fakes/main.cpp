@@ -2,7 +2,8 @@
 //   norda-fakes <port> [--tls <certificate.pem> <key.pem>]   (port 0 picks a free one)
 // The document manager's user and password, the postal-code access key and the Ravex user and
 // password come from the environment (NORDA_FAKE_EDOC_USER, NORDA_FAKE_EDOC_PASSWORD,
-// NORDA_FAKE_CEP_KEY, NORDA_FAKE_RAVEX_USER, NORDA_FAKE_RAVEX_PASSWORD).
+// NORDA_FAKE_CEP_KEY, NORDA_FAKE_RAVEX_USER, NORDA_FAKE_RAVEX_PASSWORD); with NORDA_FAKE_RAVEX_PLACA
+// the Ravex stand-in plans the orders registered with it as routes on the vehicle of that plate.
 #include "CepServiceFake.h"
 #include "EdocManagerFake.h"
 #include "FakeServer.h"
@@ -41,9 +42,11 @@ int main(int argc, char **argv)
                                       qEnvironmentVariable("NORDA_FAKE_EDOC_PASSWORD", "edoc"))
             .install(server);
         norda::fakes::CepServiceFake(qEnvironmentVariable("NORDA_FAKE_CEP_KEY", "demo")).install(server);
-        norda::fakes::RavexFake(qEnvironmentVariable("NORDA_FAKE_RAVEX_USER", "ravex"),
-                                qEnvironmentVariable("NORDA_FAKE_RAVEX_PASSWORD", "ravex"))
-            .install(server);
+        const norda::fakes::RavexFake ravex(qEnvironmentVariable("NORDA_FAKE_RAVEX_USER", "ravex"),
+                                            qEnvironmentVariable("NORDA_FAKE_RAVEX_PASSWORD", "ravex"));
+        if (qEnvironmentVariableIsSet("NORDA_FAKE_RAVEX_PLACA"))
+            ravex.planRegisteredOrders(qEnvironmentVariable("NORDA_FAKE_RAVEX_PLACA"));
+        ravex.install(server);
         server.listenLocal(quint16(port));
         QTextStream(stdout) << "norda-fakes listening on " << server.url().toString() << Qt::endl;
         return app.exec();

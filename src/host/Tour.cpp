@@ -58,8 +58,10 @@ public:
                 snap(name + QStringLiteral("-tbCargaInicial"));
             }
         }
-        if (!m_returns.isEmpty())
+        if (!m_returns.isEmpty()) {
+            processRavexReturns();
             processReturns();
+        }
         return m_written;
     }
 
@@ -90,6 +92,26 @@ private:
             return;
         answering(step, {}, [button] { button->click(); });
         snap(step + QStringLiteral("-fim"));
+    }
+
+    // The Ravex company's returns: the routes Ravex planned for the orders the tour sent it become
+    // loads (the monitoring window's log pictured), listed with their details.
+    void processRavexReturns()
+    {
+        auto *companies = part<QComboBox>("cmbEmpresa");
+        const int ravex = companies->findData(4);
+        if (ravex < 0)
+            return;
+        companies->setCurrentIndex(ravex);
+        Q_EMIT companies->activated(ravex);
+        part<QTabWidget>("pgPrincipal")->setCurrentWidget(part<QWidget>("tabPedidos"));
+        part<QTabWidget>("pgPedidos")->setCurrentWidget(part<QWidget>("tabPedidoRoteirizado"));
+        auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
+        answering(QStringLiteral("empresa4-retorno"), {}, [processar] { processar->click(); });
+        selectLastReturn();
+        snap(QStringLiteral("empresa4-retorno-importado"));
+        auto *detalhes = part<QAbstractButton>("btnDetalhesRota");
+        answering(QStringLiteral("empresa4-detalhes"), {}, [detalhes] { detalhes->click(); });
     }
 
     // The Roadnet company's returns: the list, a return processed from the demo's file, its

@@ -36,6 +36,10 @@ private Q_SLOTS:
                                  "-empresa5-detalhes-1.png", "-empresa5-retorno-inconsistente-", "-empresa5-desfazer-"})
             QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
         QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-desfeito.png")));
+        // The Ravex company imported the routes planned for the orders it sent (the monitoring
+        // window's log pictured) and showed the new loads.
+        for (const char *step : {"-empresa4-retorno-2", "-empresa4-retorno-importado", "-empresa4-detalhes-1"})
+            QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
         // Every company exported its marked orders, with a picture of each dialog on the way, and
         // showed the preview of its blocked orders.
         for (int company = 1; company <= 5; ++company) {
