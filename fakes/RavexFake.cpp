@@ -19,6 +19,8 @@ struct RavexFake::State {
     QHash<QString, int> trips;       // load number -> trip id
     QHash<QString, int> deliveries;  // "<trip>/<pontoReferenciaId>" -> delivery id
     QStringList cancelled;           // trip ids
+    QString planPlate;
+    QList<QPair<QString, QDateTime>> unplanned;  // registered orders not yet on a route
     QStringList tokens;
     int nextId = 1000;
 };
@@ -75,6 +77,7 @@ int RavexFake::creations(const QString &key) const { return m_state->creations.v
 QHash<QString, int> RavexFake::creationCounts() const { return m_state->creations; }
 void RavexFake::addCarrier(const QString &cnpjCpf, int id) const { m_state->carriers.insert(cnpjCpf, id); }
 void RavexFake::addRoute(const Route &route) const { m_state->routes << route; }
+void RavexFake::planRegisteredOrders(const QString &plate) const { m_state->planPlate = plate; }
 QStringList RavexFake::tokensIssued() const { return m_state->tokens; }
 QStringList RavexFake::cancelledTrips() const { return m_state->cancelled; }
 
@@ -107,6 +110,8 @@ void RavexFake::install(FakeServer &server) const
             if (request.method != "POST" || body.isEmpty())
                 return failure(400, QStringLiteral("Corpo inválido"));
             state->creations[name + u':' + text(body, keyField)] += 1;
+            if (name == u"pedido" && !state->planPlate.isEmpty())
+                state->unplanned << qMakePair(text(body, keyField), QDateTime::currentDateTime());
             return json(200, {{"success", true}, {"data", ++state->nextId}});
         });
     };
@@ -203,6 +208,13 @@ void RavexFake::install(FakeServer &server) const
         const QDateTime to = windowTime(request.query.queryItemValue(QStringLiteral("pDataFinal"), QUrl::FullyDecoded));
         if (!from.isValid() || !to.isValid())
             return failure(400, QStringLiteral("Período inválido"));
+        if (!state->unplanned.isEmpty()) {
+            Route planned{++state->nextId, state->planPlate, 48250.5, state->unplanned.first().second, {}};
+            for (const auto &[numero, when] : std::as_const(state->unplanned))
+                planned.pedidos << RouteOrder{numero, int(planned.pedidos.size()) + 1};
+            state->routes << planned;
+            state->unplanned.clear();
+        }
         QJsonArray data;
         for (const Route &r : state->routes)
             if (r.planejadaEm >= from && r.planejadaEm < to)

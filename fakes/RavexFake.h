@@ -70,6 +70,9 @@ public:
     // A carrier the lookup finds, by the digits of its CNPJ/CPF.
     void addCarrier(const QString &cnpjCpf, int id) const;
     void addRoute(const Route &route) const;
+    // As a planner would: the orders registered since the last fetch of routes become one route on
+    // the vehicle with this plate, planned when its first order was registered (the demo).
+    void planRegisteredOrders(const QString &plate) const;
     // Tokens handed out so far; the last one is the valid one.
     QStringList tokensIssued() const;
     // Billed trips cancelled so far, by id.

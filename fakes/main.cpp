@@ -7,7 +7,8 @@
 // NORDA_FAKE_RAVEX_PASSWORD, NORDA_FAKE_VISILOG_USER, NORDA_FAKE_VISILOG_PASSWORD,
 // NORDA_FAKE_VISILOG_ROTAS: a JSON array of route objects with ROT_DATA, NORDA_FAKE_TRAFEGUS_USER,
 // NORDA_FAKE_TRAFEGUS_PASSWORD, NORDA_FAKE_TRAFEGUS_APP, NORDA_FAKE_PATHFIND_OPERATION,
-// NORDA_FAKE_PATHFIND_USER, NORDA_FAKE_PATHFIND_UUID).
+// NORDA_FAKE_PATHFIND_USER, NORDA_FAKE_PATHFIND_UUID); with NORDA_FAKE_RAVEX_PLACA the Ravex
+// stand-in plans the orders registered with it as routes on the vehicle of that plate.
 #include "CepServiceFake.h"
 #include "EdocManagerFake.h"
 #include "FakeServer.h"
@@ -51,9 +52,11 @@ int main(int argc, char **argv)
                                       qEnvironmentVariable("NORDA_FAKE_EDOC_PASSWORD", "edoc"))
             .install(server);
         norda::fakes::CepServiceFake(qEnvironmentVariable("NORDA_FAKE_CEP_KEY", "demo")).install(server);
-        norda::fakes::RavexFake(qEnvironmentVariable("NORDA_FAKE_RAVEX_USER", "ravex"),
-                                qEnvironmentVariable("NORDA_FAKE_RAVEX_PASSWORD", "ravex"))
-            .install(server);
+        const norda::fakes::RavexFake ravex(qEnvironmentVariable("NORDA_FAKE_RAVEX_USER", "ravex"),
+                                            qEnvironmentVariable("NORDA_FAKE_RAVEX_PASSWORD", "ravex"));
+        if (qEnvironmentVariableIsSet("NORDA_FAKE_RAVEX_PLACA"))
+            ravex.planRegisteredOrders(qEnvironmentVariable("NORDA_FAKE_RAVEX_PLACA"));
+        ravex.install(server);
         const norda::fakes::VisilogFake visilog(qEnvironmentVariable("NORDA_FAKE_VISILOG_USER", "visilog"),
                                                 qEnvironmentVariable("NORDA_FAKE_VISILOG_PASSWORD", "visilog"));
         visilog.addRoutes(QJsonDocument::fromJson(qgetenv("NORDA_FAKE_VISILOG_ROTAS")).array());

@@ -1099,6 +1099,14 @@ Do you want to overwrite the existing file?</translation>
         <source>Ordem</source>
         <translation>Sequence</translation>
     </message>
+    <message>
+        <source>Monitoramento da Carga</source>
+        <translation>Load monitoring</translation>
+    </message>
+    <message>
+        <source>Operações de monitoramento de viagem da carga selecionada</source>
+        <translation>Trip-monitoring operations of the selected load</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_Single_Form5</name>
@@ -2141,6 +2149,62 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Atenção! Confirma o cancelamento?!</source>
         <translation>Attention! Confirm the cancellation?!</translation>
+    </message>
+    <message>
+        <source>Localizando Rotas</source>
+        <translation>Looking up routes</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Rotas - %1, verifique no console de integração</source>
+        <translation>Attention! Updating the routes failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Nenhuma Roteirização Disponível...</source>
+        <translation>No routing available...</translation>
+    </message>
+    <message>
+        <source>Rotas Localizadas</source>
+        <translation>Routes found</translation>
+    </message>
+    <message>
+        <source>Localizando Ítens Rotas...</source>
+        <translation>Looking up route items...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Ítens Rotas - %1, verifique no console de integração</source>
+        <translation>Attention! Updating the route items failed - %1, check the integration console</translation>
+    </message>
+    <message>
+        <source>Iniciando Roteirização</source>
+        <translation>Starting routing</translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo não cadastrado, verifique no console de integração</source>
+        <translation>Attention! Vehicle not registered, check the integration console</translation>
+    </message>
+    <message>
+        <source>Rota %1 já importada no romaneio %2</source>
+        <translation>Route %1 already imported in load %2</translation>
+    </message>
+    <message>
+        <source>Pedido não é da empresa corrente</source>
+        <translation>Order is not of the current company</translation>
+    </message>
+    <message>
+        <source>Pedido já está vinculado a um romaneio</source>
+        <translation>Order is already linked to a load</translation>
+    </message>
+    <message>
+        <source>Pedido cancelado</source>
+        <translation>Order cancelled</translation>
+    </message>
+    <message>
+        <source>Roteirização id: </source>
+        <translation>Routing id: </translation>
+    </message>
+    <message>
+        <source> concluída...</source>
+        <translation> completed...</translation>
     </message>
 </context>
 <context>

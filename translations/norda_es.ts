@@ -1099,6 +1099,14 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Ordem</source>
         <translation>Orden</translation>
     </message>
+    <message>
+        <source>Monitoramento da Carga</source>
+        <translation>Monitoreo de la carga</translation>
+    </message>
+    <message>
+        <source>Operações de monitoramento de viagem da carga selecionada</source>
+        <translation>Operaciones de monitoreo de viaje de la carga seleccionada</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_Single_Form5</name>
@@ -2141,6 +2149,62 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Atenção! Confirma o cancelamento?!</source>
         <translation>¡Atención! ¿Confirma la cancelación?!</translation>
+    </message>
+    <message>
+        <source>Localizando Rotas</source>
+        <translation>Localizando rutas</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Rotas - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falló la actualización de rutas - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Nenhuma Roteirização Disponível...</source>
+        <translation>Ningún ruteo disponible...</translation>
+    </message>
+    <message>
+        <source>Rotas Localizadas</source>
+        <translation>Rutas localizadas</translation>
+    </message>
+    <message>
+        <source>Localizando Ítens Rotas...</source>
+        <translation>Localizando ítems de rutas...</translation>
+    </message>
+    <message>
+        <source>Atenção! Falha na Atualização de Ítens Rotas - %1, verifique no console de integração</source>
+        <translation>¡Atención! Falló la actualización de ítems de rutas - %1, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Iniciando Roteirização</source>
+        <translation>Iniciando ruteo</translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo não cadastrado, verifique no console de integração</source>
+        <translation>¡Atención! Vehículo no registrado, verifique en la consola de integración</translation>
+    </message>
+    <message>
+        <source>Rota %1 já importada no romaneio %2</source>
+        <translation>Ruta %1 ya importada en la carga %2</translation>
+    </message>
+    <message>
+        <source>Pedido não é da empresa corrente</source>
+        <translation>El pedido no es de la empresa actual</translation>
+    </message>
+    <message>
+        <source>Pedido já está vinculado a um romaneio</source>
+        <translation>El pedido ya está vinculado a una carga</translation>
+    </message>
+    <message>
+        <source>Pedido cancelado</source>
+        <translation>Pedido cancelado</translation>
+    </message>
+    <message>
+        <source>Roteirização id: </source>
+        <translation>Ruteo id: </translation>
+    </message>
+    <message>
+        <source> concluída...</source>
+        <translation> concluido...</translation>
     </message>
 </context>
 <context>

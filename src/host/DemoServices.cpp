@@ -58,6 +58,12 @@ DemoServices::DemoServices(QSqlDatabase db)
     env.insert(QStringLiteral("NORDA_FAKE_PATHFIND_OPERATION"), QStringLiteral("DEMO"));
     env.insert(QStringLiteral("NORDA_FAKE_PATHFIND_USER"), user);
     env.insert(QStringLiteral("NORDA_FAKE_PATHFIND_UUID"), pathfindUuid);
+    // The Ravex stand-in plans the orders sent to it on the first active vehicle of the fleet.
+    QSqlQuery placa(db);
+    if (placa.exec(QStringLiteral("SELECT numero_placa FROM norda_fro.equipamento WHERE ativo_inativo = 'A'"
+                                  " ORDER BY codigo_equipamento LIMIT 1")) &&
+        placa.next())
+        env.insert(QStringLiteral("NORDA_FAKE_RAVEX_PLACA"), placa.value(0).toString());
     m_fakes.setProcessEnvironment(env);
     m_fakes.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_fakes.start(QCoreApplication::applicationDirPath() + QStringLiteral("/norda-fakes"), {QStringLiteral("0")});

@@ -64,6 +64,7 @@ public:
         if (!m_returns.isEmpty()) {
             processVisilogReturn();
             processPathfindReturn();
+            processRavexReturns();
             processReturns();
         }
         return m_written;
@@ -125,6 +126,20 @@ private:
         snap(QStringLiteral("empresa2-retorno-importado"));
         auto *detalhes = part<QAbstractButton>("btnDetalhesRota");
         answering(QStringLiteral("empresa2-detalhes"), {}, [detalhes] { detalhes->click(); });
+    }
+
+    // The Ravex company's returns: the routes Ravex planned for the orders the tour sent it become
+    // loads (the monitoring window's log pictured), listed with their details.
+    void processRavexReturns()
+    {
+        if (!showReturnsOf(4))
+            return;
+        auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
+        answering(QStringLiteral("empresa4-retorno"), {}, [processar] { processar->click(); });
+        selectLastReturn();
+        snap(QStringLiteral("empresa4-retorno-importado"));
+        auto *detalhes = part<QAbstractButton>("btnDetalhesRota");
+        answering(QStringLiteral("empresa4-detalhes"), {}, [detalhes] { detalhes->click(); });
     }
 
     // The Roadnet company's returns: the list, a return processed from the demo's file, its

@@ -72,7 +72,7 @@ QString textoDataHora(const QDateTime &when)
     return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
-void gravaLogIntegracao(const LogIntegracao &log)
+void gravaLogIntegracao(const LogIntegracao &log, const QDateTime &ponteiro)
 {
     const QString palavra = palavraTipo(log.tipo);
     const QString identificador = log.descricao.isEmpty() ? palavra : log.descricao + u' ' + palavra;
@@ -96,7 +96,8 @@ void gravaLogIntegracao(const LogIntegracao &log)
     if (situacao.resolve)
         return;
     db::Statement(db::sqlResource(QStringLiteral("monitoring/AtualizaPonteiro")))
-        .bind(QStringLiteral("ponteiro_integracao"), agora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+        .bind(QStringLiteral("ponteiro_integracao"),
+              (ponteiro.isValid() ? ponteiro : agora).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
         .bind(QStringLiteral("id_integracao_recurso"), qlonglong(recurso.idRecurso))
         .exec();
 }

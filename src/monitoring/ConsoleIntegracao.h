@@ -52,8 +52,9 @@ struct LogIntegracao {
 };
 
 // Writes the row (nothing when the API has no such resource). Texts are written as given: the
-// caller masks secrets first.
-void gravaLogIntegracao(const LogIntegracao &log);
+// caller masks secrets first. A success moves the pointer to ponteiro, or to the current time when
+// ponteiro is null.
+void gravaLogIntegracao(const LogIntegracao &log, const QDateTime &ponteiro = {});
 
 // "dd/MM/yyyy hh:mm:ss", the console's time-stamp text.
 QString textoDataHora(const QDateTime &when);

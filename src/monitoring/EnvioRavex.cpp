@@ -42,4 +42,16 @@ void enviaVeiculosRavex(QWidget *owner, int codigoEmpresa, const QList<int> &vei
     });
 }
 
+void processaRetornoRavex(QWidget *owner, int codigoEmpresa)
+{
+    executa(owner, codigoEmpresa, 1, [](TF_IntegracaoMonitoramentoViagens &janela, int) { janela.btnProcessaRetornoClick(); });
+}
+
+void abreOperacoesRomaneio(QWidget *owner, int codigoEmpresa, qint64 sequencialRomaneio)
+{
+    const auto janela = std::make_unique<TF_IntegracaoMonitoramentoViagens>(owner);
+    janela->abreRomaneio(codigoEmpresa, sequencialRomaneio);
+    ui::Dialogs::instance().showModal(janela.get());
+}
+
 } // namespace norda::monitoring

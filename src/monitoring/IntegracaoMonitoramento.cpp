@@ -72,13 +72,13 @@ void IntegracaoMonitoramento::exibirLog(const QString &texto, CorLog cor)
         m_saida(mascara(texto), cor);
 }
 
-void IntegracaoMonitoramento::gravaLog(LogIntegracao log)
+void IntegracaoMonitoramento::gravaLog(LogIntegracao log, const QDateTime &ponteiro)
 {
     log.descricao = mascara(log.descricao);
     log.retorno = mascara(log.retorno);
     log.envio = mascara(log.envio);
     log.chave = mascara(log.chave);
-    gravaLogIntegracao(log);
+    gravaLogIntegracao(log, ponteiro);
 }
 
 void IntegracaoMonitoramento::registraFalha(int status, const QString &recurso, const QString &envio,
@@ -311,6 +311,8 @@ bool IntegracaoMonitoramento::passo(const RequestStep &step)
     const LeituraResposta leitura = leResposta(resposta, step, letra());
     if (!leitura.sucesso)
         return falhaDoPasso(step, resposta, envio, leitura.erro, leitura.detalhe.value_or(resposta.texto));
+    if (step.leResposta && !step.leResposta(resposta.texto.toUtf8()).isEmpty())
+        return falhaDoPasso(step, resposta, envio, true, resposta.texto);
     const qint64 id = leitura.id;
     try {
         if (step.gravaId)
@@ -329,8 +331,9 @@ bool IntegracaoMonitoramento::passo(const RequestStep &step)
     m_encontrado = true;
     if (!step.mensagemSucesso.isEmpty())
         exibirLog(step.mensagemSucesso, CorLog::Verde);
-    if (!step.registraResposta) {
-        const QString idTexto = QString::number(id);
+    if (!step.registraResposta && step.registraSucesso) {
+        // A fetch (no id due) logs the first id its answer carries, if any.
+        const QString idTexto = step.exigeId ? QString::number(id) : idDaResposta(resposta.texto, step);
         gravaLog({step.recurso, step.tipoLog, step.descricaoLog.value_or(idTexto), resposta.texto, envioLog,
                   step.chaveLog.value_or(idTexto), resposta.status, double(vIdApi)});
     }

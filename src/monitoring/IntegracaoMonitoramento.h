@@ -73,8 +73,8 @@ public:
     void executaBotao(const QString &acao, const std::function<void()> &operacao);
 
     void exibirLog(const QString &texto, CorLog cor);
-    // Writes a log row with every secret masked.
-    void gravaLog(LogIntegracao log);
+    // Writes a log row with every secret masked; a success moves the pointer to ponteiro (null: now).
+    void gravaLog(LogIntegracao log, const QDateTime &ponteiro = {});
     QString chaveRomaneio() const;
 
 private:

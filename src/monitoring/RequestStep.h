@@ -49,6 +49,9 @@ struct RequestStep {
     // without a usable answer. The response text when unset.
     std::function<std::optional<QString>(const RespostaPasso &)> detalheRecusa;
     std::function<void(qint64 id)> gravaId;     // write-back of the id; runs before the green line
+    // Reads a successful reply; a non-empty text says why it is unusable, and the step then fails
+    // as without a usable answer.
+    std::function<QString(const QByteArray &resposta)> leResposta;
     QString mensagemSucesso;                     // green line; none when empty
     QString mensagemFalha;                       // red line, "%1" is the response text
     QString mensagemRecusa;                      // red line of a refusal; mensagemFalha when empty
@@ -60,8 +63,11 @@ struct RequestStep {
     // A failure that does not abort still writes a log row from the failure record.
     bool gravaFalha = false;
 
-    // Log row (of kind tipoLog) on success: description and key; nullopt means the id returned.
+    // Log row (of kind tipoLog) on success: description and key; nullopt means the id returned. A
+    // step whose success is only known after the caller's own work writes its row itself
+    // (registraSucesso false).
     int tipoLog = 0;
+    bool registraSucesso = true;
     std::optional<QString> descricaoLog;
     std::optional<QString> chaveLog;
     // The row is written as soon as an answer arrives, whatever it says (lookups), not on success.

@@ -1,6 +1,7 @@
 #include "TF_IntegracaoMonitoramentoViagens.h"
 
 #include "PathfindLiberacao.h"
+#include "ImportacaoRotasRavex.h"
 #include "RavexCadastros.h"
 #include "RavexViagemFaturada.h"
 #include "TrafegusViagem.h"
@@ -52,9 +53,6 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *pa
     Button1 = botao("Button1", QStringLiteral("Button1"), false);
     operacoes->addStretch(1);
     workLayout()->addWidget(pnlOperacoes);
-    // The route import is not part of this build: its button stays off.
-    btnProcessaRetorno->setEnabled(false);
-    btnProcessaRetorno->setToolTip(tr("Operação ainda não disponível nesta versão."));
 
     memoRetorno = new QTextEdit(this);
     memoRetorno->setObjectName(QStringLiteral("memoRetorno"));
@@ -66,6 +64,8 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *pa
     ui::connectGuarded(btnCancela, &QPushButton::clicked, this, &TF_IntegracaoMonitoramentoViagens::btnCancelaClick);
     ui::connectGuarded(btnEnviaCarga, &QPushButton::clicked, this, &TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick);
     ui::connectGuarded(btnEnviaPedidos, &QPushButton::clicked, this, &TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick);
+    ui::connectGuarded(btnProcessaRetorno, &QPushButton::clicked, this,
+                       &TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick);
 }
 
 void TF_IntegracaoMonitoramentoViagens::showEvent(QShowEvent *event)
@@ -81,6 +81,15 @@ void TF_IntegracaoMonitoramentoViagens::FormShow()
 {
     m_integracao.abreParametros();
     lblRomaneio->setText(tr("Romaneio: ") + m_integracao.chaveRomaneio());
+}
+
+void TF_IntegracaoMonitoramentoViagens::abreRomaneio(int codigoEmpresa, qint64 sequencialRomaneio)
+{
+    m_integracao.vCodigoEmpresa = codigoEmpresa;
+    m_integracao.vSequencialRomaneio = double(sequencialRomaneio);
+    lblRomaneio->setText(tr("Romaneio: ") + m_integracao.chaveRomaneio());
+    pnlRomaneio->show();
+    pnlOperacoes->show();
 }
 
 void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString &texto, CorLog cor)
@@ -166,6 +175,18 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()
         if (ui::Dialogs::instance().question(tr("Atenção! Confirma o cancelamento?!")))
             OperacaoCancela(m_integracao.letra(), m_integracao.vIdApi);
     });
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(const QString &letra, double idApi)
+{
+    if (preparaOperacao(letra, idApi))
+        monitoring::ImportacaoRotasRavex(m_integracao).obterRotas();
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick()
+{
+    m_integracao.executaBotao(QStringLiteral("Processa Retorno"),
+                              [this] { OperacaoRoteirizadorRetorno(m_integracao.letra(), m_integracao.vIdApi); });
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick()

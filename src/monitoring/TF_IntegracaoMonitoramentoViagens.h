@@ -39,6 +39,10 @@ public:
 
     void exibirLog(const QString &texto, monitoring::CorLog cor);
 
+    // Opens the window on a load of the company for its load-level operations: the load's header
+    // and the operations panel shown.
+    void abreRomaneio(int codigoEmpresa, qint64 sequencialRomaneio);
+
 public Q_SLOTS:
     void FormShow();
     void btn_EnviaClick();
@@ -46,6 +50,7 @@ public Q_SLOTS:
     void btnCancelaClick();
     void btnEnviaCargaClick();
     void btnEnviaPedidosClick();
+    void btnProcessaRetornoClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -56,6 +61,7 @@ private:
     void OperacaoCancela(const QString &letra, double idApi);
     void OperacaoEnviaCarga(const QString &letra, double idApi);
     void OperacaoEnviaPedido(const QString &letra, double idApi);
+    void OperacaoRoteirizadorRetorno(const QString &letra, double idApi);
     bool preparaOperacao(const QString &letra, double idApi);
 
     monitoring::IntegracaoMonitoramento m_integracao;

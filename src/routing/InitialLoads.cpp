@@ -154,18 +154,40 @@ QString cargaProdutos(int layout, const QString &pasta, int codigoEmpresa, const
     return writers::geraRemessaProduto(pasta, codigoEmpresa, true, qryCargaInicialProduto, progress);
 }
 
-QString cargaVeiculos(const QString &pasta, const db::Dataset &qryVeiculos, writers::ExportProgress &progress,
-                      const QString &titulo)
+namespace {
+
+// The vehicle load's question and check; false when the user declined.
+bool confirmaVeiculosMarcados(const db::Dataset &qryVeiculos, writers::ExportProgress &progress, const QString &titulo)
 {
     if (!ui::Dialogs::instance().question(texto("Deseja gerar a carga inicial dos veículos selecionados?"), titulo))
-        return {};
+        return false;
     progress.start(QString(), 0);
     if (gravaVeiculosMarcados(qryVeiculos) < 1)
         recusa(texto("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique."),
                progress);
+    return true;
+}
+
+} // namespace
+
+QString cargaVeiculos(const QString &pasta, const db::Dataset &qryVeiculos, writers::ExportProgress &progress,
+                      const QString &titulo)
+{
+    if (!confirmaVeiculosMarcados(qryVeiculos, progress, titulo))
+        return {};
     QObject consultas;
     return writers::geraRemessaVeiculo(
         pasta, *writers::createRemessaQuery(writers::RemessaQuery::Veiculo, &consultas), progress);
+}
+
+QList<int> veiculosParaEnvio(const db::Dataset &qryVeiculos, writers::ExportProgress &progress, const QString &titulo)
+{
+    QList<int> codigos;
+    if (!confirmaVeiculosMarcados(qryVeiculos, progress, titulo))
+        return codigos;
+    for (int linha : linhasMarcadas(qryVeiculos))
+        codigos << qryVeiculos.value(linha, QStringLiteral("CODIGO")).toInt();
+    return codigos;
 }
 
 QString cargaClientes(int layout, const QString &pasta, int codigoEmpresa, db::Dataset &clientes, const QDate &de,

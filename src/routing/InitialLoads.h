@@ -62,6 +62,9 @@ QString cargaProdutos(int layout, const QString &pasta, int codigoEmpresa, const
 // The marked vehicles: REMESSA_VEICULO.
 QString cargaVeiculos(const QString &pasta, const db::Dataset &qryVeiculos, writers::ExportProgress &progress,
                       const QString &titulo);
+// The marked vehicles for their send through the trip-monitoring service (layout 4), in list
+// order, after the vehicle load's question and check; empty when the user declined.
+QList<int> veiculosParaEnvio(const db::Dataset &qryVeiculos, writers::ExportProgress &progress, const QString &titulo);
 // The clients of the period, one line per delivery place: REMESSA_CLIENTE, with decimal-comma
 // coordinates for Roadnet. A period without clients writes nothing and says so. The list is
 // opened again for the period afterwards, also after a failure.

@@ -549,11 +549,6 @@ void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
         setVehicleColumns(api);
     B_Gerar->setText(api ? tr("Enviar") : tr("&Gerar"));
     btnCargaVeiculos->setText(api ? tr("Enviar") : tr("Gerar Carga"));
-    // Vehicles of the API layout go out through the trip-monitoring service; their send from this
-    // page is not wired yet.
-    btnCargaVeiculos->setEnabled(!api);
-    btnCargaVeiculos->setToolTip(
-        api ? tr("O envio de veículos à Ravex chega com a integração de monitoramento de viagens.") : QString());
     setToolBarWidgetVisible(toolBar(), B_ProcessarRetorno, layout.showsRouteReturns());
     setTabVisible(pgPedidos, tabPedidoRoteirizado, layout.showsRouteReturns());
     setTabVisible(pgPrincipal, tbCargaInicial, layout.showsInitialLoads());
@@ -792,7 +787,25 @@ void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
 void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
 {
     PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
-    routing::cargaVeiculos(pastaExportacao(), *qryVeiculos, progresso, windowTitle());
+    if (!RoutingLayout(layoutCode()).sendsThroughApi()) {
+        routing::cargaVeiculos(pastaExportacao(), *qryVeiculos, progresso, windowTitle());
+        return;
+    }
+    // Layout 4: the marked vehicles go to Ravex one by one through the trip-monitoring window; the
+    // list is read again afterwards (its marks dropped), also when a send failed.
+    const QList<int> veiculos = routing::veiculosParaEnvio(*qryVeiculos, progresso, windowTitle());
+    progresso.finish();
+    if (veiculos.isEmpty())
+        return;
+    struct Reabre {
+        db::Dataset *lista;
+        ~Reabre()
+        {
+            lista->close();
+            lista->open();
+        }
+    } reabre{qryVeiculos};
+    monitoring::enviaVeiculosRavex(this, selectedCompany().toInt(), veiculos);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()

@@ -127,15 +127,15 @@ private Q_SLOTS:
         QVERIFY(dlg().calls.isEmpty());
     }
 
-    // Roadnet, Visilog and Pathfind have their importers: for the other layouts with returns the
-    // button is off and says why.
+    // Every layout with returns has its import (Roadnet, Visilog, Pathfind, Ravex): the button is
+    // on for each.
     void processingOnlyWhereAnImporterExists_data()
     {
         QTest::addColumn<int>("company");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("Visilog") << 2 << true;
         QTest::newRow("Pathfind") << 3 << true;
-        QTest::newRow("Ravex") << 4 << false;
+        QTest::newRow("Ravex") << 4 << true;
         QTest::newRow("Roadnet") << 5 << true;
     }
     void processingOnlyWhereAnImporterExists()

@@ -234,6 +234,9 @@ private Q_SLOTS:
     {
         QFETCH(FakeReply, reply);
         storeToken(QStringLiteral("tok-velho"), 200);
+        const QString stored = f->scalar("SELECT to_char(ponteiro_integracao, 'YYYY-MM-DD HH24:MI:SS') FROM"
+                                         " norda_mat.integracao_recurso WHERE nome_recurso = 'Authenticate'")
+                                   .toString();
         if (reply.drop)
             f->ravex.dropNext("token");
         else
@@ -254,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(f->scalar("SELECT to_char(ponteiro_integracao, 'YYYY-MM-DD HH24:MI:SS') FROM norda_mat.integracao_recurso"
                            " WHERE nome_recurso = 'Authenticate'")
                      .toString(),
-                 pointerAgo(200));
+                 stored);
         const qsizetype before = f->requestsOn("/token");
         QVERIFY(m.Autenticacao(QStringLiteral("Authenticate"), m.vIdApi));
         QCOMPARE(f->requestsOn("/token"), before + 1);

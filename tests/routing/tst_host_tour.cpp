@@ -37,10 +37,13 @@ private Q_SLOTS:
                                  "-empresa5-detalhes-1.png", "-empresa5-retorno-inconsistente-", "-empresa5-desfazer-"})
             QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
         QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-desfeito.png")));
-        // The Visilog company read its routes from the route service, and the Pathfind company
-        // processed the demo's return (the tour fails when it stores nothing); both showed the loads.
+        // The Visilog company read its routes from the route service, the Pathfind company processed
+        // the demo's return (the tour fails when it stores nothing), and the Ravex company imported
+        // the routes planned for the orders it sent (the monitoring window's log pictured); each
+        // showed the new loads.
         for (const char *step : {"-empresa2-retorno-importado.png", "-empresa2-detalhes-1.png",
-                                 "-empresa3-retorno-importado.png", "-empresa3-detalhes-1.png"})
+                                 "-empresa3-retorno-importado.png", "-empresa3-detalhes-1.png",
+                                 "-empresa4-retorno-2", "-empresa4-retorno-importado", "-empresa4-detalhes-1"})
             QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
         // Every company pictured its pending list grouped by city, exported its marked orders, with
         // a picture of each dialog on the way, and showed the preview of its blocked orders.

@@ -234,15 +234,13 @@ private Q_SLOTS:
         QCOMPARE(arquivos().size(), 1);
     }
 
-    // Ravex sends vehicles through its service, which this build does not reach: the button says
-    // so and does nothing. Roadnet takes no vehicle load.
+    // Ravex sends vehicles through its service ("Enviar"); Roadnet takes no vehicle load.
     void veiculosPorLayout()
     {
         abre(4, "tbVeiculos");
         auto *enviar = child<QToolButton>("btnCargaVeiculos");
         QCOMPARE(enviar->text(), QStringLiteral("Enviar"));
-        QVERIFY(!enviar->isEnabled());
-        QVERIFY(!enviar->toolTip().isEmpty());
+        QVERIFY(enviar->isEnabled());
         window.reset();
         abre(5, "tbProdutos");
         auto *subTabs = child<QTabWidget>("pgCargaInicial");

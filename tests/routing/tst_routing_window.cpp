@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(child<QToolButton>("B_Gerar")->text(), QStringLiteral("Enviar"));
         QVERIFY(child<QToolButton>("B_Gerar")->isEnabled());
         QCOMPARE(child<QToolButton>("btnCargaVeiculos")->text(), QStringLiteral("Enviar"));
-        QVERIFY(!child<QToolButton>("btnCargaVeiculos")->isEnabled());
+        QVERIFY(child<QToolButton>("btnCargaVeiculos")->isEnabled());
         QVERIFY(!tabVisible(child<QTabWidget>("pgCargaInicial"), child<QWidget>("tbProdutos")));
         QCOMPARE(child<ui::DataGrid>("cxGridCargaVeiculo")->columns().at(2).field, QStringLiteral("ID_INTEGRACAO_RAVEX"));
         chooseCompany(5);

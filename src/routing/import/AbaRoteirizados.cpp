@@ -11,6 +11,7 @@
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
+#include "monitoring/EnvioRavex.h"
 #include "routing/GridColumns.h"
 #include "routing/RoutingLayout.h"
 #include "routing/TF_IntegracaoPedidosRoteirizacao.h"
@@ -93,7 +94,7 @@ int AbaRoteirizados::layoutCode() const
 void AbaRoteirizados::atualizaLayout(int layoutCode)
 {
     const bool temImportador = layoutCode == RoutingLayout::Roadnet || layoutCode == RoutingLayout::Visilog
-        || layoutCode == RoutingLayout::Pathfind;
+        || layoutCode == RoutingLayout::Pathfind || layoutCode == RoutingLayout::Ravex;
     m_janela->B_ProcessarRetorno->setEnabled(temImportador);
     m_janela->B_ProcessarRetorno->setToolTip(
         temImportador ? tr("Processar Arquivo de Retorno")
@@ -127,13 +128,21 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
     if (!dialogs.question(tr("Deseja Confirmar o Processo de Retorno?")))
         return;
     const int layout = layoutCode();
-    if (layout != RoutingLayout::Roadnet && layout != RoutingLayout::Visilog && layout != RoutingLayout::Pathfind)
+    if (layout != RoutingLayout::Roadnet && layout != RoutingLayout::Visilog && layout != RoutingLayout::Pathfind
+        && layout != RoutingLayout::Ravex)
         return;
     const int empresa = m_janela->selectedCompany().toInt();
     if (empresa == 0) {
         dialogs.information(tr("Atenção! Selecione a empresa que deseja fazer a importação."));
         if (m_janela->cmbEmpresa->isEnabled())
             m_janela->cmbEmpresa->setFocus();
+        return;
+    }
+    if (layout == RoutingLayout::Ravex) {
+        // The routes come from Ravex through the trip-monitoring window, which writes the returns
+        // and loads itself and shows its log.
+        monitoring::processaRetornoRavex(m_janela, empresa);
+        m_janela->B_LocalizarClick();
         return;
     }
     const db::Dataset *parametros = m_janela->Q_Parametros;

@@ -208,6 +208,22 @@ void registerTolls(const DespesaPedagio &toll, const QJsonArray &rows, const QDa
     for (qsizetype i = 0; i < rows.size(); ++i)
         if (const std::optional<QString> failure = attempt(QJsonArray{rows.at(i)}))
             failed(i, *failure);
+// Stores inconsistency records, and the scratch rows when there are any.
+void storeInconsistencies(const QList<Inconsistency> &records, const QJsonArray &scratch)
+{
+    QJsonArray rows;
+    for (const Inconsistency &item : records)
+        rows.append(QJsonObject{{QStringLiteral("id_inconsistencia"), item.id},
+                                {QStringLiteral("sequencial_romaneio"), item.load},
+                                {QStringLiteral("sequencial_pedido"), item.order},
+                                {QStringLiteral("descricao_inconsistencia"), item.message},
+                                {QStringLiteral("codigo_empresa"), item.company},
+                                {QStringLiteral("data_importacao"), item.date.date().toString(Qt::ISODate)},
+                                {QStringLiteral("placa"), item.plate.isEmpty() ? QJsonValue() : QJsonValue(item.plate)}});
+    if (!rows.isEmpty())
+        db::Statement(sql("qryGravaInconsistencias")).bind(QStringLiteral("INCONSISTENCIAS"), json(rows)).exec();
+    if (!scratch.isEmpty())
+        db::Statement(sql("qryGravaClausulaIn")).bind(QStringLiteral("LINHAS"), json(scratch)).exec();
 }
 
 } // namespace
@@ -233,6 +249,18 @@ const ImportProfile &ImportProfile::visilog()
     return profile;
 }
 
+const ImportProfile &ImportProfile::ravex()
+{
+    static const ImportProfile profile = [] {
+        ImportProfile p{PlateMatch::HyphenAsBlank, false, true, false, QStringLiteral("PR"), QStringLiteral("E"), true, true};
+        p.storesOrderInconsistencies = false;
+        p.stopsOnUnknownVehicle = true;
+        p.loadRefersToReturn = true;
+        return p;
+    }();
+    return profile;
+}
+
 ImportResult RouteImport::run(const ReturnImport &input) const
 {
     ImportResult result;
@@ -243,15 +271,66 @@ ImportResult RouteImport::run(const ReturnImport &input) const
     db::Transaction transaction;
     const QDateTime now = dataHoraServidor();
     const QString user = usuarioBanco();
-    const qint64 returnId = db::Statement(sql("qryRetornoCabecalho"))
-                                .bind(QStringLiteral("CODIGO_EMPRESA"), input.company)
-                                .bind(QStringLiteral("DATA_IMPORTACAO"), now)
-                                .bind(QStringLiteral("NOME_ARQUIVO"), input.fileName)
-                                .bind(QStringLiteral("ARQUIVO"), m_profile.fileImport ? QVariant(input.file) : QVariant())
-                                .scalar()
-                                .toLongLong();
-    result.loads = newNumbers("qryNumerosRomaneio", int(input.routes.size()));
     const QHash<QString, qint64> vehicleOf = vehicles(m_profile, input.routes);
+    int newLoads = 0;
+    for (const Route &route : input.routes)
+        newLoads += route.existingLoad == 0 ? 1 : 0;
+    const QList<qint64> numbers = newNumbers("qryNumerosRomaneio", newLoads);
+    for (qsizetype r = 0, next = 0; r < input.routes.size(); ++r)
+        result.loads << (input.routes.at(r).existingLoad != 0 ? input.routes.at(r).existingLoad : numbers.at(next++));
+    QJsonArray scratch;
+
+    QList<int> cleared;  // orders whose stored inconsistencies are deleted (limpaInconsistenciaPedido)
+    QList<qsizetype> stored;  // the records that stay stored (service imports), as indexes
+    auto record = [&](qint64 load, double order, const QString &plate, const QString &message) {
+        if (m_profile.storesOrderInconsistencies || order == 0)
+            stored << result.inconsistencies.size();
+        result.inconsistencies << Inconsistency{0, load, order, message, input.company, now, plate};
+    };
+    auto clear = [&](double order) {
+        if (!m_profile.storesOrderInconsistencies)
+            return;
+        if (const auto key = orderKey(order))
+            cleared << *key;
+        stored.removeIf([&](qsizetype i) { return result.inconsistencies.at(i).order == order; });
+    };
+    // Numbers the records and lists them under key 1.
+    auto numberRecords = [&] {
+        const QList<qint64> ids = newNumbers("qryNumerosInconsistencia", int(result.inconsistencies.size()));
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            result.inconsistencies[i].id = ids.at(i);
+            scratch.append(QJsonObject{{QStringLiteral("chave"), kInconsistencias}, {QStringLiteral("numero"), ids.at(i)}});
+        }
+    };
+
+    if (m_profile.stopsOnUnknownVehicle)
+        for (qsizetype r = 0; r < input.routes.size(); ++r) {
+            const Route &route = input.routes.at(r);
+            if (route.existingLoad != 0 || vehicleOf.value(route.plate) != 0)
+                continue;
+            // Only the route's record stays: no header, no load, no order placed.
+            record(result.loads.at(r), 0, route.plate, tr("Veículo não cadastrado."));
+            numberRecords();
+            storeInconsistencies(result.inconsistencies, scratch);
+            transaction.commit();
+            result.stoppedOnVehicle = true;
+            result.loads.clear();
+            for (const Route &each : input.routes)
+                for (qsizetype o = 0; o < each.orders.size(); ++o)
+                    result.outcomes << OrderOutcome::NoVehicle;
+            result.count = int(result.outcomes.size());
+            return result;
+        }
+
+    const qint64 returnId = input.existingReturn != 0
+        ? input.existingReturn
+        : db::Statement(sql("qryRetornoCabecalho"))
+              .bind(QStringLiteral("CODIGO_EMPRESA"), input.company)
+              .bind(QStringLiteral("DATA_IMPORTACAO"), now)
+              .bind(QStringLiteral("NOME_ARQUIVO"), input.fileName)
+              .bind(QStringLiteral("ARQUIVO"), m_profile.fileImport ? QVariant(input.file) : QVariant())
+              .scalar()
+              .toLongLong();
     const QHash<qint64, qint64> carrierOf = m_profile.ownerCarrier ? ownerCarriers(vehicleOf) : QHash<qint64, qint64>();
     QHash<int, OrderState> states = orderStates(input.company, input.routes);
     auto recordsToll = [&](const Route &route) { return input.tollExpenseType > 0 && route.toll.toDouble() > 0; };
@@ -260,19 +339,8 @@ ImportResult RouteImport::run(const ReturnImport &input) const
         toll = DespesaPedagio::le(input.company, input.tollExpenseType);
 
     // Walk the routes as the return lists them; every check sees what the walk placed before it.
-    QJsonArray loadRows, placed, scratch, coordinates, tolls;
+    QJsonArray loadRows, placed, coordinates, tolls;
     QList<qsizetype> tollRoutes;  // the route of each toll row
-    QList<int> cleared;  // orders whose stored inconsistencies are deleted (limpaInconsistenciaPedido)
-    QList<qsizetype> stored;  // the records that stay stored (service imports), as indexes
-    auto record = [&](qint64 load, double order, const QString &plate, const QString &message) {
-        stored << result.inconsistencies.size();
-        result.inconsistencies << Inconsistency{0, load, order, message, input.company, now, plate};
-    };
-    auto clear = [&](double order) {
-        if (const auto key = orderKey(order))
-            cleared << *key;
-        stored.removeIf([&](qsizetype i) { return result.inconsistencies.at(i).order == order; });
-    };
     QJsonArray lastLoadOrders;
     for (qsizetype r = 0; r < input.routes.size(); ++r) {
         const Route &route = input.routes.at(r);
@@ -282,8 +350,10 @@ ImportResult RouteImport::run(const ReturnImport &input) const
             ++result.count;
             continue;
         }
+        const bool newLoad = route.existingLoad == 0;
         const qint64 vehicle = vehicleOf.value(route.plate);
-        if (vehicle == 0)
+        const bool vehicleMissing = newLoad && vehicle == 0;
+        if (vehicleMissing)
             record(load, 0, route.plate, tr("Veículo não cadastrado."));
         const QJsonObject loadRow{{QStringLiteral("sequencial_romaneio"), load},
                                   {QStringLiteral("codigo_veiculo"),
@@ -293,7 +363,10 @@ ImportResult RouteImport::run(const ReturnImport &input) const
                                   {QStringLiteral("placa_veiculo"), jsonValue(route.vehiclePlate)},
                                   {QStringLiteral("polyline_roteirizador"), jsonValue(route.path)},
                                   {QStringLiteral("sequencial_transportadora"),
-                                   carrierOf.contains(vehicle) ? QJsonValue(carrierOf.value(vehicle)) : QJsonValue()}};
+                                   carrierOf.contains(vehicle) ? QJsonValue(carrierOf.value(vehicle)) : QJsonValue()},
+                                  {QStringLiteral("id_integracao_ravex"), jsonValue(route.ravexId)},
+                                  {QStringLiteral("id_retorno_roteirizador"),
+                                   m_profile.loadRefersToReturn ? QJsonValue(returnId) : QJsonValue()}};
         const qsizetype placedBefore = placed.size();
         if (recordsToll(route)) {
             // The expense looks the vehicle up again, and what it lacks is counted.
@@ -317,20 +390,31 @@ ImportResult RouteImport::run(const ReturnImport &input) const
         for (const RouteOrder &order : route.orders) {
             const auto key = orderKey(order.order);
             const auto state = key ? states.find(*key) : states.end();
+            if (!newLoad && state != states.end() && state->load == load) {
+                result.outcomes << OrderOutcome::Placed;  // placed by the import that made the load
+                continue;
+            }
             QString failure;
-            if (state == states.end())
+            OrderOutcome outcome = OrderOutcome::Placed;
+            if (state == states.end()) {
                 failure = tr("O pedido não é da empresa selecionada.");
-            else if (state->load != 0)
+                outcome = OrderOutcome::NotOfCompany;
+            } else if (state->load != 0) {
                 failure = tr("O pedido já está vinculado ao romaneio %1.").arg(state->load);
-            else if (state->cancelled)
+                outcome = OrderOutcome::OnLoad;
+            } else if (state->cancelled) {
                 failure = tr("O pedido está cancelado ou reprovado.");
+                outcome = OrderOutcome::Cancelled;
+            }
             if (!failure.isEmpty()) {
                 clear(order.order);
                 record(load, order.order, order.plate, failure);
+                result.outcomes << outcome;
                 ++result.count;
                 continue;
             }
-            if (m_profile.requiresVehicle && vehicle <= 0) {
+            if (m_profile.requiresVehicle && vehicleMissing) {
+                result.outcomes << OrderOutcome::NoVehicle;
                 ++result.count;
                 continue;
             }
@@ -338,10 +422,12 @@ ImportResult RouteImport::run(const ReturnImport &input) const
                 throw NordaError(order.placementError);
             if (!order.refusal.isEmpty()) {
                 record(load, order.order, order.plate, order.refusal);
+                result.outcomes << OrderOutcome::Refused;
                 ++result.count;
                 continue;
             }
             state->load = load;
+            result.outcomes << OrderOutcome::Placed;
             placed.append(QJsonObject{{QStringLiteral("ordem"), placed.size()},
                                       {QStringLiteral("sequencial_pedido"), *key},
                                       {QStringLiteral("sequencial_romaneio"), load},
@@ -361,8 +447,8 @@ ImportResult RouteImport::run(const ReturnImport &input) const
             lastLoadOrders.append(QJsonObject{{QStringLiteral("chave"), kPedidosRomaneio},
                                               {QStringLiteral("numero"), *key}});
         }
-        // A service import keeps only the loads that received an order.
-        if (m_profile.fileImport || placed.size() > placedBefore)
+        // A service import keeps only the new loads that received an order.
+        if (newLoad && (m_profile.fileImport || placed.size() > placedBefore))
             loadRows.append(loadRow);
     }
 
@@ -397,11 +483,7 @@ ImportResult RouteImport::run(const ReturnImport &input) const
             });
     }
 
-    const QList<qint64> ids = newNumbers("qryNumerosInconsistencia", int(result.inconsistencies.size()));
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        result.inconsistencies[i].id = ids.at(i);
-        scratch.append(QJsonObject{{QStringLiteral("chave"), kInconsistencias}, {QStringLiteral("numero"), ids.at(i)}});
-    }
+    numberRecords();
     if (m_profile.fileImport && result.count > 0)
         return result;
 
@@ -412,19 +494,10 @@ ImportResult RouteImport::run(const ReturnImport &input) const
         // The stored inconsistency records replace the orders' earlier ones.
         if (!cleared.isEmpty())
             db::Statement(sql("limpaInconsistenciaPedido")).bind(QStringLiteral("PEDIDOS"), intArray(cleared)).exec();
-        QJsonArray rows;
-        for (qsizetype index : std::as_const(stored)) {
-            const Inconsistency &item = result.inconsistencies.at(index);
-            rows.append(QJsonObject{{QStringLiteral("id_inconsistencia"), item.id},
-                                    {QStringLiteral("sequencial_romaneio"), item.load},
-                                    {QStringLiteral("sequencial_pedido"), item.order},
-                                    {QStringLiteral("descricao_inconsistencia"), item.message},
-                                    {QStringLiteral("codigo_empresa"), item.company},
-                                    {QStringLiteral("data_importacao"), item.date.date().toString(Qt::ISODate)},
-                                    {QStringLiteral("placa"), item.plate.isEmpty() ? QJsonValue() : QJsonValue(item.plate)}});
-        }
-        if (!rows.isEmpty())
-            db::Statement(sql("qryGravaInconsistencias")).bind(QStringLiteral("INCONSISTENCIAS"), json(rows)).exec();
+        QList<Inconsistency> kept;
+        for (qsizetype index : std::as_const(stored))
+            kept << result.inconsistencies.at(index);
+        storeInconsistencies(kept, {});
     }
     if (!scratch.isEmpty())
         db::Statement(sql("qryGravaClausulaIn")).bind(QStringLiteral("LINHAS"), json(scratch)).exec();

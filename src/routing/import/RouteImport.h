@@ -15,7 +15,7 @@ namespace norda::routing::import {
 // What sets one importer's use of the shared import apart: how it compares plates, the load row
 // it writes, whether a route needs a known vehicle, and whether it is a file import (all or
 // nothing, its inconsistencies kept in the window) or a service import (what passed is kept, its
-// inconsistencies stored).
+// inconsistencies stored, or only the route's vehicle record).
 struct ImportProfile {
     enum class PlateMatch {
         IgnoreHyphensAndBlanks,  // ABC-1234 finds ABC1234
@@ -30,11 +30,19 @@ struct ImportProfile {
     QVariant frete;            // ROMANEIO.FRETE
     bool freteEmptyAsZero;     // CODIGO_MODALIDADE_FRETE "0" (or null) when FRETE_PADRAO is empty
     bool vehicleZeroAsNull;    // CODIGO_VEICULO null (or 0) when the vehicle is unknown
-    bool ownerCarrier;         // SEQUENCIAL_TRANSPORTADORA: the carrier under the vehicle owner's tax number
+    bool ownerCarrier = false; // SEQUENCIAL_TRANSPORTADORA: the carrier under the vehicle owner's tax number
+    // Service imports: the orders' inconsistencies are stored too (replacing the orders' earlier
+    // records); otherwise only the route's own record is.
+    bool storesOrderInconsistencies = true;
+    // A route whose vehicle is unknown ends the import: only its "Veículo não cadastrado." record
+    // is stored, nothing else of the return.
+    bool stopsOnUnknownVehicle = false;
+    bool loadRefersToReturn = false;  // ROMANEIO.ID_RETORNO_ROTEIRIZADOR is the header
 
     static const ImportProfile &roadnet();
     static const ImportProfile &pathfind();
     static const ImportProfile &visilog();
+    static const ImportProfile &ravex();
 };
 
 // Where a placed order's delivery coordinates go: its delivery place when it has one, else the
@@ -83,6 +91,10 @@ struct Route {
                                 // it (order 0, no plate) and counted; its load number stays unused
     QVariant path;              // ROMANEIO.POLYLINE_ROTEIRIZADOR; null: not written
     int deliveries = 0;         // QUANTIDADE_ENTREGA of the toll's fleet expense
+    QVariant ravexId;           // ROMANEIO.ID_INTEGRACAO_RAVEX; null: not written
+    // The load an earlier import made of this same route: no new load is made, the route's orders
+    // that are on it count as placed, and the others join it.
+    qint64 existingLoad = 0;
     QList<RouteOrder> orders;
 };
 
@@ -94,8 +106,12 @@ struct ReturnImport {
     QVariant defaultFreight;    // the company's FRETE_PADRAO
     int tollExpenseType = 0;    // above 0: each route's toll above 0 is recorded as a fleet expense of its
                                 // load under this expense type (idTipoDespesaPedagio)
+    qint64 existingReturn = 0;  // the header of the existing loads' import: no new header (0: one is made)
     QList<Route> routes;
 };
+
+// What became of an order of the return.
+enum class OrderOutcome { Placed, NotOfCompany, OnLoad, Cancelled, NoVehicle, Refused };
 
 // A problem found in a return (a row of RETORNO_ROTEIRIZADOR_INCONSIS).
 struct Inconsistency {
@@ -109,9 +125,11 @@ struct Inconsistency {
 };
 
 struct ImportResult {
-    qint64 returnId = 0;        // the header, 0 when the import was rolled back
+    qint64 returnId = 0;        // the header, 0 when the import was rolled back or stopped
     int count = 0;              // orders not placed
+    bool stoppedOnVehicle = false;  // the profile stops on an unknown vehicle and one was met
     QList<qint64> loads;        // in route order
+    QList<OrderOutcome> outcomes;  // one per order of the return, in return order
     QList<Inconsistency> inconsistencies;  // in the order they were found
 };
 

@@ -4,10 +4,12 @@
 #include "frame/db/Statement.h"
 #include "frame/ui/CellText.h"
 #include "frame/ui/Guard.h"
+#include "monitoring/EnvioRavex.h"
 #include "routing/RoutingLayout.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -69,6 +71,31 @@ TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget *parent) : TF_Single_Fo
     cxGridPedidos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGridPedidos->header()->setSectionResizeMode(QHeaderView::Stretch);
     workLayout()->addWidget(cxGridPedidos, 1);
+    btnMonitoramento = new QPushButton(tr("Monitoramento da Carga"), this);
+    btnMonitoramento->setObjectName(QStringLiteral("btnMonitoramento"));
+    btnMonitoramento->setToolTip(tr("Operações de monitoramento de viagem da carga selecionada"));
+    btnMonitoramento->setEnabled(false);
+    workLayout()->addWidget(btnMonitoramento, 0, Qt::AlignRight);
+
+    ui::connectGuarded(btnMonitoramento, &QPushButton::clicked, this, &TF_RoteirizadosDetalhes::btnMonitoramentoClick);
+    connect(cxGridPedidos, &QTreeWidget::currentItemChanged, this,
+            [this] { btnMonitoramento->setEnabled(romaneioSelecionado() != 0); });
+}
+
+qint64 TF_RoteirizadosDetalhes::romaneioSelecionado() const
+{
+    const QTreeWidgetItem *item = cxGridPedidos->currentItem();
+    if (item && item->parent())
+        item = item->parent();
+    return item ? item->data(0, Qt::UserRole).toLongLong() : 0;
+}
+
+void TF_RoteirizadosDetalhes::btnMonitoramentoClick()
+{
+    const qint64 romaneio = romaneioSelecionado();
+    if (romaneio == 0 || !dsrRetorno || !dsrRetorno->isOpen())
+        return;
+    monitoring::abreOperacoesRomaneio(this, dsrRetorno->fieldByName(QStringLiteral("CODIGO_EMPRESA")).toInt(), romaneio);
 }
 
 void TF_RoteirizadosDetalhes::showEvent(QShowEvent *event)
@@ -127,6 +154,7 @@ void TF_RoteirizadosDetalhes::preencheGrid(bool comIdRavex)
         for (int c = 0; c < cargas.size(); ++c)
             item->setText(c, ui::cellText(qryRomaneios->value(carga, QString::fromLatin1(cargas.at(c).campo))));
         const QVariant romaneio = qryRomaneios->value(carga, QStringLiteral("SEQUENCIAL_ROMANEIO"));
+        item->setData(0, Qt::UserRole, romaneio.toLongLong());
         QList<int> linhas;
         for (int p = 0; p < qryPedidos->rowCount(); ++p)
             if (qryPedidos->value(p, QStringLiteral("SEQUENCIAL_ROMANEIO")) == romaneio)
@@ -138,6 +166,9 @@ void TF_RoteirizadosDetalhes::preencheGrid(bool comIdRavex)
         cxGridPedidos->setItemWidget(detalhe, 0, tabela);
     }
     cxGridPedidos->expandAll();
+    if (cxGridPedidos->topLevelItemCount() > 0)
+        cxGridPedidos->setCurrentItem(cxGridPedidos->topLevelItem(0));
+    btnMonitoramento->setEnabled(romaneioSelecionado() != 0);
 }
 
 } // namespace norda

@@ -3,6 +3,7 @@
 #include "frame/TF_Single_Form5.h"
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 namespace norda {
@@ -13,7 +14,7 @@ class Dataset;
 
 // "Pedidos Detalhes": the loads that hold a return's orders now and, under each load, its orders
 // with client, value and loading order. Read-only. The return shown is the current row of the list
-// dsrRetorno points at.
+// dsrRetorno points at. The selected load's trip-monitoring operations open from here.
 class TF_RoteirizadosDetalhes : public TF_Single_Form5 {
     Q_OBJECT
 public:
@@ -28,9 +29,15 @@ public:
     db::Dataset *qryPedidos;
     QLabel *lblRetorno;
     QTreeWidget *cxGridPedidos;
+    QPushButton *btnMonitoramento;
+
+    // The load of the selected row (a load or one of its orders); 0 when none.
+    qint64 romaneioSelecionado() const;
 
 public Q_SLOTS:
     void FormShow();
+    // Opens the trip-monitoring window on the selected load with its operations.
+    void btnMonitoramentoClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
