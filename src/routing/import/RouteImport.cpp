@@ -208,6 +208,8 @@ void registerTolls(const DespesaPedagio &toll, const QJsonArray &rows, const QDa
     for (qsizetype i = 0; i < rows.size(); ++i)
         if (const std::optional<QString> failure = attempt(QJsonArray{rows.at(i)}))
             failed(i, *failure);
+}
+
 // Stores inconsistency records, and the scratch rows when there are any.
 void storeInconsistencies(const QList<Inconsistency> &records, const QJsonArray &scratch)
 {
