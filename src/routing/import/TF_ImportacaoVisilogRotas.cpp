@@ -28,11 +28,13 @@ int TF_ImportacaoVisilogRotas::processaRetorno(const QString &resposta)
             route.vehiclePlate = visilog.plate;
             if (visilog.plate.isEmpty())
                 route.refusal = tr("Placa não Cadastrada para a Rota: ") + visilog.code;
-            for (const VisilogOrder &order : visilog.orders)
-                route.orders << RouteOrder{order.order, visilog.plate, order.loadingOrder, order.route,
-                                           order.route.isNull()
-                                               ? tr("O pedido %1 da rota não tem o campo PED_ROTA.").arg(QString::number(order.order, 'g', 17))
-                                               : QString()};
+            for (const VisilogOrder &order : visilog.orders) {
+                RouteOrder placed{order.order, visilog.plate, order.loadingOrder, order.route};
+                if (order.route.isNull())
+                    placed.placementError =
+                        tr("O pedido %1 da rota não tem o campo PED_ROTA.").arg(QString::number(order.order, 'g', 17));
+                route.orders << placed;
+            }
             input.routes << route;
         }
         return input;
