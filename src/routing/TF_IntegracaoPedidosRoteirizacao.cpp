@@ -1,5 +1,7 @@
 #include "TF_IntegracaoPedidosRoteirizacao.h"
 
+#include "TF_ConferenciaExportacao.h"
+
 #include "GridColumns.h"
 #include "InitialLoads.h"
 #include "OrderLists.h"
@@ -544,13 +546,15 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
 
 void TF_IntegracaoPedidosRoteirizacao::geraExportacao()
 {
+    const QList<int> marcadas = routing::OrderExport::linhasMarcadas(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder());
+    if (!TF_ConferenciaExportacao::aprova(
+            routing::confereExportacao(selectedCompany().toInt(), layoutCode(), *Q_Pedidos, marcadas), this))
+        return;
     if (!ui::Dialogs::instance().question(
             tr("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")))
         return;
     PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
-    routing::OrderExport(selectedCompany().toInt(), layoutCode(), pastaExportacao(), *Q_Pedidos,
-                         routing::OrderExport::linhasMarcadas(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder()),
-                         progresso)
+    routing::OrderExport(selectedCompany().toInt(), layoutCode(), pastaExportacao(), *Q_Pedidos, marcadas, progresso)
         .executa();
 }
 
