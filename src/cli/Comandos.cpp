@@ -1,6 +1,7 @@
 #include "Comandos.h"
 
 #include "frame/Errors.h"
+#include "frame/NewFile.h"
 #include "frame/SharedRoutines.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
@@ -12,9 +13,11 @@
 #include "routing/export/ConferenciaExportacao.h"
 #include "routing/export/OrderExport.h"
 #include "routing/import/ImportadoresRetorno.h"
+#include "routing/import/MapaCarga.h"
 #include "routing/import/RetornoRoteirizador.h"
 #include "routing/import/RoadnetReturnFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlQuery>
@@ -235,6 +238,26 @@ void desfaz(const Opcoes &o, Relato &relato)
                             .scalar()
                             .toString();
     relato.status = 1;
+}
+
+void mapa(const Opcoes &o, Relato &relato)
+{
+    relato.retorno = o.retorno;
+    const QList<routing::import::MapaCarga> mapas = routing::import::mapasDoRetorno(o.retorno);
+    if (mapas.isEmpty())
+        recusa(relato, tr("O retorno %1 não tem romaneios.").arg(o.retorno));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!routing::import::imagemMapas(mapas, QSize(900, 640)).save(&buffer, "PNG"))
+        throw NordaError(tr("Não foi possível desenhar o mapa."));
+    NewFile arquivo(o.saida);
+    arquivo.write(png);
+    arquivo.finish();
+    arquivo.commit(true);
+    for (const routing::import::MapaCarga &m : mapas)
+        relato.romaneios << m.romaneio;
+    anotaArquivo(relato, o.saida);
 }
 
 } // namespace norda::cli

@@ -12,5 +12,7 @@ void exporta(const Opcoes &opcoes, Relato &relato);
 void importa(const Opcoes &opcoes, Relato &relato);
 void cargaInicial(const Opcoes &opcoes, Relato &relato);
 void desfaz(const Opcoes &opcoes, Relato &relato);
+// The map of every load of a return, one under the other, as a PNG picture.
+void mapa(const Opcoes &opcoes, Relato &relato);
 
 } // namespace norda::cli

@@ -57,6 +57,8 @@ void executa(const cli::Opcoes &opcoes, cli::Relato &relato)
         cli::cargaInicial(opcoes, relato);
     else if (opcoes.comando == u"undo")
         cli::desfaz(opcoes, relato);
+    else if (opcoes.comando == u"map")
+        cli::mapa(opcoes, relato);
 }
 
 } // namespace

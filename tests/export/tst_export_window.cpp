@@ -10,6 +10,7 @@
 #include "frame/db/Statement.h"
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/Dialogs.h"
+#include "routing/TF_ConferenciaExportacao.h"
 #include "routing/TF_IntegracaoPedidosRoteirizacao.h"
 
 #include <QComboBox>
@@ -17,7 +18,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFrame>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -54,7 +57,15 @@ private Q_SLOTS:
                          .arg(edoc.port()));
         ui::ScopedScriptedDialogs dialogs;
         dialogs->questionAnswers = {true};
-        dialogs->onModal = [](QDialog *w) {
+        QStringList achados;
+        dialogs->onModal = [&](QDialog *w) {
+            if (auto *painel = qobject_cast<TF_ConferenciaExportacao *>(w)) {
+                // The pre-flight panel comes after the SEFAZ step: only order 101 is left to check.
+                for (int row = 0; row < painel->cxGridAchados->rowCount(); ++row)
+                    achados << painel->cxGridAchados->item(row, 0)->text() + u' ' + painel->cxGridAchados->item(row, 1)->text();
+                painel->btnExportarAssimMesmo->click();
+                return painel->result();
+            }
             w->show();  // the checks run as the results window opens
             return int(QDialog::Rejected);
         };
@@ -70,6 +81,7 @@ private Q_SLOTS:
 
         window.B_Gerar->click();
 
+        QCOMPARE(achados, QStringList{"101 Cliente ou local de entrega sem coordenadas"});
         QCOMPARE(dialogs->texts(Kind::Question),
                  QStringList{"Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?"});
         QCOMPARE(dialogs->texts(Kind::Information), QStringList{"Arquivo gerado com sucesso!"});
@@ -96,6 +108,43 @@ private Q_SLOTS:
         // Searched again: the exported order is sent, the blocked one is held back; none is pending.
         QCOMPARE(window.Q_Pedidos->rowCount(), 0);
         QVERIFY(window.pnlProgressBar->isHidden());
+    }
+
+    // A kind the company marks as blocking leaves the panel only "Cancelar": nothing is asked,
+    // written or registered.
+    void findingMarkedBlockingStopsTheExport()
+    {
+        test::TestDatabase database;
+        test::RoutingFixture fixture(database);
+        QTemporaryDir temp;
+        fixture.addPendingOrder(101);
+        fixture.exec(QStringLiteral(
+            "UPDATE norda_ven.parametros SET caminho_gravacao_arquivo_exp = '%1' WHERE codigo_empresa = 1;"
+            "INSERT INTO norda_ven.conferencia_exportacao_bloqueio VALUES (1, 'sem_coordenadas');"
+            "SELECT norda.pkg_norda_set_empresa(1)")
+                         .arg(temp.path()));
+        ui::ScopedScriptedDialogs dialogs;
+        bool exportarHabilitado = true;
+        dialogs->onModal = [&](QDialog *w) {
+            if (auto *painel = qobject_cast<TF_ConferenciaExportacao *>(w)) {
+                exportarHabilitado = painel->btnExportarAssimMesmo->isEnabled();
+                painel->btnCancelar->click();
+                return painel->result();
+            }
+            return int(QDialog::Rejected);  // the SEFAZ results window: its checks do not run
+        };
+
+        TF_IntegracaoPedidosRoteirizacao window;
+        window.edtDataInicial->setDate(test::RoutingFixture::periodStart());
+        window.edtDataFinal->setDate(test::RoutingFixture::periodEnd());
+        window.B_Localizar->click();
+        window.b_SelecionarTodos->click();
+        window.B_Gerar->click();
+
+        QVERIFY(!exportarHabilitado);
+        QVERIFY(dialogs->texts(Kind::Question).isEmpty());
+        QVERIFY(QDir(temp.path()).isEmpty(QDir::Files | QDir::Hidden));
+        QCOMPARE(db::Statement(QStringLiteral("SELECT count(*) FROM norda_ven.pedido_integracao")).scalar().toInt(), 0);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "frame/TF_Single_Form5.h"
 
 class QLabel;
+class QToolButton;
 class QTreeWidget;
 
 namespace norda {
@@ -28,9 +29,12 @@ public:
     db::Dataset *qryPedidos;
     QLabel *lblRetorno;
     QTreeWidget *cxGridPedidos;
+    QToolButton *btnMapaRomaneio;
 
 public Q_SLOTS:
     void FormShow();
+    // The map of the selected load (the first when none is selected).
+    void btnMapaRomaneioClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
