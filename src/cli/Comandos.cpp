@@ -253,7 +253,6 @@ void mapa(const Opcoes &o, Relato &relato)
         throw NordaError(tr("Não foi possível desenhar o mapa."));
     NewFile arquivo(o.saida);
     arquivo.write(png);
-    arquivo.finish();
     arquivo.commit(true);
     for (const routing::import::MapaCarga &m : mapas)
         relato.romaneios << m.romaneio;

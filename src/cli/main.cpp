@@ -16,8 +16,12 @@
 #include "host/SuiteSession.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 #include <optional>
 
 using namespace norda;
@@ -65,7 +69,16 @@ void executa(const cli::Opcoes &opcoes, cli::Relato &relato)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Drawing a map needs fonts, hence a GUI application, offscreen unless told otherwise; every
+    // other command runs on a core application.
+    std::unique_ptr<QCoreApplication> app;
+    if (std::find(argv + 1, argv + argc, std::string_view("map")) != argv + argc) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("norda-routing"));
     QStringList argumentos = QCoreApplication::arguments().mid(1);
     if (argumentos.contains(QStringLiteral("--help")) || argumentos.contains(QStringLiteral("-h"))) {

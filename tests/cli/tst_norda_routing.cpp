@@ -75,7 +75,8 @@ private Q_SLOTS:
     void exportChecksWritesAndRegisters()
     {
         test::RoutingFixture fixture(*database);
-        fixture.addExportOrders(3);
+        for (int pedido : {301, 302, 303})
+            fixture.addPendingOrder(pedido, 3);
         QTemporaryDir pasta;
         const QStringList periodo{QStringLiteral("--from"), QStringLiteral("01/03/2026"), QStringLiteral("--to"),
                                   QStringLiteral("31/03/2026")};
@@ -104,8 +105,8 @@ private Q_SLOTS:
             QVERIFY(QFile::exists(arquivo[QStringLiteral("path")].toString()));
             QVERIFY(arquivo[QStringLiteral("lines")].toInt() > 0);
         }
-        QCOMPARE(feita.json[QStringLiteral("orders_registered")].toArray().size(), 4);
-        QCOMPARE(contagem(QStringLiteral("SELECT count(*) FROM norda_ven.pedido_integracao WHERE situacao_integracao = 'E'")), 4);
+        QCOMPARE(feita.json[QStringLiteral("orders_registered")].toArray().size(), 3);
+        QCOMPARE(contagem(QStringLiteral("SELECT count(*) FROM norda_ven.pedido_integracao WHERE situacao_integracao = 'E'")), 3);
 
         Execucao denovo = roda(QStringList{QStringLiteral("export"), QStringLiteral("--company"), QStringLiteral("3"),
                                            QStringLiteral("--orders"), QStringLiteral("301")}
@@ -141,7 +142,7 @@ private Q_SLOTS:
         const QString png = pasta.filePath(QStringLiteral("mapa.png"));
         const Execucao mapa = roda({QStringLiteral("map"), QStringLiteral("--return"), QString::number(retorno),
                                     QStringLiteral("--out"), png});
-        QCOMPARE(mapa.status, 0);
+        QVERIFY2(mapa.status == 0, QJsonDocument(mapa.json).toJson().constData());
         QCOMPARE(mapa.json[QStringLiteral("loads_created")], importado.json[QStringLiteral("loads_created")]);
         QCOMPARE(QImage(png).size(), QSize(900, 640));
 

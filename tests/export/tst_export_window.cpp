@@ -135,6 +135,8 @@ private Q_SLOTS:
         };
 
         TF_IntegracaoPedidosRoteirizacao window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.edtDataInicial->setDate(test::RoutingFixture::periodStart());
         window.edtDataFinal->setDate(test::RoutingFixture::periodEnd());
         window.B_Localizar->click();

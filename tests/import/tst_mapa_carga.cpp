@@ -41,6 +41,14 @@ private Q_SLOTS:
         QVERIFY(imagem.save(QDir::temp().filePath(QStringLiteral("tst_mapa_carga.png"))));
         const ProjecaoMapa projecao(mapa, areaDoMapa(mapa, QRectF(QPointF(0, 0), QSizeF(tamanho))));
         const auto em = [&](const QPointF &p) { return imagem.pixel(p.toPoint()); };
+        // The line is antialiased: some pixel next to the point has its colour (or none has).
+        const auto linhaEm = [&](const QPointF &p) {
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (perto(imagem.pixel(p.toPoint() + QPoint(dx, dy)), kCorLinha))
+                        return true;
+            return false;
+        };
 
         // Points: the depot and the three stops with coordinates, each in its colour (below the
         // number written in it).
@@ -57,11 +65,11 @@ private Q_SLOTS:
 
         // Order: depot → 1 → 2 → 4 (the stop without coordinates is skipped); no line 1 → 4.
         const QPointF d = projecao.ponto(*mapa.deposito);
-        QVERIFY(perto(em((d + paradas.at(0)) / 2), kCorLinha));
-        QVERIFY(perto(em((paradas.at(0) + paradas.at(1)) / 2), kCorLinha));
-        QVERIFY(perto(em((paradas.at(1) + paradas.at(2)) / 2), kCorLinha));
-        QVERIFY(perto(em((paradas.at(0) + paradas.at(2)) / 2), kCorFundo));
-        QVERIFY(perto(em((d + paradas.at(2)) / 2), kCorFundo));
+        QVERIFY(linhaEm((d + paradas.at(0)) / 2));
+        QVERIFY(linhaEm((paradas.at(0) + paradas.at(1)) / 2));
+        QVERIFY(linhaEm((paradas.at(1) + paradas.at(2)) / 2));
+        QVERIFY(!linhaEm((paradas.at(0) + paradas.at(2)) / 2));
+        QVERIFY(!linhaEm((d + paradas.at(2)) / 2));
     }
 
     // The list beside the map names the stop without coordinates, so its part of the picture holds
