@@ -10,12 +10,17 @@
 -- Plan (what keeps it fast):
 -- * candidatos reads the company's orders once, with every order column the list shows: the
 --   company's filter date is picked by a CASE, and the OR of the three date ranges (implied by
---   it) lets the (company, date) indexes narrow the scan; the register is an anti join on its
---   unique order key. One scan instead of three branches keeps the row estimates small, so the
---   plan stays cheap enough not to be compiled (JIT) on every search.
--- * itens sums the items of those orders only (index on the order key, products hashed); the
---   item rules are inlined SQL. Orders whose items are all labelled are dropped there.
--- * telefones calls the telephone routine once per client entity, not once per order.
+--   it) lets the (company, date) indexes narrow the scan; the register is an anti join probing its
+--   unique order key per order (the register keeps every order ever sent, so it is never read
+--   whole). One scan instead of three branches keeps the row estimates small, so the plan stays
+--   cheap enough not to be compiled (JIT) on every search.
+-- * itens joins those orders to their items (one probe of the item index per order: items carry no
+--   company or date, so the candidate orders are the narrowest way in; products hashed) and sums
+--   them with the item rules inlined as plain expressions. Orders whose items are all labelled
+--   are dropped there.
+-- * telefones looks up one telephone per client entity through the inlinable telephone table
+--   function (an index probe, no SQL function call per row); so_numero is inlined too.
+-- * The address comes from the delivery place or the client by CASE: no subquery per row.
 -- * The order columns are not read again: no second visit to the order table.
 WITH candidatos AS MATERIALIZED (
     SELECT p.sequencial_pedido, p.situacao, p.situacao_sintegra, p.data_emissao, p.data_entrega,

@@ -5,7 +5,8 @@
 -- Q_Pedidos.sql for the rules). The representative's code serves a re-send to Roadnet.
 --
 -- Plan: as Q_Pedidos.sql (one scan of the company's orders with the filter date picked by a CASE,
--- items summed for those orders only, one telephone call per client entity). The register holds
+-- items joined to those orders only and summed with the rules inlined, one inlined telephone
+-- lookup per client entity, the address picked by CASE). The register holds
 -- at most one row per order, so joining its row in state E both selects the order and gives the
 -- file name.
 WITH candidatos AS MATERIALIZED (

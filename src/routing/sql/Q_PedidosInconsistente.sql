@@ -5,7 +5,8 @@
 -- Volumes, weight and value as in the pending list (see Q_Pedidos.sql for the rules).
 --
 -- Plan: as Q_Pedidos.sql (one scan of the company's orders with the filter date picked by a CASE,
--- items summed for those orders only, one telephone call per client entity).
+-- items joined to those orders only and summed with the rules inlined, one inlined telephone
+-- lookup per client entity, the address picked by CASE).
 WITH candidatos AS MATERIALIZED (
     SELECT p.sequencial_pedido, p.situacao, p.situacao_sintegra, p.data_emissao, p.data_entrega,
            p.sequencial_romaneio, p.codigo_empresa, p.observacao, p.hora_inicial, p.hora_final,
