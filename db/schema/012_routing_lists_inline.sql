@@ -28,3 +28,8 @@ RETURNS text
 LANGUAGE sql STABLE AS $$
     SELECT t.telefone FROM norda_ven.entidade_telefone_principal(p_id_entidade, p_tipo) t
 $$;
+
+-- The blocked list reads only the company's orders blocked at SEFAZ (a few percent of them)
+-- instead of all its orders of the period.
+CREATE INDEX IF NOT EXISTS ix_pedido_empresa_bloqueado
+    ON norda_ven.pedido (codigo_empresa) WHERE situacao_sintegra = 'B';

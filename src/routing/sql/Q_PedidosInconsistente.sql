@@ -4,9 +4,11 @@
 -- unlabelled item, whose SEFAZ status is B. The reason column reads Bloqueado na SEFAZ.
 -- Volumes, weight and value as in the pending list (see Q_Pedidos.sql for the rules).
 --
--- Plan: as Q_Pedidos.sql (one scan of the company's orders with the filter date picked by a CASE,
--- items joined to those orders only and summed with the rules inlined, one inlined telephone
--- lookup per client entity, the address picked by CASE).
+-- Plan: as Q_Pedidos.sql (the filter date picked by a CASE, items joined to the candidate orders
+-- only and summed with the rules inlined, one inlined telephone lookup per client entity, the
+-- address picked by CASE), except that the orders come from the partial index of blocked orders
+-- (SEFAZ status B, written without coalesce so the planner matches the index), a few percent of
+-- the company's orders.
 WITH candidatos AS MATERIALIZED (
     SELECT p.sequencial_pedido, p.situacao, p.situacao_sintegra, p.data_emissao, p.data_entrega,
            p.sequencial_romaneio, p.codigo_empresa, p.observacao, p.hora_inicial, p.hora_final,
@@ -26,7 +28,7 @@ WITH candidatos AS MATERIALIZED (
        AND p.fechado = 1
        AND p.situacao = par.roteirizar_pedidos
        AND p.situacao NOT IN ('C', 'R')
-       AND coalesce(p.situacao_sintegra, 'N') = 'B'
+       AND p.situacao_sintegra = 'B'
        AND NOT EXISTS (SELECT 1 FROM norda_ven.pedido_integracao pi WHERE pi.sequencial_pedido = p.sequencial_pedido)
 ),
 itens AS (
