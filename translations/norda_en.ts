@@ -2325,4 +2325,326 @@ Do you want to overwrite the existing file?</translation>
         <translation>The order's idRoute &quot;%1&quot; differs from the file's idRoute &quot;%2&quot;.</translation>
     </message>
 </context>
+<context>
+    <name>ConferenciaExportacao</name>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Trade name</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Cliente ou local de entrega sem coordenadas</source>
+        <translation>Client or delivery place without coordinates</translation>
+    </message>
+    <message>
+        <source>Sem CEP</source>
+        <translation>No postal code</translation>
+    </message>
+    <message>
+        <source>CEP "%1" não tem 8 dígitos</source>
+        <translation>Postal code "%1" does not have 8 digits</translation>
+    </message>
+    <message>
+        <source>Sem rua ou cidade</source>
+        <translation>No street or city</translation>
+    </message>
+    <message>
+        <source>Peso zero ou ausente</source>
+        <translation>Weight zero or missing</translation>
+    </message>
+    <message>
+        <source>Volume zero</source>
+        <translation>Volume zero</translation>
+    </message>
+    <message>
+        <source>Peso de %1 kg acima da capacidade do maior veículo ativo (%2 kg)</source>
+        <translation>Weight of %1 kg above the capacity of the largest active vehicle (%2 kg)</translation>
+    </message>
+    <message>
+        <source>%1: "%2" será gravado como "%3"</source>
+        <translation>%1: "%2" will be written as "%3"</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ConferenciaExportacao</name>
+    <message>
+        <source>Conferência da Exportação</source>
+        <translation>Export Check</translation>
+    </message>
+    <message>
+        <source>Há achados que esta empresa não permite exportar (marcados como bloqueantes). Corrija os pedidos ou desmarque-os.</source>
+        <translation>There are findings this company does not allow to export (marked as blocking). Correct the orders or unmark them.</translation>
+    </message>
+    <message>
+        <source>Os pedidos marcados têm os achados abaixo. Eles não impedem a exportação.</source>
+        <translation>The marked orders have the findings below. They do not prevent the export.</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Achado</source>
+        <translation>Finding</translation>
+    </message>
+    <message>
+        <source>Bloqueante</source>
+        <translation>Blocking</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Exportar assim mesmo</source>
+        <translation>Export anyway</translation>
+    </message>
+    <message>
+        <source>A empresa marcou estes achados como bloqueantes.</source>
+        <translation>The company marked these findings as blocking.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>norda-routing</name>
+    <message>
+        <source>O retorno %1 não tem romaneios.</source>
+        <translation>Return %1 has no loads.</translation>
+    </message>
+    <message>
+        <source>Não foi possível desenhar o mapa.</source>
+        <translation>The map could not be drawn.</translation>
+    </message>
+    <message>
+        <source>map precisa de --return e --out</source>
+        <translation>map needs --return and --out</translation>
+    </message>
+    <message>
+        <source>map grava apenas PNG (--out ARQUIVO.png)</source>
+        <translation>map writes PNG only (--out FILE.png)</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não tem parâmetros de venda.</source>
+        <translation>Company %1 has no sales parameters.</translation>
+    </message>
+    <message>
+        <source>A empresa %1 envia os pedidos pelo serviço de monitoramento: use a janela de roteirização.</source>
+        <translation>Company %1 sends its orders through the monitoring service: use the routing window.</translation>
+    </message>
+    <message>
+        <source>O pedido %1 não está pendente para a empresa no período.</source>
+        <translation>Order %1 is not pending for the company in the period.</translation>
+    </message>
+    <message>
+        <source>Exportação recusada: há achados que a empresa marcou como bloqueantes.</source>
+        <translation>Export refused: there are findings the company marked as blocking.</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido a exportar.</source>
+        <translation>No order to export.</translation>
+    </message>
+    <message>
+        <source>A importação pelo serviço do planejador (layout %1) ainda não está disponível na linha de comando.</source>
+        <translation>Import through the planner's service (layout %1) is not available on the command line yet.</translation>
+    </message>
+    <message>
+        <source>Não há importador de arquivo de retorno para o layout %1 nesta versão.</source>
+        <translation>There is no return file importer for layout %1 in this version.</translation>
+    </message>
+    <message>
+        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
+        <translation>The listed orders were not imported, there are inconsistencies in the data! Please check.</translation>
+    </message>
+    <message>
+        <source>Arquivo importado com sucesso!</source>
+        <translation>File imported successfully!</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não tem carga inicial (layout %2).</source>
+        <translation>Company %1 has no initial load (layout %2).</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não tem carga inicial de produtos.</source>
+        <translation>Company %1 has no product initial load.</translation>
+    </message>
+    <message>
+        <source>Grupo %1 não encontrado.</source>
+        <translation>Group %1 not found.</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não tem carga inicial de veículos em arquivo.</source>
+        <translation>Company %1 has no vehicle initial load in a file.</translation>
+    </message>
+    <message>
+        <source>Veículo %1 não encontrado.</source>
+        <translation>Vehicle %1 not found.</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não tem carga inicial de clientes.</source>
+        <translation>Company %1 has no client initial load.</translation>
+    </message>
+    <message>
+        <source>O retorno %1 não é da empresa %2.</source>
+        <translation>Return %1 does not belong to company %2.</translation>
+    </message>
+    <message>
+        <source>Arquivo %1</source>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>Arquivo %1 (%2 linhas)</source>
+        <translation>File %1 (%2 lines)</translation>
+    </message>
+    <message>
+        <source>Pedidos registrados: %1</source>
+        <translation>Orders registered: %1</translation>
+    </message>
+    <message>
+        <source>Pedidos removidos pela SEFAZ: %1</source>
+        <translation>Orders removed by SEFAZ: %1</translation>
+    </message>
+    <message>
+        <source>Retorno %1</source>
+        <translation>Return %1</translation>
+    </message>
+    <message>
+        <source>Romaneios criados: %1</source>
+        <translation>Loads created: %1</translation>
+    </message>
+    <message>
+        <source>Inconsistência: pedido %1, placa %2: %3</source>
+        <translation>Inconsistency: order %1, plate %2: %3</translation>
+    </message>
+    <message>
+        <source>Pedido %1: %2 (bloqueante)</source>
+        <translation>Order %1: %2 (blocking)</translation>
+    </message>
+    <message>
+        <source>Pedido %1: %2</source>
+        <translation>Order %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: número inválido "%2"</source>
+        <translation>%1: invalid number "%2"</translation>
+    </message>
+    <message>
+        <source>%1: lista vazia</source>
+        <translation>%1: empty list</translation>
+    </message>
+    <message>
+        <source>%1: data inválida "%2" (dd/mm/aaaa)</source>
+        <translation>%1: invalid date "%2" (dd/mm/yyyy)</translation>
+    </message>
+    <message>
+        <source>%1 precisa de um valor</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>falta o comando</source>
+        <translation>the command is missing</translation>
+    </message>
+    <message>
+        <source>%1 precisa de --company</source>
+        <translation>%1 needs --company</translation>
+    </message>
+    <message>
+        <source>argumento inesperado: %1</source>
+        <translation>unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>--from e --to vão juntos</source>
+        <translation>--from and --to go together</translation>
+    </message>
+    <message>
+        <source>export precisa de --orders ou de --all-pending (um dos dois)</source>
+        <translation>export needs --orders or --all-pending (one of the two)</translation>
+    </message>
+    <message>
+        <source>import precisa de um ARQUIVO ou de --service</source>
+        <translation>import needs a FILE or --service</translation>
+    </message>
+    <message>
+        <source>initial-load precisa de products, vehicles ou clients</source>
+        <translation>initial-load needs products, vehicles or clients</translation>
+    </message>
+    <message>
+        <source>%1 precisa de uma lista de códigos ou de --all (um dos dois)</source>
+        <translation>%1 needs a list of codes or --all (one of the two)</translation>
+    </message>
+    <message>
+        <source>undo precisa do ID_RETORNO</source>
+        <translation>undo needs the RETURN_ID</translation>
+    </message>
+    <message>
+        <source>comando desconhecido: %1</source>
+        <translation>unknown command: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MapaCarga</name>
+    <message>
+        <source>Romaneio %1</source>
+        <translation>Load %1</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Sem coordenadas:</source>
+        <translation>Without coordinates:</translation>
+    </message>
+    <message>
+        <source>%1. pedido %2 - %3</source>
+        <translation>%1. order %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MapaRomaneio</name>
+    <message>
+        <source>Mapa do Romaneio %1</source>
+        <translation>Map of Load %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RoteirizadosDetalhes</name>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Mapa do romaneio selecionado</source>
+        <translation>Map of the selected load</translation>
+    </message>
+</context>
 </TS>

@@ -2325,4 +2325,326 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>El idRoute &quot;%1&quot; del pedido es distinto del idRoute &quot;%2&quot; del archivo.</translation>
     </message>
 </context>
+<context>
+    <name>ConferenciaExportacao</name>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Nombre Comercial</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Cliente ou local de entrega sem coordenadas</source>
+        <translation>Cliente o lugar de entrega sin coordenadas</translation>
+    </message>
+    <message>
+        <source>Sem CEP</source>
+        <translation>Sin código postal</translation>
+    </message>
+    <message>
+        <source>CEP "%1" não tem 8 dígitos</source>
+        <translation>El código postal "%1" no tiene 8 dígitos</translation>
+    </message>
+    <message>
+        <source>Sem rua ou cidade</source>
+        <translation>Sin calle o ciudad</translation>
+    </message>
+    <message>
+        <source>Peso zero ou ausente</source>
+        <translation>Peso cero o ausente</translation>
+    </message>
+    <message>
+        <source>Volume zero</source>
+        <translation>Volumen cero</translation>
+    </message>
+    <message>
+        <source>Peso de %1 kg acima da capacidade do maior veículo ativo (%2 kg)</source>
+        <translation>Peso de %1 kg por encima de la capacidad del mayor vehículo activo (%2 kg)</translation>
+    </message>
+    <message>
+        <source>%1: "%2" será gravado como "%3"</source>
+        <translation>%1: "%2" se grabará como "%3"</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ConferenciaExportacao</name>
+    <message>
+        <source>Conferência da Exportação</source>
+        <translation>Verificación de la Exportación</translation>
+    </message>
+    <message>
+        <source>Há achados que esta empresa não permite exportar (marcados como bloqueantes). Corrija os pedidos ou desmarque-os.</source>
+        <translation>Hay hallazgos que esta empresa no permite exportar (marcados como bloqueantes). Corrija los pedidos o desmárquelos.</translation>
+    </message>
+    <message>
+        <source>Os pedidos marcados têm os achados abaixo. Eles não impedem a exportação.</source>
+        <translation>Los pedidos marcados tienen los hallazgos siguientes. No impiden la exportación.</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Achado</source>
+        <translation>Hallazgo</translation>
+    </message>
+    <message>
+        <source>Bloqueante</source>
+        <translation>Bloqueante</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Exportar assim mesmo</source>
+        <translation>Exportar de todos modos</translation>
+    </message>
+    <message>
+        <source>A empresa marcou estes achados como bloqueantes.</source>
+        <translation>La empresa marcó estos hallazgos como bloqueantes.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>norda-routing</name>
+    <message>
+        <source>O retorno %1 não tem romaneios.</source>
+        <translation>El retorno %1 no tiene romaneos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível desenhar o mapa.</source>
+        <translation>No fue posible dibujar el mapa.</translation>
+    </message>
+    <message>
+        <source>map precisa de --return e --out</source>
+        <translation>map necesita --return y --out</translation>
+    </message>
+    <message>
+        <source>map grava apenas PNG (--out ARQUIVO.png)</source>
+        <translation>map graba solo PNG (--out ARCHIVO.png)</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não tem parâmetros de venda.</source>
+        <translation>La empresa %1 no tiene parámetros de venta.</translation>
+    </message>
+    <message>
+        <source>A empresa %1 envia os pedidos pelo serviço de monitoramento: use a janela de roteirização.</source>
+        <translation>La empresa %1 envía los pedidos por el servicio de monitoreo: use la ventana de ruteo.</translation>
+    </message>
+    <message>
+        <source>O pedido %1 não está pendente para a empresa no período.</source>
+        <translation>El pedido %1 no está pendiente para la empresa en el período.</translation>
+    </message>
+    <message>
+        <source>Exportação recusada: há achados que a empresa marcou como bloqueantes.</source>
+        <translation>Exportación rechazada: hay hallazgos que la empresa marcó como bloqueantes.</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido a exportar.</source>
+        <translation>Ningún pedido para exportar.</translation>
+    </message>
+    <message>
+        <source>A importação pelo serviço do planejador (layout %1) ainda não está disponível na linha de comando.</source>
+        <translation>La importación por el servicio del planificador (layout %1) aún no está disponible en la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Não há importador de arquivo de retorno para o layout %1 nesta versão.</source>
+        <translation>No hay importador de archivo de retorno para el layout %1 en esta versión.</translation>
+    </message>
+    <message>
+        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
+        <translation>¡Los pedidos listados no fueron importados, existe(n) inconsistencia(s) en los datos! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Arquivo importado com sucesso!</source>
+        <translation>¡Archivo importado con éxito!</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não tem carga inicial (layout %2).</source>
+        <translation>La empresa %1 no tiene carga inicial (layout %2).</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não tem carga inicial de produtos.</source>
+        <translation>La empresa %1 no tiene carga inicial de productos.</translation>
+    </message>
+    <message>
+        <source>Grupo %1 não encontrado.</source>
+        <translation>Grupo %1 no encontrado.</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não tem carga inicial de veículos em arquivo.</source>
+        <translation>La empresa %1 no tiene carga inicial de vehículos en archivo.</translation>
+    </message>
+    <message>
+        <source>Veículo %1 não encontrado.</source>
+        <translation>Vehículo %1 no encontrado.</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não tem carga inicial de clientes.</source>
+        <translation>La empresa %1 no tiene carga inicial de clientes.</translation>
+    </message>
+    <message>
+        <source>O retorno %1 não é da empresa %2.</source>
+        <translation>El retorno %1 no es de la empresa %2.</translation>
+    </message>
+    <message>
+        <source>Arquivo %1</source>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>Arquivo %1 (%2 linhas)</source>
+        <translation>Archivo %1 (%2 líneas)</translation>
+    </message>
+    <message>
+        <source>Pedidos registrados: %1</source>
+        <translation>Pedidos registrados: %1</translation>
+    </message>
+    <message>
+        <source>Pedidos removidos pela SEFAZ: %1</source>
+        <translation>Pedidos retirados por la SEFAZ: %1</translation>
+    </message>
+    <message>
+        <source>Retorno %1</source>
+        <translation>Retorno %1</translation>
+    </message>
+    <message>
+        <source>Romaneios criados: %1</source>
+        <translation>Romaneos creados: %1</translation>
+    </message>
+    <message>
+        <source>Inconsistência: pedido %1, placa %2: %3</source>
+        <translation>Inconsistencia: pedido %1, placa %2: %3</translation>
+    </message>
+    <message>
+        <source>Pedido %1: %2 (bloqueante)</source>
+        <translation>Pedido %1: %2 (bloqueante)</translation>
+    </message>
+    <message>
+        <source>Pedido %1: %2</source>
+        <translation>Pedido %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: número inválido "%2"</source>
+        <translation>%1: número inválido "%2"</translation>
+    </message>
+    <message>
+        <source>%1: lista vazia</source>
+        <translation>%1: lista vacía</translation>
+    </message>
+    <message>
+        <source>%1: data inválida "%2" (dd/mm/aaaa)</source>
+        <translation>%1: fecha inválida "%2" (dd/mm/aaaa)</translation>
+    </message>
+    <message>
+        <source>%1 precisa de um valor</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: %1</source>
+        <translation>opción desconocida: %1</translation>
+    </message>
+    <message>
+        <source>falta o comando</source>
+        <translation>falta el comando</translation>
+    </message>
+    <message>
+        <source>%1 precisa de --company</source>
+        <translation>%1 necesita --company</translation>
+    </message>
+    <message>
+        <source>argumento inesperado: %1</source>
+        <translation>argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>--from e --to vão juntos</source>
+        <translation>--from y --to van juntos</translation>
+    </message>
+    <message>
+        <source>export precisa de --orders ou de --all-pending (um dos dois)</source>
+        <translation>export necesita --orders o --all-pending (uno de los dos)</translation>
+    </message>
+    <message>
+        <source>import precisa de um ARQUIVO ou de --service</source>
+        <translation>import necesita un ARCHIVO o --service</translation>
+    </message>
+    <message>
+        <source>initial-load precisa de products, vehicles ou clients</source>
+        <translation>initial-load necesita products, vehicles o clients</translation>
+    </message>
+    <message>
+        <source>%1 precisa de uma lista de códigos ou de --all (um dos dois)</source>
+        <translation>%1 necesita una lista de códigos o --all (uno de los dos)</translation>
+    </message>
+    <message>
+        <source>undo precisa do ID_RETORNO</source>
+        <translation>undo necesita el ID_RETORNO</translation>
+    </message>
+    <message>
+        <source>comando desconhecido: %1</source>
+        <translation>comando desconocido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MapaCarga</name>
+    <message>
+        <source>Romaneio %1</source>
+        <translation>Romaneo %1</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Sem coordenadas:</source>
+        <translation>Sin coordenadas:</translation>
+    </message>
+    <message>
+        <source>%1. pedido %2 - %3</source>
+        <translation>%1. pedido %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MapaRomaneio</name>
+    <message>
+        <source>Mapa do Romaneio %1</source>
+        <translation>Mapa del Romaneo %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RoteirizadosDetalhes</name>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Mapa do romaneio selecionado</source>
+        <translation>Mapa del romaneo seleccionado</translation>
+    </message>
+</context>
 </TS>

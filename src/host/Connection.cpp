@@ -1,6 +1,10 @@
 #include "Connection.h"
 
+#include "EmbeddedPostgres.h"
+#include "SchemaLoader.h"
 #include "frame/Errors.h"
+
+#include <QSqlQuery>
 
 #include <QHash>
 #include <QSqlError>
@@ -83,6 +87,21 @@ QSqlDatabase openSocketConnection(const QString &connectionName, const QString &
     db.setPassword(password);
     db.setDatabaseName(database);
     return openOrThrow(db);
+}
+
+QSqlDatabase openEmbeddedDatabase(EmbeddedPostgres &cluster, const QString &connectionName)
+{
+    cluster.start();
+    {
+        QSqlDatabase admin = cluster.connect(QStringLiteral("norda_admin"), QStringLiteral("postgres"));
+        QSqlQuery exists(admin);
+        exists.exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = 'norda'"));
+        if (!exists.next())
+            runScript(admin, QStringLiteral("CREATE DATABASE norda"), QStringLiteral("CREATE DATABASE"));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("norda_admin"));
+    return cluster.connect(connectionName, QStringLiteral("norda"));
 }
 
 } // namespace norda::host

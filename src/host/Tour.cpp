@@ -231,6 +231,9 @@ private:
                         chooser->selectFile(file);
                     static_cast<QDialog *>(chooser)->accept();
                 }
+            } else if (auto *onward = modal->findChild<QPushButton *>(QStringLiteral("btnExportarAssimMesmo"));
+                       onward && onward->isEnabled()) {
+                onward->click();  // the export's pre-flight findings, read and accepted
             } else if (auto *window = qobject_cast<QDialog *>(modal)) {
                 window->reject();
             }

@@ -40,22 +40,6 @@ void report(const QString &text)
         QMessageBox::critical(nullptr, QStringLiteral("NORDA"), text);
 }
 
-// The host's own database, "norda", in the private cluster; created on first use.
-QSqlDatabase openEmbedded(EmbeddedPostgres &cluster)
-{
-    cluster.start();
-    {
-        QSqlDatabase admin = cluster.connect(QStringLiteral("norda_admin"), QStringLiteral("postgres"));
-        QSqlQuery exists(admin);
-        exists.exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = 'norda'"));
-        if (!exists.next())
-            runScript(admin, QStringLiteral("CREATE DATABASE norda"), QStringLiteral("CREATE DATABASE"));
-        admin.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("norda_admin"));
-    return cluster.connect(kConnection, QStringLiteral("norda"));
-}
-
 // The demo replaces the orders, clients and products it generates: on a server of the user's own
 // it runs only while that server holds no orders.
 void refuseDemoOverData(QSqlDatabase db)
@@ -82,7 +66,7 @@ int runHost(const HostOptions &options)
     QSqlDatabase db;
     if (options.conninfo.isEmpty()) {
         cluster.emplace(options.dataDir.isEmpty() ? EmbeddedPostgres::defaultDataDir() : options.dataDir);
-        db = openEmbedded(*cluster);
+        db = openEmbeddedDatabase(*cluster, kConnection);
     } else {
         db = openConnection(kConnection, options.conninfo);
     }

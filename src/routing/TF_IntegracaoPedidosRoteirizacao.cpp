@@ -1,6 +1,8 @@
 #include "TF_IntegracaoPedidosRoteirizacao.h"
 
 #include "ExportReport.h"
+#include "TF_ConferenciaExportacao.h"
+
 #include "GridColumns.h"
 #include "InitialLoads.h"
 #include "OrderLists.h"
@@ -705,6 +707,10 @@ void TF_IntegracaoPedidosRoteirizacao::exportaMarcados(ui::DataGrid *grid)
 routing::OrderExport::Resultado TF_IntegracaoPedidosRoteirizacao::geraExportacao(const QList<int> &linhas,
                                                                                routing::writers::ExportProgress &progress)
 {
+    // The pre-flight findings come before the question; the user may export anyway or stop here.
+    if (!TF_ConferenciaExportacao::aprova(
+            routing::confereExportacao(selectedCompany().toInt(), layoutCode(), *Q_Pedidos, linhas), this))
+        return {};
     if (!ui::Dialogs::instance().question(
             tr("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?")))
         return {};

@@ -11,6 +11,7 @@
 #include "frame/db/Statement.h"
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/Dialogs.h"
+#include "routing/TF_ConferenciaExportacao.h"
 #include "routing/TF_IntegracaoPedidosRoteirizacao.h"
 
 #include <QComboBox>
@@ -18,7 +19,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFrame>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -49,6 +52,7 @@ class ExportWindowTest : public QObject {
     std::unique_ptr<fakes::FakeServer> edoc;
     std::unique_ptr<ui::ScopedScriptedDialogs> dialogs;
     std::unique_ptr<TF_IntegracaoPedidosRoteirizacao> window;
+    QStringList findings;  // "order kind" of the pre-flight panel, which the tests answer "Exportar assim mesmo"
 
     QString folder(int company) const { return temp->filePath(QStringLiteral("empresa%1").arg(company)); }
     qsizetype sefazRequests() const
@@ -117,7 +121,14 @@ private Q_SLOTS:
         fakes::EdocManagerFake(QStringLiteral("edoc"), QStringLiteral("senha"), 0).install(*edoc);
         edoc->listenLocal();
         dialogs = std::make_unique<ui::ScopedScriptedDialogs>();
-        (*dialogs)->onModal = [](QDialog *w) {
+        findings.clear();
+        (*dialogs)->onModal = [this](QDialog *w) {
+            if (auto *painel = qobject_cast<TF_ConferenciaExportacao *>(w)) {
+                for (int row = 0; row < painel->cxGridAchados->rowCount(); ++row)
+                    findings << painel->cxGridAchados->item(row, 0)->text() + u' ' + painel->cxGridAchados->item(row, 1)->text();
+                painel->btnExportarAssimMesmo->click();
+                return painel->result();
+            }
             w->show();  // the checks run as the results window opens
             return int(QDialog::Rejected);
         };
@@ -148,6 +159,8 @@ private Q_SLOTS:
 
         window->B_Gerar->click();
 
+        // The pre-flight panel comes after the SEFAZ step: only order 101 is left to check.
+        QCOMPARE(findings, QStringList{"101 Cliente ou local de entrega sem coordenadas"});
         QCOMPARE((*dialogs)->texts(Kind::Question), QStringList{kConfirma});
         QDir pasta(folder(1));
         const QStringList arquivos = pasta.entryList(QDir::Files);
@@ -314,6 +327,32 @@ private Q_SLOTS:
         QCOMPARE((*dialogs)->texts(Kind::Error), QStringList{kNaoMarcado});
         QVERIFY(!QDir(folder(4)).exists());
         QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao"), 3);
+    }
+
+    // A kind the company marks as blocking leaves the panel only "Cancelar": nothing is asked,
+    // written or registered.
+    void findingMarkedBlockingStopsTheExport()
+    {
+        orders(1);
+        fixture->exec(QStringLiteral("INSERT INTO norda_ven.conferencia_exportacao_bloqueio VALUES (1, 'sem_coordenadas')"));
+        open(1);
+        bool exportarHabilitado = true;
+        (*dialogs)->onModal = [&](QDialog *w) {
+            if (auto *painel = qobject_cast<TF_ConferenciaExportacao *>(w)) {
+                exportarHabilitado = painel->btnExportarAssimMesmo->isEnabled();
+                painel->btnCancelar->click();
+                return painel->result();
+            }
+            return int(QDialog::Rejected);  // the SEFAZ results window: its checks do not run
+        };
+        window->B_Localizar->click();
+        mark({101});
+        window->B_Gerar->click();
+
+        QVERIFY(!exportarHabilitado);
+        QVERIFY((*dialogs)->texts(Kind::Question).isEmpty());
+        QVERIFY(QDir(folder(1)).isEmpty(QDir::Files | QDir::Hidden));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.pedido_integracao")), 0);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "routing/TF_IntegracaoPedidosRoteirizacao.h"
 #include "routing/import/AbaRoteirizados.h"
 #include "routing/import/RetornoRoteirizador.h"
+#include "routing/import/TF_MapaRomaneio.h"
 #include "routing/import/TF_RoteirizadosDetalhes.h"
 
 #include <QComboBox>
@@ -327,6 +328,34 @@ private Q_SLOTS:
         child<QToolButton>("B_Localizar")->click();
         child<QToolButton>("btnDetalhesRota")->click();
         QCOMPARE(shown.first(), QStringLiteral("Romaneio,ID Ravex,Data Saída,Hora Saída,Placa,Modelo,Proprietário"));
+    }
+
+    // "Mapa" shows the selected load's stops in its loading order.
+    void detailWindowMapsTheSelectedLoad()
+    {
+        show(5);
+        process("ABC1234;1;2;2024-01-01;501;1\nABC1234;1;1;2024-01-01;502;1\nXYZ9876;1;1;2024-01-01;503;2");
+        QStringList mapas;
+        dlg().onModal = [&](QDialog *shown) {
+            if (auto *mapa = qobject_cast<TF_MapaRomaneio *>(shown)) {
+                QStringList paradas;
+                for (const auto &parada : mapa->mapa().paradas)
+                    paradas << QString::number(parada.pedido);
+                mapas << paradas.join(u' ');
+                return 0;
+            }
+            shown->show();
+            auto *tree = shown->findChild<QTreeWidget *>(QStringLiteral("cxGridPedidos"));
+            tree->setCurrentItem(tree->topLevelItem(0));
+            shown->findChild<QToolButton *>(QStringLiteral("btnMapaRomaneio"))->click();
+            tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+            shown->findChild<QToolButton *>(QStringLiteral("btnMapaRomaneio"))->click();
+            shown->hide();
+            return 0;
+        };
+        list()->setRecNo(0);
+        child<QToolButton>("btnDetalhesRota")->click();
+        QCOMPARE(mapas, (QStringList{QStringLiteral("502 501"), QStringLiteral("503")}));
     }
 };
 

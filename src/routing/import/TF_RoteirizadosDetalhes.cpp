@@ -1,8 +1,12 @@
 #include "TF_RoteirizadosDetalhes.h"
 
+#include "MapaCarga.h"
+#include "TF_MapaRomaneio.h"
+
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
 #include "frame/ui/CellText.h"
+#include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
 #include "monitoring/EnvioRavex.h"
 #include "routing/RoutingLayout.h"
@@ -12,6 +16,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -80,6 +85,8 @@ TF_RoteirizadosDetalhes::TF_RoteirizadosDetalhes(QWidget *parent) : TF_Single_Fo
     ui::connectGuarded(btnMonitoramento, &QPushButton::clicked, this, &TF_RoteirizadosDetalhes::btnMonitoramentoClick);
     connect(cxGridPedidos, &QTreeWidget::currentItemChanged, this,
             [this] { btnMonitoramento->setEnabled(romaneioSelecionado() != 0); });
+    btnMapaRomaneio = addToolButton(QStringLiteral("btnMapaRomaneio"), tr("Mapa"), tr("Mapa do romaneio selecionado"));
+    ui::connectGuarded(btnMapaRomaneio, &QToolButton::clicked, this, &TF_RoteirizadosDetalhes::btnMapaRomaneioClick);
 }
 
 qint64 TF_RoteirizadosDetalhes::romaneioSelecionado() const
@@ -96,6 +103,24 @@ void TF_RoteirizadosDetalhes::btnMonitoramentoClick()
     if (romaneio == 0 || !dsrRetorno || !dsrRetorno->isOpen())
         return;
     monitoring::abreOperacoesRomaneio(this, dsrRetorno->fieldByName(QStringLiteral("CODIGO_EMPRESA")).toInt(), romaneio);
+}
+
+void TF_RoteirizadosDetalhes::btnMapaRomaneioClick()
+{
+    if (!qryRomaneios->isOpen() || qryRomaneios->isEmpty())
+        return;
+    QTreeWidgetItem *atual = cxGridPedidos->currentItem();
+    while (atual && atual->parent())
+        atual = atual->parent();
+    const int carga = atual ? cxGridPedidos->indexOfTopLevelItem(atual) : 0;
+    const qint64 romaneio = qryRomaneios->value(std::max(carga, 0), QStringLiteral("SEQUENCIAL_ROMANEIO")).toLongLong();
+    const qint64 retorno = qryRomaneios->param(QStringLiteral("ID_RETORNO_ROTEIRIZADOR")).toLongLong();
+    for (const routing::import::MapaCarga &mapa : routing::import::mapasDoRetorno(retorno))
+        if (mapa.romaneio == romaneio) {
+            TF_MapaRomaneio janela(mapa, this);
+            ui::Dialogs::instance().showModal(&janela);
+            return;
+        }
 }
 
 void TF_RoteirizadosDetalhes::showEvent(QShowEvent *event)

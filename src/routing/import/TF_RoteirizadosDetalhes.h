@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QTreeWidget;
 
 namespace norda {
@@ -30,6 +31,7 @@ public:
     QLabel *lblRetorno;
     QTreeWidget *cxGridPedidos;
     QPushButton *btnMonitoramento;
+    QToolButton *btnMapaRomaneio;
 
     // The load of the selected row (a load or one of its orders); 0 when none.
     qint64 romaneioSelecionado() const;
@@ -38,6 +40,8 @@ public Q_SLOTS:
     void FormShow();
     // Opens the trip-monitoring window on the selected load with its operations.
     void btnMonitoramentoClick();
+    // The map of the selected load (the first when none is selected).
+    void btnMapaRomaneioClick();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -10,12 +10,17 @@
 -- Plan (what keeps it fast):
 -- * candidatos reads the company's orders once, with every order column the list shows: the
 --   company's filter date is picked by a CASE, and the OR of the three date ranges (implied by
---   it) lets the (company, date) indexes narrow the scan; the register is an anti join on its
---   unique order key. One scan instead of three branches keeps the row estimates small, so the
---   plan stays cheap enough not to be compiled (JIT) on every search.
--- * itens sums the items of those orders only (index on the order key, products hashed); the
---   item rules are inlined SQL. Orders whose items are all labelled are dropped there.
--- * telefones calls the telephone routine once per client entity, not once per order.
+--   it) lets the (company, date) indexes narrow the scan; the register is an anti join probing its
+--   unique order key per order (the register keeps every order ever sent, so it is never read
+--   whole). One scan instead of three branches keeps the row estimates small, so the plan stays
+--   cheap enough not to be compiled (JIT) on every search.
+-- * itens joins those orders to their items (one probe of the item index per order: items carry no
+--   company or date, so the candidate orders are the narrowest way in; products hashed) and sums
+--   them with the item rules inlined as plain expressions. Orders whose items are all labelled
+--   are dropped there.
+-- * telefones looks up one telephone per client entity through the inlinable telephone table
+--   function (an index probe, no SQL function call per row); so_numero is inlined too.
+-- * The address comes from the delivery place or the client by CASE: no subquery per row.
 -- * The order columns are not read again: no second visit to the order table.
 WITH candidatos AS MATERIALIZED (
     SELECT p.sequencial_pedido, p.situacao, p.situacao_sintegra, p.data_emissao, p.data_entrega,
@@ -44,18 +49,18 @@ itens AS (
            coalesce(sum(norda_ven.item_volumes(i.expedido = 1, i, pr)), 0) AS total_qtde,
            coalesce(sum(norda_ven.item_peso(i, pr)), 0) AS total_peso,
            sum(coalesce(round(norda_ven.item_valor(i, pr), 2), 0)) AS valor_total
-      FROM norda_ven.item_pedido i
+      FROM candidatos c
+      JOIN norda_ven.item_pedido i ON i.sequencial_pedido = c.sequencial_pedido
       JOIN norda_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
-     WHERE i.sequencial_pedido IN (SELECT c.sequencial_pedido FROM candidatos c)
      GROUP BY i.sequencial_pedido
     HAVING bool_or(i.rotulo IS NULL)
 ),
-telefones AS (
-    SELECT e.id_entidade,
-           substr(norda.so_numero(norda_ven.pkg_entidade_telefone_entidade(e.id_entidade, NULL)), 1, 20) AS telefone
+telefones AS MATERIALIZED (
+    SELECT e.id_entidade, substr(norda.so_numero(t.telefone), 1, 20) AS telefone
       FROM (SELECT DISTINCT cli.id_entidade
               FROM candidatos c
               JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(c.codigo_cliente_remessa, c.codigo_cliente)) e
+      LEFT JOIN LATERAL norda_ven.entidade_telefone_principal(e.id_entidade, NULL) t ON true
 )
 SELECT 0 AS selecionado,
        p.sequencial_pedido,
@@ -80,13 +85,13 @@ SELECT 0 AS selecionado,
        cli.e_mail,
        cli.contato,
        cli.id_integracao_ravex,
-       nullif(concat(ende.endereco, ', ' || ende.numero), '') AS endereco,
-       coalesce(ende.numero, '0') AS numero,
-       coalesce(ende.bairro, ' ') AS bairro,
-       coalesce(ende.cidade, ' ') AS cidade,
-       coalesce(ende.uf, ' ') AS uf,
-       coalesce(ende.estado, ' ') AS estado,
-       substr(norda.so_numero(ende.cep), 1, 10) AS cep,
+       nullif(CASE WHEN le.sequencial_local_entrega IS NULL THEN concat(cli.endereco, ', ' || cli.numero) ELSE concat(le.endereco, ', ' || le.numero) END, '') AS endereco,
+       coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.numero ELSE le.numero END, '0') AS numero,
+       coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.bairro ELSE le.bairro END, ' ') AS bairro,
+       coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.cidade ELSE le.cidade END, ' ') AS cidade,
+       coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.uf ELSE le.uf END, ' ') AS uf,
+       coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN est.nome ELSE est_le.nome END, ' ') AS estado,
+       substr(norda.so_numero(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.cep ELSE le.cep END), 1, 10) AS cep,
        tel.telefone,
        tel.telefone AS fax,
        'A' AS id_entrada,
@@ -107,11 +112,4 @@ SELECT 0 AS selecionado,
   JOIN norda_ven.categoria_pedido cat ON cat.codigo_categoria_pedido = p.codigo_categoria_pedido
   LEFT JOIN norda_fin.tipo_cliente tc ON tc.sequencial_tipo_cliente = cli.sequencial_tipo_cliente
   LEFT JOIN telefones tel ON tel.id_entidade = cli.id_entidade
- CROSS JOIN LATERAL (
-       SELECT le.endereco, le.numero, le.bairro, le.cidade, le.uf, le.cep, est_le.nome AS estado
-        WHERE le.sequencial_local_entrega IS NOT NULL
-       UNION ALL
-       SELECT cli.endereco, cli.numero, cli.bairro, cli.cidade, cli.uf, cli.cep, est.nome
-        WHERE le.sequencial_local_entrega IS NULL
-       ) ende
  ORDER BY p.sequencial_pedido

@@ -5,7 +5,8 @@
 -- Q_Pedidos.sql for the rules). The representative's code serves a re-send to Roadnet.
 --
 -- Plan: as Q_Pedidos.sql (one scan of the company's orders with the filter date picked by a CASE,
--- items summed for those orders only, one telephone call per client entity). The register holds
+-- items joined to those orders only and summed with the rules inlined, one inlined telephone
+-- lookup per client entity, the address picked by CASE). The register holds
 -- at most one row per order, so joining its row in state E both selects the order and gives the
 -- file name.
 WITH candidatos AS MATERIALIZED (
@@ -31,18 +32,18 @@ itens AS (
            coalesce(sum(norda_ven.item_volumes(i.expedido = 1, i, pr)), 0) AS total_qtde,
            coalesce(sum(norda_ven.item_peso(i, pr)), 0) AS total_peso,
            sum(coalesce(round(norda_ven.item_valor(i, pr), 2), 0)) AS valor_total
-      FROM norda_ven.item_pedido i
+      FROM candidatos c
+      JOIN norda_ven.item_pedido i ON i.sequencial_pedido = c.sequencial_pedido
       JOIN norda_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
-     WHERE i.sequencial_pedido IN (SELECT c.sequencial_pedido FROM candidatos c)
      GROUP BY i.sequencial_pedido
     HAVING bool_or(i.rotulo IS NULL)
 ),
-telefones AS (
-    SELECT e.id_entidade,
-           substr(norda.so_numero(norda_ven.pkg_entidade_telefone_entidade(e.id_entidade, NULL)), 1, 20) AS telefone
+telefones AS MATERIALIZED (
+    SELECT e.id_entidade, substr(norda.so_numero(t.telefone), 1, 20) AS telefone
       FROM (SELECT DISTINCT cli.id_entidade
               FROM candidatos c
               JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(c.codigo_cliente_remessa, c.codigo_cliente)) e
+      LEFT JOIN LATERAL norda_ven.entidade_telefone_principal(e.id_entidade, NULL) t ON true
 )
 SELECT 0 AS selecionado,
        p.sequencial_pedido,
@@ -65,13 +66,13 @@ SELECT 0 AS selecionado,
        cli.e_mail,
        cli.contato,
        cli.id_integracao_ravex,
-       nullif(concat(ende.endereco, ', ' || ende.numero), '') AS endereco,
-       coalesce(ende.numero, '0') AS numero,
-       coalesce(ende.bairro, ' ') AS bairro,
-       coalesce(ende.cidade, ' ') AS cidade,
-       coalesce(ende.uf, ' ') AS uf,
-       coalesce(ende.estado, ' ') AS estado,
-       substr(norda.so_numero(ende.cep), 1, 10) AS cep,
+       nullif(CASE WHEN le.sequencial_local_entrega IS NULL THEN concat(cli.endereco, ', ' || cli.numero) ELSE concat(le.endereco, ', ' || le.numero) END, '') AS endereco,
+       coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.numero ELSE le.numero END, '0') AS numero,
+       coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.bairro ELSE le.bairro END, ' ') AS bairro,
+       coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.cidade ELSE le.cidade END, ' ') AS cidade,
+       coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.uf ELSE le.uf END, ' ') AS uf,
+       coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN est.nome ELSE est_le.nome END, ' ') AS estado,
+       substr(norda.so_numero(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.cep ELSE le.cep END), 1, 10) AS cep,
        tel.telefone,
        tel.telefone AS fax,
        'A' AS id_entrada,
@@ -89,11 +90,4 @@ SELECT 0 AS selecionado,
   LEFT JOIN norda_fin.regiao_venda rv ON rv.sequencial_regiao_venda = cli.sequencial_regiao_venda
   JOIN norda_fin.representante rep ON rep.codigo_representante = p.codigo_representante
   LEFT JOIN telefones tel ON tel.id_entidade = cli.id_entidade
- CROSS JOIN LATERAL (
-       SELECT le.endereco, le.numero, le.bairro, le.cidade, le.uf, le.cep, est_le.nome AS estado
-        WHERE le.sequencial_local_entrega IS NOT NULL
-       UNION ALL
-       SELECT cli.endereco, cli.numero, cli.bairro, cli.cidade, cli.uf, cli.cep, est.nome
-        WHERE le.sequencial_local_entrega IS NULL
-       ) ende
  ORDER BY p.sequencial_pedido

@@ -1,0 +1,86 @@
+#include "Relato.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace norda::cli {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("norda-routing", text); }
+
+QJsonArray numeros(const QList<qint64> &valores)
+{
+    QJsonArray array;
+    for (qint64 v : valores)
+        array.append(v);
+    return array;
+}
+
+QString juntos(const QList<qint64> &valores)
+{
+    QStringList textos;
+    for (qint64 v : valores)
+        textos << QString::number(v);
+    return textos.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QByteArray Relato::json() const
+{
+    QJsonArray files;
+    for (const Arquivo &a : arquivos)
+        files.append(QJsonObject{{QStringLiteral("path"), a.caminho},
+                                 {QStringLiteral("lines"), a.linhas < 0 ? QJsonValue() : QJsonValue(a.linhas)}});
+    QJsonArray inconsistencies;
+    for (const Inconsistencia &i : inconsistencias)
+        inconsistencies.append(QJsonObject{{QStringLiteral("order"), i.pedido},
+                                           {QStringLiteral("plate"), i.placa},
+                                           {QStringLiteral("load"), i.romaneio},
+                                           {QStringLiteral("message"), i.mensagem}});
+    QJsonArray findings;
+    for (const routing::Achado &a : achados)
+        findings.append(QJsonObject{{QStringLiteral("order"), a.pedido},
+                                    {QStringLiteral("kind"), routing::codigoTipoAchado(a.tipo)},
+                                    {QStringLiteral("blocking"), a.bloqueante},
+                                    {QStringLiteral("message"), a.mensagem}});
+    QJsonObject raiz{{QStringLiteral("command"), comando},
+                     {QStringLiteral("status"), status},
+                     {QStringLiteral("company"), empresa},
+                     {QStringLiteral("files"), files},
+                     {QStringLiteral("orders_registered"), numeros(pedidosRegistrados)},
+                     {QStringLiteral("orders_removed_by_sefaz"), numeros(pedidosRemovidosSefaz)},
+                     {QStringLiteral("loads_created"), numeros(romaneios)},
+                     {QStringLiteral("return_id"), retorno > 0 ? QJsonValue(retorno) : QJsonValue()},
+                     {QStringLiteral("inconsistencies"), inconsistencies},
+                     {QStringLiteral("findings"), findings},
+                     {QStringLiteral("messages"), QJsonArray::fromStringList(mensagens)}};
+    return QJsonDocument(raiz).toJson(QJsonDocument::Indented);
+}
+
+QString Relato::resumo() const
+{
+    QStringList linhas;
+    for (const QString &m : mensagens)
+        linhas << m;
+    for (const Arquivo &a : arquivos)
+        linhas << (a.linhas < 0 ? tr("Arquivo %1").arg(a.caminho) : tr("Arquivo %1 (%2 linhas)").arg(a.caminho).arg(a.linhas));
+    if (!pedidosRegistrados.isEmpty())
+        linhas << tr("Pedidos registrados: %1").arg(juntos(pedidosRegistrados));
+    if (!pedidosRemovidosSefaz.isEmpty())
+        linhas << tr("Pedidos removidos pela SEFAZ: %1").arg(juntos(pedidosRemovidosSefaz));
+    if (retorno > 0)
+        linhas << tr("Retorno %1").arg(retorno);
+    if (!romaneios.isEmpty())
+        linhas << tr("Romaneios criados: %1").arg(juntos(romaneios));
+    for (const Inconsistencia &i : inconsistencias)
+        linhas << tr("Inconsistência: pedido %1, placa %2: %3").arg(i.pedido).arg(i.placa, i.mensagem);
+    for (const routing::Achado &a : achados)
+        linhas << (a.bloqueante ? tr("Pedido %1: %2 (bloqueante)") : tr("Pedido %1: %2")).arg(a.pedido).arg(a.mensagem);
+    return linhas.join(u'\n');
+}
+
+} // namespace norda::cli

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "routing/export/ConferenciaExportacao.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace norda::cli {
+
+// What one run did, printed as a summary or as JSON (README, "norda-routing").
+struct Relato {
+    struct Arquivo {
+        QString caminho;
+        int linhas = -1;  // text files; -1 for workbooks
+    };
+    struct Inconsistencia {
+        qint64 pedido = 0;
+        QString placa;
+        qint64 romaneio = 0;
+        QString mensagem;
+    };
+
+    QString comando;
+    int status = 0;  // 0 done, 1 refused or inconsistent (nothing stored), 2 error
+    int empresa = 0;
+    QList<Arquivo> arquivos;
+    QList<qint64> pedidosRegistrados;
+    QList<qint64> pedidosRemovidosSefaz;
+    QList<qint64> romaneios;
+    qint64 retorno = 0;
+    QList<Inconsistencia> inconsistencias;
+    QList<routing::Achado> achados;
+    QStringList mensagens;  // what the window would have shown, in order
+
+    QByteArray json() const;
+    QString resumo() const;
+};
+
+} // namespace norda::cli
