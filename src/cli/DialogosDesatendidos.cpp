@@ -5,6 +5,12 @@
 namespace norda::cli {
 
 void DialogosDesatendidos::information(const QString &text, const QString &) { mensagens << Mensagem{Kind::Information, text}; }
+
+bool DialogosDesatendidos::informationWithAction(const QString &text, const QString &, const QString &)
+{
+    mensagens << Mensagem{Kind::Information, text};
+    return false;
+}
 void DialogosDesatendidos::warning(const QString &text, const QString &) { mensagens << Mensagem{Kind::Warning, text}; }
 void DialogosDesatendidos::error(const QString &text, const QString &) { mensagens << Mensagem{Kind::Error, text}; }
 void DialogosDesatendidos::message(const QString &text) { mensagens << Mensagem{Kind::Message, text}; }

@@ -16,6 +16,8 @@ public:
     QList<Mensagem> mensagens;
 
     void information(const QString &text, const QString &title = {}) override;
+    // Kept as an information; the action (opening a folder) is never taken.
+    bool informationWithAction(const QString &text, const QString &action, const QString &title = {}) override;
     void warning(const QString &text, const QString &title = {}) override;
     void error(const QString &text, const QString &title = {}) override;
     bool question(const QString &text, const QString &title = {}) override;
