@@ -305,7 +305,7 @@ private:
     {
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
-        const QString file = QDir(m_dir).filePath(QStringLiteral("%1-%2.png").arg(m_written.size() + 1, 2, 10, QChar(u'0')).arg(step));
+        const QString file = QDir(m_dir).filePath(QStringLiteral("%1-%2.png").arg(m_written.size() + 1, 3, 10, QChar(u'0')).arg(step));
         if (!widget->grab().save(file))
             throw NordaError(QStringLiteral("Imagem não gravada: ") + file);
         m_written << file;

@@ -6,7 +6,7 @@
 namespace norda::host {
 
 // The demo tour: drives the routing window the module has opened (non-modally) through Qt's
-// object tree, as a user would, and saves a picture of each step into dir as NN-<step>.png.
+// object tree, as a user would, and saves a picture of each step into dir as NNN-<step>.png.
 // For every company of the company box: choose it, search each order tab, mark some rows of the
 // lists with marks, picture the pending list grouped by city with its totals, export the marked
 // pending orders, open the print preview of the blocked ones, re-send the marked sent ones

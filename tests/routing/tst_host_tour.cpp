@@ -29,7 +29,7 @@ private Q_SLOTS:
         QVERIFY2(host.exitCode() == 0, host.readAllStandardError().constData());
 
         const QStringList pictures = QDir(work.filePath(QStringLiteral("tour"))).entryList({QStringLiteral("*.png")});
-        QCOMPARE(pictures.first(), QStringLiteral("01-empresa1-tabPedidoPendente.png"));
+        QCOMPARE(pictures.first(), QStringLiteral("001-empresa1-tabPedidoPendente.png"));
         QVERIFY(!pictures.filter(QStringLiteral("-empresa5-tbCargaInicial.png")).isEmpty());
         // The Roadnet company processed the demo's return, showed it and its details, listed the
         // bad return's inconsistencies and undid the return.
