@@ -2446,8 +2446,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>map needs --return and --out</translation>
     </message>
     <message>
-        <source>map grava apenas PNG (--out ARQUIVO.png)</source>
-        <translation>map writes PNG only (--out FILE.png)</translation>
+        <source>map grava PNG ou SVG (--out ARQUIVO.png ou ARQUIVO.svg)</source>
+        <translation>map writes PNG or SVG (--out FILE.png or FILE.svg)</translation>
     </message>
     <message>
         <source>A empresa %1 não tem parâmetros de venda.</source>
@@ -2470,12 +2470,12 @@ Do you want to overwrite the existing file?</translation>
         <translation>No order to export.</translation>
     </message>
     <message>
-        <source>A importação pelo serviço do planejador (layout %1) ainda não está disponível na linha de comando.</source>
-        <translation>Import through the planner's service (layout %1) is not available on the command line yet.</translation>
+        <source>A empresa %1 não recebe rotas de um serviço (layout %2): importe o arquivo de retorno.</source>
+        <translation>Company %1 does not receive routes from a service (layout %2): import the return file.</translation>
     </message>
     <message>
-        <source>Não há importador de arquivo de retorno para o layout %1 nesta versão.</source>
-        <translation>There is no return file importer for layout %1 in this version.</translation>
+        <source>A empresa %1 não recebe rotas em arquivo (layout %2).</source>
+        <translation>Company %1 does not receive routes in a file (layout %2).</translation>
     </message>
     <message>
         <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>

@@ -2446,8 +2446,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>map necesita --return y --out</translation>
     </message>
     <message>
-        <source>map grava apenas PNG (--out ARQUIVO.png)</source>
-        <translation>map graba solo PNG (--out ARCHIVO.png)</translation>
+        <source>map grava PNG ou SVG (--out ARQUIVO.png ou ARQUIVO.svg)</source>
+        <translation>map graba PNG o SVG (--out ARCHIVO.png o ARCHIVO.svg)</translation>
     </message>
     <message>
         <source>A empresa %1 não tem parâmetros de venda.</source>
@@ -2470,12 +2470,12 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Ningún pedido para exportar.</translation>
     </message>
     <message>
-        <source>A importação pelo serviço do planejador (layout %1) ainda não está disponível na linha de comando.</source>
-        <translation>La importación por el servicio del planificador (layout %1) aún no está disponible en la línea de comandos.</translation>
+        <source>A empresa %1 não recebe rotas de um serviço (layout %2): importe o arquivo de retorno.</source>
+        <translation>La empresa %1 no recibe rutas de un servicio (layout %2): importe el archivo de retorno.</translation>
     </message>
     <message>
-        <source>Não há importador de arquivo de retorno para o layout %1 nesta versão.</source>
-        <translation>No hay importador de archivo de retorno para el layout %1 en esta versión.</translation>
+        <source>A empresa %1 não recebe rotas em arquivo (layout %2).</source>
+        <translation>La empresa %1 no recibe rutas en archivo (layout %2).</translation>
     </message>
     <message>
         <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>

@@ -5,6 +5,8 @@
 #include "frame/SharedRoutines.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
+#include "monitoring/ImportacaoRotasRavex.h"
+#include "monitoring/IntegracaoMonitoramento.h"
 #include "registry/CadastroSefaz.h"
 #include "registry/ConsultaClienteSefaz.h"
 #include "routing/InitialLoads.h"
@@ -15,7 +17,6 @@
 #include "routing/import/ImportadoresRetorno.h"
 #include "routing/import/MapaCarga.h"
 #include "routing/import/RetornoRoteirizador.h"
-#include "routing/import/RoadnetReturnFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -94,6 +95,92 @@ QList<int> marca(Relato &relato, db::Dataset &lista, const QString &campo, const
     return linhas;
 }
 
+// The period of a command: --from and --to, else the window's default, the days up to today.
+std::pair<QDate, QDate> periodo(const Opcoes &o, int dias)
+{
+    if (o.de.isValid())
+        return {o.de, o.ate};
+    const QDate hoje = hojeNoServidor();
+    return {hoje.addDays(-dias), hoje};
+}
+
+// What an import stored and found: the return, the loads that received an order, and every
+// inconsistency; status 1 when there was any (a file import then stored nothing).
+void relataImportacao(Relato &relato, const routing::import::ReturnImport &retorno,
+                      const routing::import::ImportResult &resultado)
+{
+    using routing::import::OrderOutcome;
+    for (const routing::import::Inconsistency &i : resultado.inconsistencies)
+        relato.inconsistencias << Relato::Inconsistencia{qint64(i.order), i.plate, i.load, i.message};
+    relato.retorno = resultado.returnId;
+    qsizetype desfecho = 0;
+    for (qsizetype r = 0; r < retorno.routes.size() && r < resultado.loads.size(); ++r) {
+        bool recebeu = false;
+        for (qsizetype i = 0; i < retorno.routes.at(r).orders.size(); ++i, ++desfecho)
+            recebeu = recebeu || resultado.outcomes.value(desfecho, OrderOutcome::Refused) == OrderOutcome::Placed;
+        if (recebeu && resultado.returnId != 0)
+            relato.romaneios << resultado.loads.at(r);
+    }
+    if (resultado.count > 0) {
+        relato.mensagens << (retorno.endMessage.isEmpty()
+                                 ? QCoreApplication::translate("norda::TF_ImportacaoRotas",
+                                                               "Os pedidos listados não foram importados, existe(m) "
+                                                               "inconsistência(s) nos dados! Favor verique.")
+                                 : retorno.endMessage);
+        relato.status = 1;
+        return;
+    }
+    relato.mensagens << QCoreApplication::translate("norda::TF_ImportacaoRotas", "Arquivo importado com sucesso!");
+}
+
+// A Visilog company's routes of the period, fetched from the route service as "&Processar
+// Retorno" does; what passed is stored even when other orders fail, as in the window.
+void importaVisilog(const Opcoes &o, Relato &relato)
+{
+    using namespace routing::import;
+    const auto [de, ate] = periodo(o, 30);
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    const QString resposta = buscaRotasVisilog(
+        buscaValorTabela("norda_ven.parametros", "usuario_ws_visilog", "codigo_empresa", o.empresa).toString(),
+        buscaValorTabela("norda_ven.parametros", "senha_ws_visilog", "codigo_empresa", o.empresa).toString(),
+        de.toString(formato), ate.toString(formato));
+    if (resposta == u"[]") {
+        relato.mensagens << QCoreApplication::translate("norda::AbaRoteirizados", "Não foi Encontrada rotas Ativas nesse Período!");
+        return;
+    }
+    const ReturnImport retorno = leRetornoVisilog(resposta, o.empresa);
+    relataImportacao(relato, retorno, RouteImport(ImportProfile::visilog()).run(retorno));
+}
+
+// A Ravex company's planned routes, fetched through the trip-monitoring core as its "Processa
+// Retorno" does; the log lines become the messages. A refused validation or order is status 1,
+// a failed request or authentication 2.
+void importaRavex(const Opcoes &o, Relato &relato)
+{
+    int linhasVermelhas = 0;
+    monitoring::IntegracaoMonitoramento integracao([&](const QString &texto, monitoring::CorLog cor) {
+        relato.mensagens << texto;
+        if (cor == monitoring::CorLog::Vermelho)
+            ++linhasVermelhas;
+    });
+    integracao.vCodigoEmpresa = o.empresa;
+    integracao.abreParametros();
+    monitoring::ImportacaoRotasRavex importacao(integracao);
+    bool valida = false;
+    bool autenticada = false;
+    const bool concluida = integracao.executaBotao(QStringLiteral("Processa Retorno"), [&] {
+        valida = integracao.ValidaParametrizacao(integracao.letra(), integracao.vIdApi);
+        autenticada = valida && integracao.Autenticacao(QStringLiteral("Authenticate"), integracao.vIdApi);
+        if (autenticada)
+            importacao.obterRotas();
+    });
+    relato.romaneios = importacao.romaneiosCriados();
+    if (!concluida || (valida && !autenticada))
+        relato.status = 2;
+    else if (!valida || linhasVermelhas > 0)
+        relato.status = 1;
+}
+
 } // namespace
 
 void exporta(const Opcoes &o, Relato &relato)
@@ -102,10 +189,9 @@ void exporta(const Opcoes &o, Relato &relato)
     if (RoutingLayout(p.layout).sendsThroughApi())
         recusa(relato, tr("A empresa %1 envia os pedidos pelo serviço de monitoramento: use a janela de roteirização.")
                            .arg(o.empresa));
-    const QDate hoje = o.de.isValid() ? QDate() : hojeNoServidor();
+    const auto [de, ate] = periodo(o, 30);
     std::unique_ptr<db::Dataset> pendentes(routing::createOrderList(routing::OrderList::Pending, nullptr));
-    routing::bindSearch(*pendentes, o.empresa, o.de.isValid() ? o.de : hoje.addDays(-30),
-                        o.de.isValid() ? o.ate : hoje);
+    routing::bindSearch(*pendentes, o.empresa, de, ate);
     pendentes->open();
     QList<int> linhas = marca(relato, *pendentes, QStringLiteral("SEQUENCIAL_PEDIDO"), o.pedidos, o.todosPendentes,
                               tr("O pedido %1 não está pendente para a empresa no período."));
@@ -143,38 +229,30 @@ void exporta(const Opcoes &o, Relato &relato)
 
 void importa(const Opcoes &o, Relato &relato)
 {
+    using namespace routing::import;
     const Parametros p = parametros(relato, o.empresa);
     if (o.servico) {
-        relato.mensagens << tr("A importação pelo serviço do planejador (layout %1) ainda não está disponível na linha "
-                               "de comando.")
-                                .arg(p.layout);
-        relato.status = 2;
+        if (p.layout == RoutingLayout::Visilog)
+            importaVisilog(o, relato);
+        else if (p.layout == RoutingLayout::Ravex)
+            importaRavex(o, relato);
+        else
+            recusa(relato, tr("A empresa %1 não recebe rotas de um serviço (layout %2): importe o arquivo de retorno.")
+                               .arg(o.empresa)
+                               .arg(p.layout));
         return;
     }
-    const auto importador = routing::import::importadorDeArquivo(o.empresa, p.layout);
-    if (!importador) {
-        relato.mensagens << tr("Não há importador de arquivo de retorno para o layout %1 nesta versão.").arg(p.layout);
-        relato.status = 2;
-        return;
-    }
-    const QByteArray bytes = routing::import::leArquivoRetorno(o.arquivo);
-    routing::import::ReturnImport retorno;
+    const auto importador = importadorDeArquivo(o.empresa, p.layout);
+    if (!importador)
+        recusa(relato, tr("A empresa %1 não recebe rotas em arquivo (layout %2).").arg(o.empresa).arg(p.layout));
+    const QByteArray bytes = leArquivoRetorno(o.arquivo);
+    ReturnImport retorno;
     try {
         retorno = importador->le(o.arquivo, bytes, o.empresa);
-    } catch (const routing::import::ReturnFileError &e) {
+    } catch (const ReturnFileError &e) {
         recusa(relato, e.message());
     }
-    const routing::import::ImportResult resultado = routing::import::RouteImport(*importador->perfil).run(retorno);
-    for (const routing::import::Inconsistency &i : resultado.inconsistencies)
-        relato.inconsistencias << Relato::Inconsistencia{qint64(i.order), i.plate, i.load, i.message};
-    if (resultado.count > 0) {
-        relato.mensagens << tr("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.");
-        relato.status = 1;
-        return;
-    }
-    relato.retorno = resultado.returnId;
-    relato.romaneios = resultado.loads;
-    relato.mensagens << tr("Arquivo importado com sucesso!");
+    relataImportacao(relato, retorno, RouteImport(*importador->perfil).run(retorno));
 }
 
 void cargaInicial(const Opcoes &o, Relato &relato)
@@ -206,10 +284,10 @@ void cargaInicial(const Opcoes &o, Relato &relato)
     } else {
         if (layout.sendsThroughApi())
             recusa(relato, tr("A empresa %1 não tem carga inicial de clientes.").arg(o.empresa));
-        const QDate hoje = o.de.isValid() ? QDate() : hojeNoServidor();
+        const auto [de, ate] = periodo(o, 360);
         db::Dataset *clientes = routing::createInitialLoadQuery(routing::InitialLoadQuery::Clientes, &consultas);
-        caminho = routing::cargaClientes(p.layout, pasta, o.empresa, *clientes, o.de.isValid() ? o.de : hoje.addDays(-360),
-                                         o.de.isValid() ? o.ate : hoje, routing::writers::ExportProgress::none());
+        caminho = routing::cargaClientes(p.layout, pasta, o.empresa, *clientes, de, ate,
+                                         routing::writers::ExportProgress::none());
     }
     anotaArquivo(relato, caminho);
 }
@@ -225,13 +303,13 @@ void desfaz(const Opcoes &o, Relato &relato)
     if (empresa.isNull() || empresa.toInt() != o.empresa)
         recusa(relato, tr("O retorno %1 não é da empresa %2.").arg(o.retorno).arg(o.empresa));
     if (RoutingLayout(p.layout).sendsThroughApi())
-        recusa(relato, QCoreApplication::translate("AbaRoteirizados", "Processo desfazer rota Ravex não permitido."));
+        recusa(relato, QCoreApplication::translate("norda::AbaRoteirizados", "Processo desfazer rota Ravex não permitido."));
     if (routing::import::desfazRetorno(o.retorno)) {
-        relato.mensagens << QCoreApplication::translate("AbaRoteirizados", "Processo desfazer rota concluído.");
+        relato.mensagens << QCoreApplication::translate("norda::AbaRoteirizados", "Processo desfazer rota concluído.");
         return;
     }
     relato.mensagens << QCoreApplication::translate(
-        "AbaRoteirizados", "A rota não pode ser desfeita, verifique o motivo no campo inconsistências.");
+        "norda::AbaRoteirizados", "A rota não pode ser desfeita, verifique o motivo no campo inconsistências.");
     relato.mensagens << db::Statement(QStringLiteral("SELECT inconsistencias FROM norda_ven.retorno_roteirizador"
                                                      " WHERE id_retorno_roteirizador = :ID"))
                             .bind(QStringLiteral("ID"), o.retorno)
@@ -246,13 +324,18 @@ void mapa(const Opcoes &o, Relato &relato)
     const QList<routing::import::MapaCarga> mapas = routing::import::mapasDoRetorno(o.retorno);
     if (mapas.isEmpty())
         recusa(relato, tr("O retorno %1 não tem romaneios.").arg(o.retorno));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!routing::import::imagemMapas(mapas, QSize(900, 640)).save(&buffer, "PNG"))
-        throw NordaError(tr("Não foi possível desenhar o mapa."));
+    const QSize tamanho(900, 640);
+    QByteArray desenho;
+    if (o.saida.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        desenho = routing::import::svgMapas(mapas, tamanho);
+    } else {
+        QBuffer buffer(&desenho);
+        buffer.open(QIODevice::WriteOnly);
+        if (!routing::import::imagemMapas(mapas, tamanho).save(&buffer, "PNG"))
+            throw NordaError(tr("Não foi possível desenhar o mapa."));
+    }
     NewFile arquivo(o.saida);
-    arquivo.write(png);
+    arquivo.write(desenho);
     arquivo.commit(true);
     for (const routing::import::MapaCarga &m : mapas)
         relato.romaneios << m.romaneio;

@@ -47,7 +47,7 @@ QString textoDeUso()
               "  initial-load --company N vehicles (--vehicles C,... | --all) [--folder PASTA]\n"
               "  initial-load --company N clients [--from dd/mm/aaaa --to dd/mm/aaaa] [--folder PASTA]\n"
               "  undo --company N ID_RETORNO\n"
-              "  map --return ID --out ARQUIVO.png\n"
+              "  map --return ID --out ARQUIVO.png|ARQUIVO.svg\n"
               "status: 0 concluído, 1 recusado ou inconsistente (nada gravado), 2 erro\n");
 }
 
@@ -139,8 +139,9 @@ Opcoes leOpcoes(const QStringList &argumentos)
     } else if (o.comando == u"map") {
         if (o.retorno <= 0 || o.saida.isEmpty())
             throw UsoInvalido(tr("map precisa de --return e --out"));
-        if (!o.saida.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-            throw UsoInvalido(tr("map grava apenas PNG (--out ARQUIVO.png)"));
+        if (!o.saida.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
+            && !o.saida.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+            throw UsoInvalido(tr("map grava PNG ou SVG (--out ARQUIVO.png ou ARQUIVO.svg)"));
     } else {
         throw UsoInvalido(tr("comando desconhecido: %1").arg(o.comando));
     }

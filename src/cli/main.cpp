@@ -106,6 +106,9 @@ int main(int argc, char *argv[])
     QString erro;
     try {
         executa(opcoes, relato);
+    } catch (const FailureTold &) {
+        // The core told of a failure (a file not written, a registration left pending): an error.
+        relato.status = 2;
     } catch (const SilentAbort &) {
         relato.status = 1;
     } catch (const std::exception &e) {

@@ -33,6 +33,14 @@ public:
     const char *what() const noexcept override { return "silent abort"; }
 };
 
+// Ends a handler after the user has been told of a failure that is no refusal (a file that could not
+// be written, an outcome left pending or unknown): the window treats it as any SilentAbort, an
+// unattended run reports it as an error.
+class FailureTold : public SilentAbort {
+public:
+    const char *what() const noexcept override { return "failure told"; }
+};
+
 // The text an escaping exception shows.
 inline QString errorMessage(const std::exception &e)
 {

@@ -13,9 +13,13 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 #include <functional>
 
@@ -25,7 +29,10 @@ namespace {
 
 class Tour {
 public:
-    Tour(const QString &dir, const QString &returns) : m_dir(dir), m_returns(returns), m_window(routingWindow()) {}
+    Tour(const QString &dir, const QString &returns, const QString &connection)
+        : m_dir(dir), m_returns(returns), m_connection(connection), m_window(routingWindow())
+    {
+    }
 
     QStringList run()
     {
@@ -65,6 +72,7 @@ public:
             processVisilogReturn();
             processPathfindReturn();
             processRavexReturns();
+            walkTripOperations();
             processReturns();
         }
         return m_written;
@@ -191,6 +199,99 @@ private:
         answering(QStringLiteral("empresa3-detalhes"), {}, [detalhes] { detalhes->click(); });
     }
 
+    // The load-level trip operations of each service: a load of a company's first return opened
+    // from the detail window in the monitoring window, where "Envia", "Resolve" and "Cancela" run
+    // against the service's stand-in, the log pictured after each. The service is company 1's
+    // LAYOUT_INTEGRACAO, set for each walk and given back afterwards.
+    void walkTripOperations()
+    {
+        const struct {
+            int company;
+            const char *letter;
+        } walks[] = {{5, "T"}, {3, "P"}, {2, "X"}};
+        const QString before = serviceLetter();
+        for (const auto &walk : walks) {
+            if (!showReturnsOf(walk.company))
+                continue;
+            setServiceLetter(QString::fromLatin1(walk.letter));
+            if (auto *grid = part<QWidget>("cxGridRotaDBTableView1")->findChild<QTableView *>();
+                grid && grid->model()->rowCount() > 0)
+                grid->selectRow(0);
+            openLoadOperations(QStringLiteral("empresa%1-viagem-%2").arg(walk.company).arg(QLatin1String(walk.letter)));
+        }
+        setServiceLetter(before);
+    }
+
+    QString serviceLetter() const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        if (!q.exec(QStringLiteral("SELECT layout_integracao FROM norda_ven.parametros WHERE codigo_empresa = 1")) || !q.next())
+            throw NordaError(QStringLiteral("Parâmetros da empresa 1 não lidos: ") + q.lastError().text());
+        return q.value(0).toString();
+    }
+
+    void setServiceLetter(const QString &letter) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.prepare(QStringLiteral("UPDATE norda_ven.parametros SET layout_integracao = ? WHERE codigo_empresa = 1"));
+        q.addBindValue(letter);
+        if (!q.exec())
+            throw NordaError(QStringLiteral("Serviço de monitoramento não escolhido: ") + q.lastError().text());
+    }
+
+    // Opens the selected return's details, there the monitoring window of its first load, and
+    // presses its three operations, answering their questions Yes; pictures <step>-<operation>.
+    void openLoadOperations(const QString &step)
+    {
+        QTimer driver;
+        QList<QPointer<QWidget>> handled;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == m_window || handled.contains(modal) || busy(modal))
+                return;
+            handled << modal;
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                snapWidget(modal, step + QStringLiteral("-pergunta"));
+                if (QAbstractButton *yes = box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)
+                                                                           : box->button(QMessageBox::Ok))
+                    yes->click();
+                return;
+            }
+            auto *window = qobject_cast<QDialog *>(modal);
+            if (!window)
+                return;
+            // The walk runs outside this handler, so that the handler answers the questions it raises.
+            if (window->objectName() == u"F_RoteirizadosDetalhes") {
+                QTimer::singleShot(0, window, [window] {
+                    if (auto *loads = window->findChild<QTreeWidget *>(QStringLiteral("cxGridPedidos"));
+                        loads && loads->topLevelItemCount() > 0)
+                        loads->setCurrentItem(loads->topLevelItem(0));
+                    if (auto *open = window->findChild<QPushButton *>(QStringLiteral("btnMonitoramento")); open && open->isEnabled())
+                        open->click();
+                    window->reject();
+                });
+            } else if (window->objectName() == u"F_IntegracaoMonitoramentoViagens") {
+                QTimer::singleShot(0, window, [this, window, step] {
+                    const struct {
+                        const char *button;
+                        const char *name;
+                    } operations[] = {{"btn_Envia", "envia"}, {"btnCorrige", "resolve"}, {"btnCancela", "cancela"}};
+                    for (const auto &operation : operations) {
+                        if (auto *button = window->findChild<QPushButton *>(QString::fromLatin1(operation.button)))
+                            button->click();
+                        snapWidget(window, step + u'-' + QString::fromLatin1(operation.name));
+                    }
+                    window->reject();
+                });
+            } else {
+                window->reject();
+            }
+        });
+        driver.start(50);
+        part<QAbstractButton>("btnDetalhesRota")->click();
+        driver.stop();
+    }
+
     void selectLastReturn()
     {
         auto *grid = part<QWidget>("cxGridRotaDBTableView1")->findChild<QTableView *>();
@@ -313,12 +414,16 @@ private:
 
     QString m_dir;
     QString m_returns;
+    QString m_connection;
     QWidget *m_window;
     QStringList m_written;
 };
 
 } // namespace
 
-QStringList runTour(const QString &dir, const QString &returns) { return Tour(dir, returns).run(); }
+QStringList runTour(const QString &dir, const QString &returns, const QString &connection)
+{
+    return Tour(dir, returns, connection).run();
+}
 
 } // namespace norda::host

@@ -14,7 +14,11 @@ namespace norda::host {
 // page, write a load on each of its sub-tabs and picture the page. With a folder of Roadnet returns
 // (the demo's), the Visilog company then imports its routes from the route service and shows the
 // loads made, and the Roadnet company processes its good and its bad return, shows the returns
-// list and a return's details, and undoes the return. Returns the files.
-QStringList runTour(const QString &dir, const QString &returns = {});
+// list and a return's details, and undoes the return. Before that, for each trip-monitoring
+// service (Trafegus, the Pathfind API, Ravex), a load of a company's first return is opened from
+// the detail window in the monitoring window and its "Envia", "Resolve" and "Cancela" run, the
+// service chosen through company 1's parameters on the database connection `connection`.
+// Returns the files.
+QStringList runTour(const QString &dir, const QString &returns, const QString &connection);
 
 } // namespace norda::host

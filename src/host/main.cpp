@@ -113,7 +113,7 @@ int runHost(const HostOptions &options)
     }
     open(0, options.modal);
     if (!options.tourDir.isEmpty())
-        std::cout << runTour(options.tourDir, demoReturns).join(u'\n').toStdString() << std::endl;
+        std::cout << runTour(options.tourDir, demoReturns, kConnection).join(u'\n').toStdString() << std::endl;
     else if (!options.modal)
         QApplication::exec();
     libExit();

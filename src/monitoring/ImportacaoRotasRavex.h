@@ -22,6 +22,8 @@ public:
     explicit ImportacaoRotasRavex(IntegracaoMonitoramento &monitoramento) : m(monitoramento) {}
 
     void obterRotas();
+    // The loads the routes imported so far became (not those of routes imported before).
+    const QList<qint64> &romaneiosCriados() const { return m_romaneiosCriados; }
 
 private:
     // Imports one route; false when one of its orders was refused (the fetch stops there).
@@ -31,6 +33,7 @@ private:
 
     IntegracaoMonitoramento &m;
     RespostaPasso m_respostaItens;
+    QList<qint64> m_romaneiosCriados;
 };
 
 } // namespace norda::monitoring

@@ -91,6 +91,11 @@ void IntegracaoMonitoramento::registraFalha(int status, const QString &recurso, 
     vIdentificador = identificador;
 }
 
+bool IntegracaoMonitoramento::preparaOperacao(const QString &letra, double idApi)
+{
+    return ValidaParametrizacao(letra, idApi) && Autenticacao(QStringLiteral("Authenticate"), idApi);
+}
+
 bool IntegracaoMonitoramento::ValidaParametrizacao(const QString &servico, double idApi)
 {
     Q_UNUSED(idApi);
@@ -379,7 +384,7 @@ bool IntegracaoMonitoramento::falhaDoPasso(const RequestStep &step, const Respos
     return false;
 }
 
-void IntegracaoMonitoramento::executaBotao(const QString &acao, const std::function<void()> &operacao)
+bool IntegracaoMonitoramento::executaBotao(const QString &acao, const std::function<void()> &operacao)
 {
     actionButton = acao;
     vRecurso.clear();
@@ -389,7 +394,7 @@ void IntegracaoMonitoramento::executaBotao(const QString &acao, const std::funct
     QString mensagem;
     try {
         operacao();
-        return;
+        return true;
     } catch (const SilentAbort &) {
         // The failed step filled the failure record; its response text stays in the log row.
         mensagem = tr("Operação abortada.");
@@ -401,12 +406,13 @@ void IntegracaoMonitoramento::executaBotao(const QString &acao, const std::funct
     exibirLog(mensagem, CorLog::Preto);
     const QString recurso = acao == u"Envia" ? vRecurso : m_ultimoRecurso;
     if (recurso.isEmpty())
-        return;
+        return false;
     try {
         gravaLog({recurso, 0, vIdentificador, vJsonRetorno, vJsonEnvio, chaveRomaneio(), vStatusCode, double(vIdApi)});
     } catch (const std::exception &e) {
         exibirLog(errorMessage(e), CorLog::Vermelho);
     }
+    return false;
 }
 
 } // namespace norda::monitoring

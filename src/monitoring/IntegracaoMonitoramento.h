@@ -58,6 +58,8 @@ public:
 
     bool ValidaParametrizacao(const QString &letra, double idApi);
     bool Autenticacao(const QString &nomeRecurso, double idApi);
+    // What every operation does first: the validation, then the authentication ("Authenticate").
+    bool preparaOperacao(const QString &letra, double idApi);
 
     // Runs one step through the request frame: resource checks (silent abort when the resource or
     // its login is missing), the request, the success test, the id write-back, the log line and
@@ -69,8 +71,9 @@ public:
     const RespostaPasso &ultimaResposta() const { return m_ultimaResposta; }
 
     // The button handlers' frame: sets actionButton, empties the failure record, runs the
-    // operation, and turns whatever it raises into a black line and a failure log row.
-    void executaBotao(const QString &acao, const std::function<void()> &operacao);
+    // operation, and turns whatever it raises into a black line and a failure log row. False when
+    // the operation was cut short that way.
+    bool executaBotao(const QString &acao, const std::function<void()> &operacao);
 
     void exibirLog(const QString &texto, CorLog cor);
     // Writes a log row with every secret masked; a success moves the pointer to ponteiro (null: now).

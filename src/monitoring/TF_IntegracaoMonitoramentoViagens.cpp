@@ -105,21 +105,15 @@ void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString &texto, CorLog c
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::preparaOperacao(const QString &letra, double idApi)
-{
-    return m_integracao.ValidaParametrizacao(letra, idApi) &&
-           m_integracao.Autenticacao(QStringLiteral("Authenticate"), idApi);
-}
-
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(const QString &letra, double idApi)
 {
-    if (preparaOperacao(letra, idApi))
+    if (m_integracao.preparaOperacao(letra, idApi))
         monitoring::RavexCadastros(m_integracao).enviaVeiculo(vCodigoEquipamento);
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString &letra, double idApi)
 {
-    if (preparaOperacao(letra, idApi))
+    if (m_integracao.preparaOperacao(letra, idApi))
         monitoring::RavexCadastros(m_integracao).enviaPedido();
 }
 
@@ -127,7 +121,7 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString &letra, doub
 {
     m_integracao.vViagemFaturada = false;
     m_integracao.vErro = false;
-    if (!preparaOperacao(letra, idApi))
+    if (!m_integracao.preparaOperacao(letra, idApi))
         return;
     if (letra == u"P")
         monitoring::PathfindLiberacao(m_integracao).envia();
@@ -139,7 +133,7 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString &letra, doub
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const QString &letra, double idApi)
 {
-    if (!preparaOperacao(letra, idApi))
+    if (!m_integracao.preparaOperacao(letra, idApi))
         return;
     if (letra == u"P")
         monitoring::PathfindLiberacao(m_integracao).resolve();
@@ -149,7 +143,7 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const QString &letra, do
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString &letra, double idApi)
 {
-    if (!preparaOperacao(letra, idApi))
+    if (!m_integracao.preparaOperacao(letra, idApi))
         return;
     if (letra == u"P")
         monitoring::PathfindLiberacao(m_integracao).cancela();
@@ -179,7 +173,7 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(const QString &letra, double idApi)
 {
-    if (preparaOperacao(letra, idApi))
+    if (m_integracao.preparaOperacao(letra, idApi))
         monitoring::ImportacaoRotasRavex(m_integracao).obterRotas();
 }
 

@@ -62,7 +62,6 @@ private:
     void OperacaoEnviaCarga(const QString &letra, double idApi);
     void OperacaoEnviaPedido(const QString &letra, double idApi);
     void OperacaoRoteirizadorRetorno(const QString &letra, double idApi);
-    bool preparaOperacao(const QString &letra, double idApi);
 
     monitoring::IntegracaoMonitoramento m_integracao;
     bool m_mostrada = false;

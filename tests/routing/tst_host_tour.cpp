@@ -45,6 +45,12 @@ private Q_SLOTS:
                                  "-empresa3-retorno-importado.png", "-empresa3-detalhes-1.png",
                                  "-empresa4-retorno-2", "-empresa4-retorno-importado", "-empresa4-detalhes-1"})
             QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
+        // A load of each service's company opened in the monitoring window from the detail window,
+        // with its log after "Envia", "Resolve" and "Cancela" (Trafegus, Pathfind API, Ravex).
+        for (const char *walk : {"-empresa5-viagem-T-", "-empresa3-viagem-P-", "-empresa2-viagem-X-"})
+            for (const char *operation : {"envia", "resolve", "cancela"})
+                QVERIFY2(pictures.filter(QString::fromLatin1(walk) + QString::fromLatin1(operation)).size() == 1,
+                         qPrintable(QString::fromLatin1(walk) + QString::fromLatin1(operation)));
         // Every company pictured its pending list grouped by city, exported its marked orders, with
         // a picture of each dialog on the way, and showed the preview of its blocked orders.
         for (int company = 1; company <= 5; ++company) {

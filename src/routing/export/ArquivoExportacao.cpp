@@ -155,7 +155,7 @@ QString gravaPlanilhaRegistros(const QString &pasta, const QString &prefixo, con
     } catch (const NordaError &e) {
         qWarning("workbook %s not written: %s", qPrintable(path), qPrintable(e.message()));
         ui::Dialogs::instance().warning(QCoreApplication::translate("OrderExport", "Erro ao Salvar o arquivo no caminho ") + path);
-        throw SilentAbort();
+        throw FailureTold();
     }
     return path;
 }

@@ -90,7 +90,7 @@ void confirmaRegistro(const QUuid &id, DeferredPublication &arquivos, std::excep
             tr("Não foi possível confirmar o registro dos pedidos: a conexão com o banco de dados foi perdida (%1). "
                "A exportação será concluída, ou desfeita, na próxima abertura da janela de roteirização.")
                 .arg(motivo.trimmed()));
-        throw SilentAbort();
+        throw FailureTold();
     }
     if (registrado)
         return;
@@ -141,7 +141,7 @@ OrderExport::Resultado gravaERegistra(int codigoEmpresa, writers::ExportProgress
             tr("Os pedidos foram registrados como enviados, mas os arquivos ainda não puderam ser colocados na pasta "
                "(%1). A exportação será concluída na próxima abertura da janela de roteirização.")
                 .arg(errorMessage(e)));
-        throw SilentAbort();
+        throw FailureTold();
     }
     progresso.mostra();
     return resultado;

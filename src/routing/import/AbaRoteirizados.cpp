@@ -1,10 +1,10 @@
 #include "AbaRoteirizados.h"
 
+#include "ImportadoresRetorno.h"
 #include "RetornoRoteirizador.h"
 #include "TF_ImportacaoPathFindRotas.h"
 #include "TF_ImportacaoRoadnetRotas.h"
 #include "TF_ImportacaoVisilogRotas.h"
-#include "VisiLog_Rotas_PRO_WSSoap.h"
 #include "TF_RoteirizadosDetalhes.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
@@ -158,12 +158,9 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
         if (layout == RoutingLayout::Pathfind) {
             auto pathfind = std::make_unique<TF_ImportacaoPathFindRotas>(m_janela);
             pathfind->idTipoDespesaPedagio = pedagio.isNull() ? QVariant(0) : pedagio;
-            // Trips monitored through the Pathfind API come back in the file version with idRoute.
-            const bool monitoraPelaPathfind =
-                parametros->value(0, QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).toInt() == 1
-                && parametros->value(0, QStringLiteral("LAYOUT_INTEGRACAO")).toString() == u"P";
-            resultado = monitoraPelaPathfind ? pathfind->processaRetorno14_6(caminho, empresa)
-                                             : pathfind->processaRetorno(caminho, empresa);
+            resultado = routing::import::versaoPathfind(empresa) == routing::import::PathfindVersion::Monitoring
+                ? pathfind->processaRetorno14_6(caminho, empresa)
+                : pathfind->processaRetorno(caminho, empresa);
             importador = std::move(pathfind);
         } else {
             auto roadnet = std::make_unique<TF_ImportacaoRoadnetRotas>(m_janela);
@@ -192,14 +189,10 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
 
 QString AbaRoteirizados::buscaRotasVisilog() const
 {
-    using namespace routing::import;
     const db::Dataset *parametros = m_janela->Q_Parametros;
-    const QString seacAut = textoSeacAut(parametros->value(0, QStringLiteral("USUARIO_WS_VISILOG")).toString(),
-                                         parametros->value(0, QStringLiteral("SENHA_WS_VISILOG")).toString());
-    const QString resposta = VisiLog_Rotas_PRO_WSSoap(visilogServiceSettings())
-                                 .getRotasPer(seacAut, {}, {}, {}, m_janela->edtDataInicial->text(),
-                                              m_janela->edtDataFinal->text());
-    return resposta.startsWith(u'T') ? resposta.mid(2) : resposta;
+    return routing::import::buscaRotasVisilog(parametros->value(0, QStringLiteral("USUARIO_WS_VISILOG")).toString(),
+                                              parametros->value(0, QStringLiteral("SENHA_WS_VISILOG")).toString(),
+                                              m_janela->edtDataInicial->text(), m_janela->edtDataFinal->text());
 }
 
 void AbaRoteirizados::btnDetalhesRotaClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PathfindReturnFile.h"
 #include "RouteImport.h"
 
 #include <QString>
@@ -22,11 +23,36 @@ struct ImportadorArquivo {
     std::function<ReturnImport(const QString &caminho, const QByteArray &bytes, int codigoEmpresa)> le;
 };
 
-// The file importer of a company's layout code (and parameters, where a layout has versions), or
-// none when this build has no file importer for it. Every file importer plugs in here.
+// The file importer of a company's layout code, with the company's parameters where a layout has
+// versions or options (Pathfind: the file version and the toll expense type), or none when this
+// build has no file importer for it. Every file importer plugs in here.
 std::optional<ImportadorArquivo> importadorDeArquivo(int codigoEmpresa, int layout);
 
 // A Roadnet return: one route per run of stops with the same route number.
 ReturnImport leRetornoRoadnet(const QString &caminho, const QByteArray &bytes, int codigoEmpresa);
+
+// The Pathfind file version a company's returns come in: the one with the monitoring route when
+// its trips are monitored through the Pathfind API.
+PathfindVersion versaoPathfind(int codigoEmpresa);
+
+// A Pathfind return: one route per header line with its path, toll and deliveries; the stops'
+// coordinates when the company updates them; in the monitoring version, each stop's monitoring
+// route, a stop off the file's route refused, and the idRoute message as the end of an import
+// whose last stop is off it. A toll expense type above 0 records each route's toll under it.
+// Throws PathfindHeaderError for a first line that is no route header.
+ReturnImport leRetornoPathfind(const QString &caminho, const QByteArray &bytes, int codigoEmpresa,
+                               PathfindVersion versao, int tipoDespesaPedagio);
+
+// The routes of the Visilog route service's answer for a company: one route per route object,
+// its orders in the answer's order with the reversed loading order; a route without a plate is
+// refused whole. Throws NordaError for an answer that is not the service's JSON list of routes.
+ReturnImport leRetornoVisilog(const QString &resposta, int codigoEmpresa);
+
+// Asks the Visilog route service for the routes of the period with the company's credentials
+// (USUARIO_WS_VISILOG, SENHA_WS_VISILOG of its parameters) and gives the answer without the "T"
+// mark the service puts before it. "[]" means no active route in the period. The dates are texts
+// dd/mm/yyyy, as the window's period shows them.
+QString buscaRotasVisilog(const QString &usuario, const QString &senha, const QString &dataInicial,
+                          const QString &dataFinal);
 
 } // namespace norda::routing::import

@@ -2,11 +2,13 @@
 
 #include "frame/db/Statement.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSqlQuery>
+#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -171,14 +173,45 @@ void desenhaMapa(QPainter &painter, const QRectF &area, const MapaCarga &mapa)
 
 QImage imagemMapa(const MapaCarga &mapa, const QSize &tamanho) { return imagemMapas({mapa}, tamanho); }
 
-QImage imagemMapas(const QList<MapaCarga> &mapas, const QSize &tamanho)
+namespace {
+
+QSize tamanhoDasImagens(const QList<MapaCarga> &mapas, const QSize &tamanho)
 {
-    QImage imagem(tamanho.width(), tamanho.height() * int(std::max<qsizetype>(1, mapas.size())), QImage::Format_ARGB32);
-    imagem.fill(QColor::fromRgb(kCorFundo));
-    QPainter painter(&imagem);
+    return {tamanho.width(), tamanho.height() * int(std::max<qsizetype>(1, mapas.size()))};
+}
+
+void desenhaMapas(QPainter &painter, const QList<MapaCarga> &mapas, const QSize &tamanho)
+{
+    painter.fillRect(QRect(QPoint(0, 0), tamanhoDasImagens(mapas, tamanho)), QColor::fromRgb(kCorFundo));
     for (int i = 0; i < mapas.size(); ++i)
         desenhaMapa(painter, QRectF(QPointF(0, i * tamanho.height()), QSizeF(tamanho)), mapas.at(i));
+}
+
+} // namespace
+
+QImage imagemMapas(const QList<MapaCarga> &mapas, const QSize &tamanho)
+{
+    QImage imagem(tamanhoDasImagens(mapas, tamanho), QImage::Format_ARGB32);
+    QPainter painter(&imagem);
+    desenhaMapas(painter, mapas, tamanho);
     return imagem;
+}
+
+QByteArray svgMapas(const QList<MapaCarga> &mapas, const QSize &tamanho)
+{
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator gerador;
+    gerador.setOutputDevice(&buffer);
+    gerador.setSize(tamanhoDasImagens(mapas, tamanho));
+    gerador.setViewBox(QRect(QPoint(0, 0), tamanhoDasImagens(mapas, tamanho)));
+    gerador.setTitle(tr("Mapa do romaneio"));
+    {
+        QPainter painter(&gerador);
+        desenhaMapas(painter, mapas, tamanho);
+    }
+    return svg;
 }
 
 } // namespace norda::routing::import

@@ -57,6 +57,8 @@ void desenhaMapa(QPainter &painter, const QRectF &area, const MapaCarga &mapa);
 QImage imagemMapa(const MapaCarga &mapa, const QSize &tamanho);
 // The maps of several loads one under the other, each `tamanho` high, in one picture.
 QImage imagemMapas(const QList<MapaCarga> &mapas, const QSize &tamanho);
+// The same picture as an SVG document (UTF-8), drawn by the same painter calls.
+QByteArray svgMapas(const QList<MapaCarga> &mapas, const QSize &tamanho);
 
 // The colours the map uses, for the tests that read its pixels.
 inline constexpr QRgb kCorParada = 0xffc62828;

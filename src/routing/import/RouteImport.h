@@ -107,6 +107,8 @@ struct ReturnImport {
     int tollExpenseType = 0;    // above 0: each route's toll above 0 is recorded as a fleet expense of its
                                 // load under this expense type (idTipoDespesaPedagio)
     qint64 existingReturn = 0;  // the header of the existing loads' import: no new header (0: one is made)
+    QString endMessage;         // not empty: an import with inconsistencies ends with this error instead of
+                                // listing them (the return as a whole is wrong)
     QList<Route> routes;
 };
 

@@ -20,13 +20,8 @@ public:
     // the monitoring route: every stop must name the file's idRoute.
     int processaRetorno14_6(const QString &path, int codigoEmpresa);
 
-protected:
-    int fimComInconsistencias() override;
-
 private:
     int importaArquivo(const QString &path, int codigoEmpresa, routing::import::PathfindVersion version);
-
-    bool m_ultimoIdRouteDiferente = false;
 };
 
 } // namespace norda

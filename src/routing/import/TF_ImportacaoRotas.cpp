@@ -63,7 +63,8 @@ int TF_ImportacaoRotas::importa(const ImportProfile &profile, const std::functio
 {
     ui::Dialogs &dialogs = ui::Dialogs::instance();
     try {
-        const routing::import::ImportResult result = RouteImport(profile).run(read());
+        const ReturnImport input = read();
+        const routing::import::ImportResult result = RouteImport(profile).run(input);
         if (result.count == 0) {
             // Nothing to list, and nothing more to ask the database: its connection may be gone
             // after a COMMIT whose answer was lost.
@@ -71,7 +72,13 @@ int TF_ImportacaoRotas::importa(const ImportProfile &profile, const std::functio
             return int(result.returnId);
         }
         listaInconsistencias(profile, result.inconsistencies);
-        return fimComInconsistencias();
+        if (!input.endMessage.isEmpty()) {
+            dialogs.error(input.endMessage);
+            return -1;
+        }
+        dialogs.error(
+            tr("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique."));
+        return 0;
     } catch (const SilentAbort &) {
         return -1;
     } catch (const routing::import::ImportOutcomeUnknown &e) {
@@ -81,13 +88,6 @@ int TF_ImportacaoRotas::importa(const ImportProfile &profile, const std::functio
         dialogs.error(tr("Não foi possível importar o arquivo. Ocorreu o seguinte erro: ") + errorMessage(e));
         return -1;
     }
-}
-
-int TF_ImportacaoRotas::fimComInconsistencias()
-{
-    ui::Dialogs::instance().error(
-        tr("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique."));
-    return 0;
 }
 
 void TF_ImportacaoRotas::listaInconsistencias(const ImportProfile &profile, const QList<Inconsistency> &inconsistencies)

@@ -53,7 +53,7 @@ QString executaGerador(const Mensagens &mensagens, ExportProgress &progress, con
     } catch (const std::exception &e) {
         progress.finish();
         ui::Dialogs::instance().error(mensagens.falha + errorMessage(e));
-        throw SilentAbort();
+        throw FailureTold();
     }
     progress.finish();
     if (!mensagens.sucesso.isEmpty())
