@@ -1,10 +1,12 @@
 // bench_cli [ORDERS]: the command line's export and import next to the window's, on the same data.
 // A private cluster with demo data (ORDERS orders, 4000 by default); the Roadnet company's pending
 // orders are split in two halves of the same size. One half is exported by the code the window's
-// "&Gerar" runs (the pending search and OrderExport, in this process), the other by
+// "&Gerar" runs (the pending search, the SEFAZ step, the pre-flight check and OrderExport, in this
+// process), the other by
 // `norda-routing export` as a separate process; then one Roadnet return per half (the same shape)
 // is imported by the window's importer and by `norda-routing import`. The command line's times
-// include starting the process and connecting.
+// include starting the process, connecting and checking the schema; that fixed cost is measured
+// on its own (a refused undo, best of three) and the ratios compare the work without it.
 
 #include "frame/Errors.h"
 #include "frame/db/Database.h"
@@ -14,6 +16,9 @@
 #include "host/EmbeddedPostgres.h"
 #include "host/SchemaLoader.h"
 #include "routing/OrderLists.h"
+#include "registry/CadastroSefaz.h"
+#include "registry/ConsultaClienteSefaz.h"
+#include "routing/export/ConferenciaExportacao.h"
 #include "routing/export/OrderExport.h"
 #include "routing/import/TF_ImportacaoRoadnetRotas.h"
 
@@ -26,6 +31,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -40,14 +46,14 @@ double seconds(const QElapsedTimer &timer) { return double(timer.nsecsElapsed())
 
 struct Cli {
     QString programa, conninfo, senha;
-    void roda(const QStringList &argumentos) const
+    void roda(const QStringList &argumentos, int esperado = 0) const
     {
         QProcess processo;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("PGPASSWORD"), senha);
         processo.setProcessEnvironment(ambiente);
         processo.start(programa, QStringList{QStringLiteral("--db"), conninfo} + argumentos);
-        if (!processo.waitForFinished(600000) || processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
+        if (!processo.waitForFinished(600000) || processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != esperado)
             throw NordaError(QStringLiteral("norda-routing %1 failed: %2")
                                  .arg(argumentos.join(u' '), QString::fromUtf8(processo.readAllStandardError())));
     }
@@ -117,7 +123,16 @@ int main(int argc, char *argv[])
             const QString pastaJanela = temp.filePath(QStringLiteral("janela")), pastaLinha = temp.filePath(QStringLiteral("linha"));
 
             QElapsedTimer timer;
-            timer.start();
+            double partida = 1e9;
+            for (int i = 0; i < 3; ++i) {
+                timer.restart();
+                cli.roda({QStringLiteral("undo"), QStringLiteral("--company"), QString::number(kEmpresa),
+                          QStringLiteral("999999999")},
+                         1);
+                partida = std::min(partida, seconds(timer));
+            }
+
+            timer.restart();
             pendentes->close();
             pendentes->open();
             QList<int> linhas;
@@ -126,6 +141,15 @@ int main(int argc, char *argv[])
                     pendentes->setValue(row, QStringLiteral("SELECIONADO"), 1);
                     linhas << row;
                 }
+            // What "&Gerar" runs before the export: the SEFAZ step and the pre-flight check.
+            {
+                registry::CadastroSefaz sefaz;
+                registry::ConsultaClienteSefaz consulta(sefaz);
+                if (registry::ConsultaClienteSefaz::possuiPedidoParaConsultar(*pendentes, linhas))
+                    consulta.consultarDadosSefaz(*pendentes, linhas);
+            }
+            linhas = routing::OrderExport::linhasMarcadas(*pendentes, linhas);
+            routing::confereExportacao(kEmpresa, 5, *pendentes, linhas);
             routing::OrderExport(kEmpresa, 5, pastaJanela, *pendentes, linhas).executa();
             const double exportJanela = seconds(timer);
 
@@ -150,11 +174,12 @@ int main(int argc, char *argv[])
             cli.roda({QStringLiteral("import"), QStringLiteral("--company"), QString::number(kEmpresa), retornoLinha});
             const double importLinha = seconds(timer);
 
-            std::printf("orders per half: %lld\n", static_cast<long long>(janela.size()));
-            std::printf("export  window core: %7.3f s   norda-routing: %7.3f s   ratio %5.2f\n", exportJanela, exportLinha,
-                        exportLinha / exportJanela);
-            std::printf("import  window:      %7.3f s   norda-routing: %7.3f s   ratio %5.2f\n", importJanela, importLinha,
-                        importLinha / importJanela);
+            std::printf("orders per half: %lld; norda-routing start (process, connection, schema check): %.3f s\n",
+                        static_cast<long long>(janela.size()), partida);
+            std::printf("export  window core: %7.3f s   norda-routing: %7.3f s, without its start %7.3f s   ratio %5.2f\n",
+                        exportJanela, exportLinha, exportLinha - partida, (exportLinha - partida) / exportJanela);
+            std::printf("import  window:      %7.3f s   norda-routing: %7.3f s, without its start %7.3f s   ratio %5.2f\n",
+                        importJanela, importLinha, importLinha - partida, (importLinha - partida) / importJanela);
             db::Database::detach();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("bench"));

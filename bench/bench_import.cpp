@@ -250,6 +250,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     try {
         QTemporaryDir temp;
+        // The server's user (postgres, when run as root) must pass through the folder.
+        QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFile::ExeOther);
         host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
         cluster.start();
         {
