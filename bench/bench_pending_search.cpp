@@ -4,8 +4,10 @@
 // sent) three ways: the floor (the same rows read from a table created from the statement's
 // result), the bare statement with every row fetched, and the routing window's "Localizar" on the
 // list's tab (statement and grid fill, offscreen). Each time is the best of three; ROUNDS (1 by
-// default) repeats the measurement on the same data.
+// default) repeats the measurement on the same data. With -e the plan of each statement (EXPLAIN
+// ANALYZE, BUFFERS) is printed before its first round.
 
+#include "frame/Errors.h"
 #include "frame/Module.h"
 #include "frame/db/Database.h"
 #include "frame/db/Dataset.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -106,9 +109,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QList<int> sizes;
     int rounds = 1;
+    bool explain = false;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
-        if (args.at(i) == u"-r" && i + 1 < args.size())
+        if (args.at(i) == u"-e")
+            explain = true;
+        else if (args.at(i) == u"-r" && i + 1 < args.size())
             rounds = std::max(1, args.at(++i).toInt());
         else
             sizes << args.at(i).toInt();
@@ -134,7 +140,11 @@ int main(int argc, char *argv[])
                     "statement ms", "window ms", "stmt/floor", "window/stmt");
         for (int size : sizes) {
             host::loadDemoData(db, size * 5, temp.filePath(QStringLiteral("export")));
-            host::runScript(db, QStringLiteral("ANALYZE"), QStringLiteral("ANALYZE"));
+            // The module's tables only: the shared catalogs belong to the superuser.
+            host::runScript(db, QStringLiteral("DO $$ DECLARE t record; BEGIN FOR t IN SELECT schemaname, tablename FROM pg_tables"
+                                               " WHERE schemaname LIKE 'norda%' LOOP EXECUTE format('ANALYZE %I.%I', t.schemaname,"
+                                               " t.tablename); END LOOP; END $$"),
+                            QStringLiteral("ANALYZE"));
             host::runScript(db, QStringLiteral("SELECT norda.pkg_norda_set_empresa(%1)").arg(kCompany), QStringLiteral("company"));
 
             TF_IntegracaoPedidosRoteirizacao window;
@@ -155,6 +165,14 @@ int main(int argc, char *argv[])
                     host::runScript(db, QStringLiteral("DROP TABLE IF EXISTS bench_floor;\nCREATE TABLE bench_floor AS\n")
                                         + withLiterals(list->sql(), from, to), QStringLiteral("floor table"));
                     db::Statement floor(QStringLiteral("SELECT * FROM bench_floor"));
+                    if (explain && round == 1) {
+                        QSqlQuery plan(db);
+                        if (!plan.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + withLiterals(list->sql(), from, to)))
+                            throw NordaError(plan.lastError().text());
+                        std::printf("plan of %s at %d orders per company:\n", under.name, size);
+                        while (plan.next())
+                            std::printf("  %s\n", qPrintable(plan.value(0).toString()));
+                    }
 
                     int rows = 0;
                     int floorRows = 0;
