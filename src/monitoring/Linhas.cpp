@@ -42,6 +42,16 @@ std::function<void(qint64)> gravaIdSql(const char *statement, const QVariant &ch
     };
 }
 
+std::function<void(qint64)> gravaStatusMonitoramento(qlonglong romaneio, int status)
+{
+    return [romaneio, status](qint64) {
+        db::Statement(db::sqlResource(QStringLiteral("monitoring/GravaStatusMonitoramento")))
+            .bind(QStringLiteral("status"), status)
+            .bind(QStringLiteral("chave"), romaneio)
+            .exec();
+    };
+}
+
 QString textoJson(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())

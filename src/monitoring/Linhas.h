@@ -22,6 +22,9 @@ QList<QVariantMap> consultaSql(const char *nome, const QVariantMap &parametros);
 // exactly one row; a row that is gone raises.
 std::function<void(qint64)> gravaIdSql(const char *statement, const QVariant &chave);
 
+// Write-back of a step that moves the load to a new STATUS_MONITORAMENTO once it succeeded.
+std::function<void(qint64)> gravaStatusMonitoramento(qlonglong romaneio, int status);
+
 // A value as the JSON string the services take: empty for null, numbers with "." and no grouping
 // (never the machine's locale), dates and times as ISO 8601 with milliseconds and "Z" (the stored
 // value taken as universal time, unconverted).

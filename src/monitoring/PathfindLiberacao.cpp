@@ -39,13 +39,7 @@ RequestStep PathfindLiberacao::passoPathfind(const QString &recurso, const QStri
     s.exigeId = false;
     s.logEnviaUrl = true;
     s.chaveLog = m.chaveRomaneio();
-    const qlonglong carga = qlonglong(m.vSequencialRomaneio);
-    s.gravaId = [carga, novoStatus](qint64) {
-        db::Statement(db::sqlResource(QStringLiteral("monitoring/GravaStatusMonitoramento")))
-            .bind(QStringLiteral("status"), novoStatus)
-            .bind(QStringLiteral("chave"), carga)
-            .exec();
-    };
+    s.gravaId = gravaStatusMonitoramento(qlonglong(m.vSequencialRomaneio), novoStatus);
     return s;
 }
 

@@ -4,7 +4,6 @@
 #include "LeituraResposta.h"
 #include "Linhas.h"
 #include "frame/Errors.h"
-#include "frame/db/Statement.h"
 
 #include <QJsonArray>
 #include <QTimeZone>
@@ -386,13 +385,7 @@ bool TrafegusViagem::mudaStatusViagem(const QString &recurso, int novoStatus)
     s.corpo = {{QStringLiteral("status_viagem"), QJsonObject{{QStringLiteral("id_novo_status"), cancela ? 2 : 1}}}};
     s.exigeId = false;
     s.teste = [](const RespostaPasso &resposta) { return resposta.status == 201; };
-    const qlonglong carga = qlonglong(m.vSequencialRomaneio);
-    s.gravaId = [carga, novoStatus](qint64) {
-        db::Statement(db::sqlResource(QStringLiteral("monitoring/GravaStatusMonitoramento")))
-            .bind(QStringLiteral("status"), novoStatus)
-            .bind(QStringLiteral("chave"), carga)
-            .exec();
-    };
+    s.gravaId = gravaStatusMonitoramento(qlonglong(m.vSequencialRomaneio), novoStatus);
     s.mensagemSucesso = cancela ? tr("Viagem Cancelada com sucesso!") : tr("Viagem Efetivada com sucesso!");
     s.mensagemFalha = cancela ? tr("Atenção! Falha no cancelamento da viagem - %1, verique no console de integração")
                               : tr("Atenção! Falha na efetivação da viagem - %1, verique no console de integração");

@@ -1,7 +1,9 @@
 #include "ImportFixture.h"
 
+#include "frame/db/Dataset.h"
 #include "host/Connection.h"
 #include "host/EmbeddedPostgres.h"
+#include "routing/import/TF_ImportacaoRotas.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -71,6 +73,22 @@ QVariant ImportFixture::scalar(const QString &sql) const
         value = query.value(0);
     }
     return value;
+}
+
+QString ImportFixture::joined(const QString &sql) const
+{
+    return scalar(QStringLiteral("SELECT string_agg(x, ' / ') FROM (") + sql + QStringLiteral(") t(x)")).toString();
+}
+
+QStringList ImportFixture::listed(const TF_ImportacaoRotas &importer)
+{
+    QStringList out;
+    const db::Dataset *list = importer.qryInconsistencias;
+    for (int row = 0; row < list->rowCount(); ++row)
+        out << QStringLiteral("%1|%2|%3")
+                   .arg(list->value(row, "SEQUENCIAL_PEDIDO").toLongLong())
+                   .arg(list->value(row, "PLACA").toString(), list->value(row, "DESCRICAO_INCONSISTENCIA").toString());
+    return out;
 }
 
 QString ImportFixture::storedSummary() const

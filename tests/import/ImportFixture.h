@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+namespace norda {
+class TF_ImportacaoRotas;
+}
+
 namespace norda::test {
 
 // The routing fixture's companies with a fleet (tests/data/import/frota.sql) and orders for the
@@ -25,6 +29,10 @@ public:
     QString writeFile(const QByteArray &content, const QString &name = QStringLiteral("RotasRoadnet.txt"));
     // First column of the first row, read on a connection of its own (the module's may be gone).
     QVariant scalar(const QString &sql) const;
+    // The values of a one-column query joined by " / " (empty when it has no row).
+    QString joined(const QString &sql) const;
+    // An importer window's inconsistency list as "order|plate|message" lines.
+    static QStringList listed(const TF_ImportacaoRotas &importer);
     // What an import leaves behind: return headers, loads, order links, stored inconsistencies and
     // orders on a load other than 1234; all zero when nothing was stored.
     QString storedSummary() const;

@@ -44,22 +44,9 @@ class ImportacaoPathfindRotasTest : public QObject {
         return monitoring ? importer->processaRetorno14_6(path, 5) : importer->processaRetorno(path, 5);
     }
 
-    QStringList listed() const
-    {
-        QStringList out;
-        db::Dataset *list = importer->qryInconsistencias;
-        for (int row = 0; row < list->rowCount(); ++row)
-            out << QStringLiteral("%1|%2|%3").arg(list->value(row, "SEQUENCIAL_PEDIDO").toLongLong())
-                       .arg(list->value(row, "PLACA").toString(), list->value(row, "DESCRICAO_INCONSISTENCIA").toString());
-        return out;
-    }
+    QStringList listed() const { return test::ImportFixture::listed(*importer); }
 
-    QString rows(const QString &sql) const
-    {
-        return fixture->scalar(QStringLiteral("SELECT coalesce(string_agg(x, ' / '), '') FROM (") + sql
-                               + QStringLiteral(") t(x)"))
-            .toString();
-    }
+    QString rows(const QString &sql) const { return fixture->joined(sql); }
 
     // The coordinates of clients 1 and 3 and of delivery place 1 ("-" for null).
     QString coordinates() const

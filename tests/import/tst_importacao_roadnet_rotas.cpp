@@ -36,21 +36,9 @@ class ImportacaoRoadnetRotasTest : public QObject {
     }
 
     // The window's list as "order|plate|message" lines.
-    QStringList listed() const
-    {
-        QStringList out;
-        db::Dataset *list = importer->qryInconsistencias;
-        for (int row = 0; row < list->rowCount(); ++row)
-            out << QStringLiteral("%1|%2|%3").arg(list->value(row, "SEQUENCIAL_PEDIDO").toLongLong())
-                       .arg(list->value(row, "PLACA").toString(), list->value(row, "DESCRICAO_INCONSISTENCIA").toString());
-        return out;
-    }
+    QStringList listed() const { return test::ImportFixture::listed(*importer); }
 
-    QString rows(const QString &sql) const
-    {
-        return fixture->scalar(QStringLiteral("SELECT string_agg(x, ' / ') FROM (") + sql + QStringLiteral(") t(x)"))
-            .toString();
-    }
+    QString rows(const QString &sql) const { return fixture->joined(sql); }
 
 private Q_SLOTS:
     void init()

@@ -31,11 +31,7 @@ class RouteImportTest : public QObject {
         return input;
     }
 
-    QString text(const QString &sql) const
-    {
-        return fixture->scalar(QStringLiteral("SELECT string_agg(x, ' / ') FROM (") + sql + QStringLiteral(") t(x)"))
-            .toString();
-    }
+    QString text(const QString &sql) const { return fixture->joined(sql); }
 
 private Q_SLOTS:
     void init()

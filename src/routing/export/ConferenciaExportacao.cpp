@@ -4,6 +4,7 @@
 #include "frame/TextHelpers.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
+#include "routing/Coordenadas.h"
 #include "routing/RoutingLayout.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QSqlQuery>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace norda::routing {
@@ -62,22 +62,6 @@ TextosDoLayout textosDoLayout(int layout)
     }
 }
 
-std::optional<double> numero(const QVariant &value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double n = value.toString().trimmed().replace(u',', u'.').toDouble(&ok);
-    if (!ok || !std::isfinite(n))
-        return std::nullopt;
-    return n;
-}
-
-bool coordenadasUsaveis(const QVariant &latitude, const QVariant &longitude)
-{
-    const auto lat = numero(latitude), lon = numero(longitude);
-    return lat && lon && std::abs(*lat) <= 90 && std::abs(*lon) <= 180 && (*lat != 0 || *lon != 0);
-}
 
 QString kg(double value) { return QString::number(value, 'f', 2); }
 
@@ -112,7 +96,7 @@ QList<Achado> achadosDoPedido(const PedidoConferido &p, int layout, const QVaria
     QList<Achado> achados;
     const auto achado = [&](TipoAchado tipo, const QString &mensagem) { achados << Achado{p.pedido, tipo, mensagem}; };
 
-    if (!coordenadasUsaveis(p.latitude, p.longitude))
+    if (!coordenadaDe(p.longitude, p.latitude))
         achado(TipoAchado::SemCoordenadas, tr("Cliente ou local de entrega sem coordenadas"));
     const QString cep = soNumeros(p.cep);
     if (cep.isEmpty())
@@ -121,13 +105,13 @@ QList<Achado> achadosDoPedido(const PedidoConferido &p, int layout, const QVaria
         achado(TipoAchado::CepInvalido, tr("CEP \"%1\" não tem 8 dígitos").arg(p.cep.trimmed()));
     if (p.rua.trimmed().isEmpty() || p.cidade.trimmed().isEmpty())
         achado(TipoAchado::SemRuaOuCidade, tr("Sem rua ou cidade"));
-    const auto peso = numero(p.peso);
+    const auto peso = numeroDoTexto(p.peso);
     if (!peso || *peso <= 0)
         achado(TipoAchado::PesoZero, tr("Peso zero ou ausente"));
-    const auto volume = numero(p.volume);
+    const auto volume = numeroDoTexto(p.volume);
     if (!volume || *volume <= 0)
         achado(TipoAchado::VolumeZero, tr("Volume zero"));
-    const auto capacidade = numero(capacidadeMaxima);
+    const auto capacidade = numeroDoTexto(capacidadeMaxima);
     if (peso && capacidade && *peso > *capacidade)
         achado(TipoAchado::PesoAcimaCapacidade,
                tr("Peso de %1 kg acima da capacidade do maior veículo ativo (%2 kg)").arg(kg(*peso), kg(*capacidade)));

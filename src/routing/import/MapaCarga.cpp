@@ -23,17 +23,6 @@ constexpr double kRaioParada = 9;
 constexpr double kLadoDeposito = 18;
 constexpr double kParteLista = 0.3;  // of the width, for the stops without coordinates
 
-std::optional<double> grau(const QVariant &value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double n = value.toString().trimmed().replace(u',', u'.').toDouble(&ok);
-    if (!ok || !std::isfinite(n))
-        return std::nullopt;
-    return n;
-}
-
 QList<QPointF> pontosDoMapa(const MapaCarga &mapa)
 {
     QList<QPointF> pontos;
@@ -46,14 +35,6 @@ QList<QPointF> pontosDoMapa(const MapaCarga &mapa)
 }
 
 } // namespace
-
-std::optional<QPointF> coordenadaDe(const QVariant &longitude, const QVariant &latitude)
-{
-    const auto lon = grau(longitude), lat = grau(latitude);
-    if (!lon || !lat || std::abs(*lat) > 90 || std::abs(*lon) > 180 || (*lat == 0 && *lon == 0))
-        return std::nullopt;
-    return QPointF(*lon, *lat);
-}
 
 QList<MapaCarga> mapasDoRetorno(qint64 idRetornoRoteirizador)
 {

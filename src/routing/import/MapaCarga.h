@@ -1,5 +1,7 @@
 #pragma once
 
+#include "routing/Coordenadas.h"
+
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -29,8 +31,7 @@ struct MapaCarga {
     QList<ParadaMapa> paradas;
 };
 
-// Coordinates text as the suite stores it ("-23.5505", "-23,5505"); none when not a usable point.
-std::optional<QPointF> coordenadaDe(const QVariant &longitude, const QVariant &latitude);
+using routing::coordenadaDe;
 
 // The loads of a return, in load order, with the depot of the return's company.
 QList<MapaCarga> mapasDoRetorno(qint64 idRetornoRoteirizador);
