@@ -8,12 +8,12 @@
 // include starting the process, connecting and checking the schema; that fixed cost is measured
 // on its own (a refused undo, best of three) and the ratios compare the work without it.
 
+#include "BenchDatabase.h"
 #include "frame/Errors.h"
 #include "frame/db/Database.h"
 #include "frame/db/Dataset.h"
 #include "frame/ui/Dialogs.h"
 #include "host/Connection.h"
-#include "host/EmbeddedPostgres.h"
 #include "host/SchemaLoader.h"
 #include "routing/OrderLists.h"
 #include "registry/CadastroSefaz.h"
@@ -29,7 +29,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -96,15 +95,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int orders = argc > 1 ? QByteArray(argv[1]).toInt() : 4000;
     try {
-        QTemporaryDir temp;
-        QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFile::ExeOther);
-        host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
-        cluster.start();
+        bench::BenchDatabase temp;
+        const host::EmbeddedPostgres &cluster = temp.cluster();
         {
-            host::runScript(cluster.connect(QStringLiteral("bench_admin"), QStringLiteral("postgres")),
-                            QStringLiteral("CREATE DATABASE bench"), QStringLiteral("CREATE DATABASE"));
-            QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("bench"));
-            host::applySchema(db);
+            QSqlDatabase db = temp.db();
             host::loadDemoData(db, orders, temp.filePath(QStringLiteral("export")));
             db::Database::attach(QStringLiteral("bench"));
             ui::Dialogs::install(std::make_unique<ui::ScriptedDialogs>());
@@ -182,8 +176,6 @@ int main(int argc, char *argv[])
                         importJanela, importLinha, importLinha - partida, (importLinha - partida) / importJanela);
             db::Database::detach();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-        cluster.stop();
         return 0;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", qPrintable(errorMessage(e)));

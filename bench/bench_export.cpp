@@ -7,12 +7,12 @@
 // list). The cluster runs with fsync off, so the journal's share of a durable server's commits is
 // not in these numbers: the row rides on the registration's COMMIT, its deletion is one more.
 
+#include "BenchDatabase.h"
 #include "frame/Errors.h"
 #include "frame/db/Database.h"
 #include "frame/db/Dataset.h"
 #include "frame/ui/Dialogs.h"
 #include "host/Connection.h"
-#include "host/EmbeddedPostgres.h"
 #include "host/SchemaLoader.h"
 #include "routing/OrderLists.h"
 #include "frame/NewFile.h"
@@ -29,7 +29,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -114,18 +113,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int pedidosDemo = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60000;
     try {
-        QTemporaryDir temp;
-        temp.setAutoRemove(true);
-        // The server's user (postgres, when run as root) must pass through the folder.
-        QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFile::ExeOther);
-        host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
-        cluster.start();
+        bench::BenchDatabase temp;
         {
-            // The program's role (no superuser) works in a database of its own.
-            host::runScript(cluster.connect(QStringLiteral("bench_admin"), QStringLiteral("postgres")),
-                            QStringLiteral("CREATE DATABASE bench"), QStringLiteral("CREATE DATABASE"));
-            QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("bench"));
-            host::applySchema(db);
+            QSqlDatabase db = temp.db();
             QElapsedTimer demo;
             demo.start();
             host::loadDemoData(db, pedidosDemo, temp.filePath(QStringLiteral("export")));
@@ -174,8 +164,6 @@ int main(int argc, char *argv[])
             pendentes.reset();
             db::Database::detach();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-        cluster.stop();
         return 0;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", qPrintable(errorMessage(e)));

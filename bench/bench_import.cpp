@@ -6,11 +6,11 @@
 // coordinates of a client; its floor adds the 250 expense headers and items and one coordinates
 // update per stop.
 
+#include "BenchDatabase.h"
 #include "frame/Errors.h"
 #include "frame/db/Database.h"
 #include "frame/ui/Dialogs.h"
 #include "host/Connection.h"
-#include "host/EmbeddedPostgres.h"
 #include "host/SchemaLoader.h"
 #include "PathfindLines.h"
 #include "routing/import/TF_ImportacaoPathFindRotas.h"
@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -249,16 +248,9 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     try {
-        QTemporaryDir temp;
-        // The server's user (postgres, when run as root) must pass through the folder.
-        QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFile::ExeOther);
-        host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
-        cluster.start();
+        bench::BenchDatabase temp;
         {
-            host::runScript(cluster.connect(QStringLiteral("bench_admin"), QStringLiteral("postgres")),
-                            QStringLiteral("CREATE DATABASE bench"), QStringLiteral("CREATE DATABASE"));
-            QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("bench"));
-            host::applySchema(db);
+            QSqlDatabase db = temp.db();
             host::loadDemoData(db, 2000, temp.filePath(QStringLiteral("export")));
             criaPedidos(db);
             const QString caminho = temp.filePath(QStringLiteral("RotasRoadnet.txt"));
@@ -323,8 +315,6 @@ int main(int argc, char *argv[])
                         importacaoPathfind / floorPathfind);
             db::Database::detach();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-        cluster.stop();
         return 0;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", qPrintable(errorMessage(e)));

@@ -7,6 +7,7 @@
 // default) repeats the measurement on the same data. With -e the plan of each statement (EXPLAIN
 // ANALYZE, BUFFERS) is printed before its first round.
 
+#include "BenchDatabase.h"
 #include "frame/Errors.h"
 #include "frame/Module.h"
 #include "frame/db/Database.h"
@@ -15,7 +16,6 @@
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/Dialogs.h"
 #include "host/Connection.h"
-#include "host/EmbeddedPostgres.h"
 #include "host/SchemaLoader.h"
 #include "routing/OrderLists.h"
 #include "routing/TF_IntegracaoPedidosRoteirizacao.h"
@@ -28,7 +28,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <algorithm>
@@ -122,16 +121,9 @@ int main(int argc, char *argv[])
     if (sizes.isEmpty())
         sizes = {10000, 50000};
 
-    QTemporaryDir temp(QStringLiteral("/tmp/norda-bench-XXXXXX"));
-    QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFile::ExeOther);
-    host::EmbeddedPostgres cluster(temp.filePath(QStringLiteral("pgdata")), {.durable = false});
     try {
-        cluster.start();
-        // The program's role (no superuser) works in a database of its own.
-        host::runScript(cluster.connect(QStringLiteral("bench_admin"), QStringLiteral("postgres")),
-                        QStringLiteral("CREATE DATABASE bench"), QStringLiteral("CREATE DATABASE"));
-        QSqlDatabase db = cluster.connect(QStringLiteral("bench"), QStringLiteral("bench"));
-        host::applySchema(db);
+        bench::BenchDatabase temp;
+        QSqlDatabase db = temp.db();
         module::load();
         db::Database::attach(QStringLiteral("bench"));
         ui::Dialogs::install(std::make_unique<ui::ScriptedDialogs>());
@@ -196,7 +188,6 @@ int main(int argc, char *argv[])
             host::runScript(db, QStringLiteral("DROP TABLE bench_floor"), QStringLiteral("floor table"));
         }
         module::libExit();
-        db.close();
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_pending_search: %s\n", e.what());
         return 1;
