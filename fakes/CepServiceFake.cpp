@@ -1,9 +1,9 @@
 #include "CepServiceFake.h"
 
 #include "FakeServer.h"
+#include "SoapStandIn.h"
 
 #include <QHash>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace norda::fakes {
@@ -33,64 +33,18 @@ const QList<Cep> &addressResults()
     return ceps;
 }
 
-struct SoapCall {
-    QString operation;
-    QHash<QString, QString> arguments;
-};
+// rpc/encoded, as the postal-code service answers.
+const soap::Style kStyle{"SOAP-ENV",
+                         {{"http://www.w3.org/2001/XMLSchema", "xsd"},
+                          {"http://www.w3.org/2001/XMLSchema-instance", "xsi"},
+                          {"http://schemas.xmlsoap.org/soap/encoding/", "SOAP-ENC"}}};
 
-// Reads the operation element of the body (the element in the service's namespace) and its arguments.
-SoapCall parseCall(const QByteArray &envelope)
-{
-    SoapCall call;
-    QXmlStreamReader xml(envelope);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.namespaceUri() == QLatin1String(CepServiceFake::ns)) {
-            call.operation = xml.name().toString();
-            while (xml.readNextStartElement()) {
-                const QString name = xml.name().toString();
-                call.arguments.insert(name, xml.readElementText());
-            }
-            break;
-        }
-    }
-    return call;
-}
-
-QByteArray envelope(const std::function<void(QXmlStreamWriter &)> &body)
-{
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    w.writeNamespace("http://schemas.xmlsoap.org/soap/envelope/", "SOAP-ENV");
-    w.writeNamespace("http://www.w3.org/2001/XMLSchema", "xsd");
-    w.writeNamespace("http://www.w3.org/2001/XMLSchema-instance", "xsi");
-    w.writeNamespace("http://schemas.xmlsoap.org/soap/encoding/", "SOAP-ENC");
-    w.writeStartElement("http://schemas.xmlsoap.org/soap/envelope/", "Envelope");
-    w.writeStartElement("http://schemas.xmlsoap.org/soap/envelope/", "Body");
-    body(w);
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
-}
-
-FakeReply fault(const QString &text)
-{
-    return FakeReply{500,
-                     envelope([&](QXmlStreamWriter &w) {
-                         w.writeStartElement("http://schemas.xmlsoap.org/soap/envelope/", "Fault");
-                         w.writeTextElement("faultcode", "SOAP-ENV:Server");
-                         w.writeTextElement("faultstring", text);
-                         w.writeEndElement();
-                     }),
-                     {{"Content-Type", "text/xml; charset=utf-8"}},
-                     0};
-}
+FakeReply fault(const QString &text) { return soap::fault(kStyle, QStringLiteral("SOAP-ENV:Server"), text); }
 
 FakeReply result(const QString &operation, const QList<Cep> &ceps)
 {
     return FakeReply{200,
-                     envelope([&](QXmlStreamWriter &w) {
+                     soap::envelope(kStyle, [&](QXmlStreamWriter &w) {
                          w.writeStartElement(CepServiceFake::ns, operation + "Response");
                          w.writeNamespace("urn:ActionWebService", "NS2");
                          w.writeStartElement("return");
@@ -126,7 +80,7 @@ void CepServiceFake::install(FakeServer &server) const
 {
     const QString key = m_accessKey;
     server.answer(QString::fromLatin1(path), [key](const ReceivedRequest &request) {
-        const SoapCall call = parseCall(request.body);
+        const soap::Call call = soap::readCall(request.body, CepServiceFake::ns);
         if (call.arguments.value(QStringLiteral("pHashAut")) != key)
             return fault(QStringLiteral("Chave de acesso inválida"));
         if (call.operation == u"ConsultaCep") {

@@ -1,9 +1,10 @@
 #include "VisilogFake.h"
 
+#include "SoapStandIn.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace norda::fakes {
@@ -18,51 +19,10 @@ struct VisilogFake::State {
 
 namespace {
 
-constexpr auto soapEnv = "http://schemas.xmlsoap.org/soap/envelope/";
+// document/literal.
+const soap::Style kStyle{"soap", {}};
 
-QByteArray envelope(const std::function<void(QXmlStreamWriter &)> &body)
-{
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    w.writeNamespace(soapEnv, "soap");
-    w.writeStartElement(soapEnv, "Envelope");
-    w.writeStartElement(soapEnv, "Body");
-    body(w);
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
-}
-
-FakeReply fault(const QString &text)
-{
-    return FakeReply{500,
-                     envelope([&](QXmlStreamWriter &w) {
-                         w.writeStartElement(soapEnv, "Fault");
-                         w.writeTextElement("faultcode", "soap:Client");
-                         w.writeTextElement("faultstring", text);
-                         w.writeEndElement();
-                     }),
-                     {{"Content-Type", "text/xml; charset=utf-8"}}};
-}
-
-// The arguments of the operation element (the body's element in the service's namespace).
-QHash<QString, QString> arguments(const QByteArray &body)
-{
-    QHash<QString, QString> found;
-    QXmlStreamReader xml(body);
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"getRotasPer"
-            && xml.namespaceUri() == QLatin1String(VisilogFake::ns)) {
-            while (xml.readNextStartElement()) {
-                const QString name = xml.name().toString();
-                found.insert(name, xml.readElementText());
-            }
-            break;
-        }
-    return found;
-}
+FakeReply fault(const QString &text) { return soap::fault(kStyle, QStringLiteral("soap:Client"), text); }
 
 bool authorised(const QString &seacAut, const QString &user, const QString &password)
 {
@@ -86,7 +46,7 @@ VisilogFake::VisilogFake(QString user, QString password) : m_state(std::make_sha
 
 QByteArray VisilogFake::resultEnvelope(const QString &result)
 {
-    return envelope([&](QXmlStreamWriter &w) {
+    return soap::envelope(kStyle, [&](QXmlStreamWriter &w) {
         w.writeDefaultNamespace(ns);
         w.writeStartElement(ns, "getRotasPerResponse");
         w.writeTextElement(ns, "getRotasPerResult", result);
@@ -112,7 +72,10 @@ void VisilogFake::install(FakeServer &server) const
             return state->replies.takeFirst();
         if (request.header("SOAPAction") != '"' + QByteArray(ns) + "getRotasPer\"")
             return fault(QStringLiteral("Operação desconhecida."));
-        const QHash<QString, QString> args = arguments(request.body);
+        const soap::Call call = soap::readCall(request.body, ns);
+        if (call.operation != u"getRotasPer")
+            return fault(QStringLiteral("Operação desconhecida."));
+        const QHash<QString, QString> &args = call.arguments;
         if (!authorised(args.value(QStringLiteral("SeacAut")), state->user, state->password))
             return fault(QStringLiteral("Usuário ou senha inválidos."));
         QString result;
