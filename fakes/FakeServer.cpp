@@ -1,5 +1,7 @@
 #include "FakeServer.h"
 
+#include <QJsonDocument>
+
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -13,6 +15,16 @@
 #include <stdexcept>
 
 namespace norda::fakes {
+
+FakeReply jsonReply(int status, const QByteArray &body)
+{
+    return FakeReply{status, body, {{"Content-Type", "application/json"}}, 0, false};
+}
+
+FakeReply jsonReply(int status, const QJsonObject &object)
+{
+    return jsonReply(status, QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
 
 QByteArray ReceivedRequest::header(const QByteArray &name) const
 {

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QUrl>
+#include <QJsonObject>
 #include <QUrlQuery>
 #include <functional>
 
@@ -22,6 +23,10 @@ struct FakeReply {
     int delayMs = 0;     // the answer leaves after this delay, without blocking the event loop
     bool drop = false;   // the connection is closed instead of answering
 };
+
+// A JSON answer with its status: the body as given, or the object written compact.
+FakeReply jsonReply(int status, const QByteArray &body);
+FakeReply jsonReply(int status, const QJsonObject &object);
 
 // What the server received.
 struct ReceivedRequest {

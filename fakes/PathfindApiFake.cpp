@@ -19,11 +19,6 @@ struct PathfindApiFake::State {
 
 namespace {
 
-FakeReply json(int status, const QJsonObject &object)
-{
-    return FakeReply{status, QJsonDocument(object).toJson(QJsonDocument::Compact), {{"Content-Type", "application/json"}}, 0};
-}
-
 QString path(const QString &tail) { return QString::fromLatin1(PathfindApiFake::base) + tail; }
 
 } // namespace
@@ -48,7 +43,7 @@ void PathfindApiFake::install(FakeServer &server) const
             if (!queue.isEmpty())
                 return queue.takeFirst();
             if (needsToken && (state->token.isEmpty() || request.header("Authorization") != "Bearer " + state->token.toUtf8()))
-                return json(401, {{"message", "Unauthorized"}});
+                return jsonReply(401, {{"message", "Unauthorized"}});
             return handler(request);
         };
     };
@@ -56,49 +51,49 @@ void PathfindApiFake::install(FakeServer &server) const
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();
         if (body.value(QStringLiteral("operationCode")).toString() != state->operationCode ||
             body.value(QStringLiteral("userCode")).toString() != state->userCode || body.value(QStringLiteral("uuid")).toString() != state->uuid)
-            return json(401, {{"message", "invalid credentials"}});
+            return jsonReply(401, {{"message", "invalid credentials"}});
         state->token = QString::number(QRandomGenerator::global()->generate64(), 36);
-        return json(200, {{"token", state->token}});
+        return jsonReply(200, {{"token", state->token}});
     }));
     server.answer(path(QStringLiteral("/routes/confirm-loading")), family(QStringLiteral("confirma"), true, [state](const ReceivedRequest &request) {
         const QJsonArray list = QJsonDocument::fromJson(request.body).array();
         const QJsonObject route = list.first().toObject();
         const QString id = route.value(QStringLiteral("idRoute")).toString();
         if (request.method != "POST" || list.size() != 1 || id.isEmpty() || !route.value(QStringLiteral("pois")).isArray())
-            return json(400, {{"message", "invalid body"}});
+            return jsonReply(400, {{"message", "invalid body"}});
         state->creations[QStringLiteral("confirma:") + id] += 1;
         QStringList pois;
         for (const QJsonValue &poi : route.value(QStringLiteral("pois")).toArray())
             pois << poi.toString();
         state->pois.insert(id, pois);
-        return json(200, {{"idRoute", id}});
+        return jsonReply(200, {{"idRoute", id}});
     }));
     server.answerPrefix(path(QStringLiteral("/routes/")), [state, family](const ReceivedRequest &request) {
         const QStringList parts = request.path.mid(path(QStringLiteral("/routes/")).size()).split(u'/');
         const QString id = QUrl::fromPercentEncoding(parts.value(0).toUtf8());
         if (parts.size() != 2 || id.isEmpty())
-            return json(404, {{"message", "not found"}});
+            return jsonReply(404, {{"message", "not found"}});
         if (parts.at(1) == u"release" && request.method == "POST")
             return family(QStringLiteral("libera"), true, [state, id](const ReceivedRequest &) {
                 state->creations[QStringLiteral("libera:") + id] += 1;
                 state->release.insert(id, QStringLiteral("REQUESTED"));
-                return json(202, {{"status", "REQUESTED"}});
+                return jsonReply(202, {{"status", "REQUESTED"}});
             })(request);
         if (parts.at(1) == u"release" && request.method == "GET")
             return family(QStringLiteral("consulta"), true, [state, id](const ReceivedRequest &) {
                 if (state->release.value(id).isEmpty())
-                    return json(200, {{"status", "NONE"}});
+                    return jsonReply(200, {{"status", "NONE"}});
                 state->release.insert(id, QStringLiteral("DONE"));
-                return json(200, {{"status", "DONE"}});
+                return jsonReply(200, {{"status", "DONE"}});
             })(request);
         if (parts.at(1) == u"revert" && request.method == "POST")
             return family(QStringLiteral("reverte"), true, [state, id](const ReceivedRequest &) {
                 if (state->release.value(id) != u"DONE")
-                    return json(409, {{"status", "NOT_RELEASED"}});
+                    return jsonReply(409, {{"status", "NOT_RELEASED"}});
                 state->release.remove(id);
-                return json(200, {{"status", "REVERTED"}});
+                return jsonReply(200, {{"status", "REVERTED"}});
             })(request);
-        return json(404, {{"message", "not found"}});
+        return jsonReply(404, {{"message", "not found"}});
     });
 }
 

@@ -27,15 +27,9 @@ struct RavexFake::State {
 
 namespace {
 
-FakeReply json(int status, const QJsonObject &object)
-{
-    return FakeReply{status, QJsonDocument(object).toJson(QJsonDocument::Compact),
-                     {{"Content-Type", "application/json; charset=utf-8"}}, 0};
-}
-
 FakeReply failure(int status, const QString &message)
 {
-    return json(status, {{"success", false}, {"message", message}});
+    return jsonReply(status, {{"success", false}, {"message", message}});
 }
 
 QString path(const char *tail)
@@ -112,7 +106,7 @@ void RavexFake::install(FakeServer &server) const
             state->creations[name + u':' + text(body, keyField)] += 1;
             if (name == u"pedido" && !state->planPlate.isEmpty())
                 state->unplanned << qMakePair(text(body, keyField), QDateTime::currentDateTime());
-            return json(200, {{"success", true}, {"data", ++state->nextId}});
+            return jsonReply(200, {{"success", true}, {"data", ++state->nextId}});
         });
     };
 
@@ -121,9 +115,9 @@ void RavexFake::install(FakeServer &server) const
         if (form.queryItemValue(QStringLiteral("grant_type"), QUrl::FullyDecoded) != u"password" ||
             form.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded) != state->user ||
             form.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded) != state->password)
-            return json(400, {{"error", "invalid_grant"}});
+            return jsonReply(400, {{"error", "invalid_grant"}});
         state->tokens << QString::number(QRandomGenerator::global()->generate64(), 36);
-        return json(200, {{"access_token", state->tokens.last()}, {"token_type", "bearer"}, {"expires_in", 7200}});
+        return jsonReply(200, {{"access_token", state->tokens.last()}, {"token_type", "bearer"}, {"expires_in", 7200}});
     }));
     server.answer(path("/tipos-veiculo"), registration(QStringLiteral("tipoVeiculo"), QStringLiteral("nome")));
     server.answer(path("/veiculos"), registration(QStringLiteral("veiculo"), QStringLiteral("placa")));
@@ -139,13 +133,13 @@ void RavexFake::install(FakeServer &server) const
             return failure(404, QStringLiteral("Pedido não encontrado"));
         state->creations[QStringLiteral("itensPedido:") + parts.at(0) + u'/' + text(body, QStringLiteral("produtoId")) + u'/' +
                          text(body, QStringLiteral("quantidade"))] += 1;
-        return json(200, {{"success", true}, {"data", ++state->nextId}});
+        return jsonReply(200, {{"success", true}, {"data", ++state->nextId}});
     }));
     server.answerPrefix(path("/transportadoras/"), family(QStringLiteral("transportadora"), true, [state](const ReceivedRequest &request) {
         const QString cnpj = QUrl::fromPercentEncoding(request.path.mid(path("/transportadoras/").size()).toUtf8());
         if (!state->carriers.contains(cnpj))
             return failure(404, QStringLiteral("Transportadora não encontrada"));
-        return json(200, {{"success", true}, {"data", QJsonObject{{"id", state->carriers.value(cnpj)}, {"cnpj", cnpj}}}});
+        return jsonReply(200, {{"success", true}, {"data", QJsonObject{{"id", state->carriers.value(cnpj)}, {"cnpj", cnpj}}}});
     }));
     auto created = [state](const QString &key) {
         state->creations[key] += 1;
@@ -158,14 +152,14 @@ void RavexFake::install(FakeServer &server) const
             return failure(400, QStringLiteral("Corpo inválido"));
         const int id = created(QStringLiteral("viagemFaturada:") + load);
         state->trips.insert(load, id);
-        return json(200, {{"success", true}, {"data", id}});
+        return jsonReply(200, {{"success", true}, {"data", id}});
     }));
     server.answerPrefix(path("/viagens-faturadas/identificador/"),
                         family(QStringLiteral("localizarViagemFaturada"), true, [state](const ReceivedRequest &request) {
                             const QString load = QUrl::fromPercentEncoding(request.path.mid(path("/viagens-faturadas/identificador/").size()).toUtf8());
                             if (!state->trips.contains(load))
                                 return failure(404, QStringLiteral("Viagem não encontrada"));
-                            return json(200, {{"success", true}, {"data", state->trips.value(load)}});
+                            return jsonReply(200, {{"success", true}, {"data", state->trips.value(load)}});
                         }));
     server.answerPrefix(path("/viagens-faturadas/"), [state, family, created](const ReceivedRequest &request) {
         const QStringList parts = request.path.mid(path("/viagens-faturadas/").size()).split(u'/');
@@ -176,30 +170,30 @@ void RavexFake::install(FakeServer &server) const
                 if (r.method != "PUT" || !body.value(QStringLiteral("motivoId")).isDouble() || trip.isEmpty())
                     return failure(400, QStringLiteral("Cancelamento inválido"));
                 state->cancelled << trip;
-                return json(200, {{"success", true}, {"data", true}});
+                return jsonReply(200, {{"success", true}, {"data", true}});
             })(request);
         if (parts.size() == 3 && parts.at(1) == u"entregas" && request.method == "GET")
             return family(QStringLiteral("localizarEntrega"), true, [state, trip, parts](const ReceivedRequest &) {
                 const QString key = trip + u'/' + parts.at(2);
                 if (!state->deliveries.contains(key))
                     return failure(404, QStringLiteral("Entrega não encontrada"));
-                return json(200, {{"success", true}, {"data", state->deliveries.value(key)}});
+                return jsonReply(200, {{"success", true}, {"data", state->deliveries.value(key)}});
             })(request);
         if (parts.size() == 2 && parts.at(1) == u"entregas" && request.method == "POST")
             return family(QStringLiteral("entrega"), true, [state, trip, body, created](const ReceivedRequest &) {
                 const QString key = trip + u'/' + text(body, QStringLiteral("pontoReferenciaId"));
                 const int id = created(QStringLiteral("entrega:") + key);
                 state->deliveries.insert(key, id);
-                return json(200, {{"success", true}, {"data", id}});
+                return jsonReply(200, {{"success", true}, {"data", id}});
             })(request);
         if (parts.size() == 4 && parts.at(1) == u"entregas" && parts.at(3) == u"notas" && request.method == "POST")
             return family(QStringLiteral("notaFiscal"), true, [parts, body, created](const ReceivedRequest &) {
-                return json(200, {{"success", true}, {"data", created(QStringLiteral("notaFiscal:") + parts.at(2) + u'/' + text(body, QStringLiteral("numero")))}});
+                return jsonReply(200, {{"success", true}, {"data", created(QStringLiteral("notaFiscal:") + parts.at(2) + u'/' + text(body, QStringLiteral("numero")))}});
             })(request);
         if (parts.size() == 6 && parts.at(1) == u"entregas" && parts.at(3) == u"notas" && parts.at(5) == u"itens" &&
             request.method == "POST")
             return family(QStringLiteral("itemNota"), true, [parts, body, created](const ReceivedRequest &) {
-                return json(200, {{"success", true}, {"data", created(QStringLiteral("itemNota:") + parts.at(4) + u'/' + text(body, QStringLiteral("referenciaItem")))}});
+                return jsonReply(200, {{"success", true}, {"data", created(QStringLiteral("itemNota:") + parts.at(4) + u'/' + text(body, QStringLiteral("referenciaItem")))}});
             })(request);
         return failure(404, QStringLiteral("Recurso não encontrado"));
     });
@@ -221,7 +215,7 @@ void RavexFake::install(FakeServer &server) const
                 data << QJsonObject{{"id", r.id},
                                     {"distanciaAjustadaemMetros", r.distanciaAjustadaemMetros},
                                     {"veiculo", QJsonObject{{"Placa", r.placa}}}};
-        return json(200, {{"success", true}, {"data", data}});
+        return jsonReply(200, {{"success", true}, {"data", data}});
     }));
     server.answerPrefix(path("/rotas/"), family(QStringLiteral("itensRota"), true, [state](const ReceivedRequest &request) {
         const QStringList parts = request.path.mid(path("/rotas/").size()).split(u'/');
@@ -232,7 +226,7 @@ void RavexFake::install(FakeServer &server) const
             QJsonArray data;
             for (const RouteOrder &o : r.pedidos)
                 data << QJsonObject{{"pedido", QJsonObject{{"numero", o.numero}, {"ordemCarregamento", o.ordemCarregamento}}}};
-            return json(200, {{"success", true}, {"data", data}});
+            return jsonReply(200, {{"success", true}, {"data", data}});
         }
         return failure(404, QStringLiteral("Rota não encontrada"));
     }));

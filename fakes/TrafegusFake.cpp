@@ -17,14 +17,9 @@ struct TrafegusFake::State {
 
 namespace {
 
-FakeReply json(int status, const QJsonObject &object)
-{
-    return FakeReply{status, QJsonDocument(object).toJson(QJsonDocument::Compact), {{"Content-Type", "application/json"}}, 0};
-}
-
 FakeReply error(int status, const QString &message)
 {
-    return json(status, {{"error", QJsonArray{QJsonObject{{"mensagem", message}}}}});
+    return jsonReply(status, {{"error", QJsonArray{QJsonObject{{"mensagem", message}}}}});
 }
 
 QString path(const QString &tail) { return QString::fromLatin1(TrafegusFake::base) + tail; }
@@ -63,7 +58,7 @@ void TrafegusFake::install(FakeServer &server) const
             const QString key = QUrl::fromPercentEncoding(request.path.mid(path(u'/' + collection + u'/').size()).toUtf8());
             if (request.method != "GET" || key.isEmpty() || !state->records.contains(collection + u'/' + key))
                 return error(404, QStringLiteral("Registro não encontrado"));
-            return json(200, {{"codigo", state->records.value(collection + u'/' + key)}});
+            return jsonReply(200, {{"codigo", state->records.value(collection + u'/' + key)}});
         }));
         server.answer(path(u'/' + collection), family(registration, [=](const ReceivedRequest &request) {
             const QJsonArray list = QJsonDocument::fromJson(request.body).object().value(member).toArray();
@@ -75,7 +70,7 @@ void TrafegusFake::install(FakeServer &server) const
             state->creations[registration + u':' + key] += 1;
             const int id = ++state->nextId;
             state->records.insert(collection + u'/' + key, id);
-            return json(201, {{idField, id}});
+            return jsonReply(201, {{idField, id}});
         }));
     };
     collection(QStringLiteral("veiculos"), QStringLiteral("buscaVeiculo"), QStringLiteral("veiculo"), QStringLiteral("veiculo"),
@@ -93,7 +88,7 @@ void TrafegusFake::install(FakeServer &server) const
         if (request.method != "POST" || list.size() != 1 || load.isEmpty())
             return error(400, QStringLiteral("Corpo inválido"));
         state->creations[QStringLiteral("viagem:") + load] += 1;
-        return json(201, {{"cod_viagem", ++state->nextId}});
+        return jsonReply(201, {{"cod_viagem", ++state->nextId}});
     }));
     server.answerPrefix(path(QStringLiteral("/viagens/")), family(QStringLiteral("statusViagem"), [state](const ReceivedRequest &request) {
         const QStringList parts = request.path.mid(path(QStringLiteral("/viagens/")).size()).split(u'/');
@@ -102,7 +97,7 @@ void TrafegusFake::install(FakeServer &server) const
         if (request.method != "PUT" || parts.size() != 2 || parts.at(1) != u"status" || parts.at(0).isEmpty() || !status.isDouble())
             return error(400, QStringLiteral("Pedido inválido"));
         state->tripStatus.insert(parts.at(0), status.toInt());
-        return json(201, {{"status", "ok"}});
+        return jsonReply(201, {{"status", "ok"}});
     }));
 }
 

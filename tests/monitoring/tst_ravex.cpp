@@ -25,14 +25,10 @@
 
 using namespace norda;
 using fakes::FakeReply;
+using fakes::jsonReply;
 using monitoring::CorLog;
 
 namespace {
-
-FakeReply jsonReply(int status, const QByteArray &body)
-{
-    return FakeReply{status, body, {{"Content-Type", "application/json"}}, 0, false};
-}
 
 struct Linha {
     QString texto;

@@ -23,14 +23,10 @@
 
 using namespace norda;
 using fakes::FakeReply;
+using fakes::jsonReply;
 using fakes::RavexFake;
 
 namespace {
-
-FakeReply jsonReply(int status, const QByteArray &body)
-{
-    return FakeReply{status, body, {{"Content-Type", "application/json"}}, 0, false};
-}
 
 const QString kFormato = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 

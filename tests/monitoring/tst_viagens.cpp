@@ -19,13 +19,9 @@
 
 using namespace norda;
 using fakes::FakeReply;
+using fakes::jsonReply;
 
 namespace {
-
-FakeReply jsonReply(int status, const QByteArray &body)
-{
-    return FakeReply{status, body, {{"Content-Type", "application/json"}}, 0, false};
-}
 
 // Load 900 of company 1: vehicle ABC1D23 of owner 1, driver 50, carrier 1, orders 901 (client 1)
 // and 902 (client 3), one authorised invoice per order (1234.56 and 10.00) with one item each.
