@@ -104,23 +104,15 @@ std::pair<QDate, QDate> periodo(const Opcoes &o, int dias)
     return {hoje.addDays(-dias), hoje};
 }
 
-// What an import stored and found: the return, the loads that received an order, and every
-// inconsistency; status 1 when there was any (a file import then stored nothing).
+// What an import stored and found: the return, the loads it wrote, and every inconsistency;
+// status 1 when there was any (a file import then stored nothing).
 void relataImportacao(Relato &relato, const routing::import::ReturnImport &retorno,
                       const routing::import::ImportResult &resultado)
 {
-    using routing::import::OrderOutcome;
     for (const routing::import::Inconsistency &i : resultado.inconsistencies)
         relato.inconsistencias << Relato::Inconsistencia{qint64(i.order), i.plate, i.load, i.message};
     relato.retorno = resultado.returnId;
-    qsizetype desfecho = 0;
-    for (qsizetype r = 0; r < retorno.routes.size() && r < resultado.loads.size(); ++r) {
-        bool recebeu = false;
-        for (qsizetype i = 0; i < retorno.routes.at(r).orders.size(); ++i, ++desfecho)
-            recebeu = recebeu || resultado.outcomes.value(desfecho, OrderOutcome::Refused) == OrderOutcome::Placed;
-        if (recebeu && resultado.returnId != 0)
-            relato.romaneios << resultado.loads.at(r);
-    }
+    relato.romaneios = resultado.storedLoads;
     if (resultado.count > 0) {
         relato.mensagens << (retorno.endMessage.isEmpty()
                                  ? QCoreApplication::translate("norda::TF_ImportacaoRotas",

@@ -150,9 +150,8 @@ bool ImportacaoRotasRavex::importaRota(const RotaRavex &rota, const QVariant &fr
     if (resultado.stoppedOnVehicle)
         falha(tr("Atenção! Veículo não cadastrado, verifique no console de integração"), rota.placa);
     m.vSequencialRomaneio = double(resultado.loads.value(0));
-    if (route.existingLoad == 0)
-        m_romaneiosCriados << resultado.loads;
-    else
+    m_romaneiosCriados << resultado.storedLoads;
+    if (route.existingLoad != 0)
         m.exibirLog(tr("Rota %1 já importada no romaneio %2").arg(rota.id).arg(route.existingLoad), CorLog::Destaque);
 
     const QString chave = getCamposJsonString(m_respostaItens.texto, QStringLiteral("id"));

@@ -22,7 +22,7 @@ public:
     explicit ImportacaoRotasRavex(IntegracaoMonitoramento &monitoramento) : m(monitoramento) {}
 
     void obterRotas();
-    // The loads the routes imported so far became (not those of routes imported before).
+    // The loads the routes imported so far created (not those of routes imported before).
     const QList<qint64> &romaneiosCriados() const { return m_romaneiosCriados; }
 
 private:

@@ -342,6 +342,7 @@ ImportResult RouteImport::run(const ReturnImport &input) const
 
     // Walk the routes as the return lists them; every check sees what the walk placed before it.
     QJsonArray loadRows, placed, coordinates, tolls;
+    QList<qint64> storedLoads;
     QList<qsizetype> tollRoutes;  // the route of each toll row
     QJsonArray lastLoadOrders;
     for (qsizetype r = 0; r < input.routes.size(); ++r) {
@@ -450,8 +451,10 @@ ImportResult RouteImport::run(const ReturnImport &input) const
                                               {QStringLiteral("numero"), *key}});
         }
         // A service import keeps only the new loads that received an order.
-        if (newLoad && (m_profile.fileImport || placed.size() > placedBefore))
+        if (newLoad && (m_profile.fileImport || placed.size() > placedBefore)) {
             loadRows.append(loadRow);
+            storedLoads << load;
+        }
     }
 
     // A file import with any inconsistency stores nothing: the rollback undoes the header.
@@ -514,6 +517,7 @@ ImportResult RouteImport::run(const ReturnImport &input) const
     }
     faultPoint("import.committed");
     result.returnId = returnId;
+    result.storedLoads = storedLoads;
     return result;
 }
 

@@ -131,6 +131,7 @@ struct ImportResult {
     int count = 0;              // orders not placed
     bool stoppedOnVehicle = false;  // the profile stops on an unknown vehicle and one was met
     QList<qint64> loads;        // in route order
+    QList<qint64> storedLoads;  // the new loads the committed import wrote, in route order
     QList<OrderOutcome> outcomes;  // one per order of the return, in return order
     QList<Inconsistency> inconsistencies;  // in the order they were found
 };
