@@ -3,7 +3,7 @@
 // generic-planner company and the window's default period, each order list (pending, blocked,
 // sent) three ways: the floor (the same rows read from a table created from the statement's
 // result), the bare statement with every row fetched, and the routing window's "Localizar" on the
-// list's tab (statement and grid fill, offscreen). Each time is the best of three; ROUNDS (1 by
+// list's tab (statement and grid fill, offscreen). Each time is the best of five; ROUNDS (1 by
 // default) repeats the measurement on the same data. With -e the plan of each statement (EXPLAIN
 // ANALYZE, BUFFERS) is printed before its first round.
 
@@ -40,7 +40,7 @@ using namespace norda;
 namespace {
 
 constexpr int kCompany = 1;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 
 // Best of a few runs, in milliseconds.
 double bestMs(const std::function<void()> &work)

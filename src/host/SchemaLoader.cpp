@@ -134,6 +134,10 @@ void loadDemoData(QSqlDatabase db, int orders, const QString &exportRoot)
     query.addBindValue(exportRoot);
     if (!query.exec())
         throw DatabaseError(query.lastError().databaseText(), query.lastQuery());
+    // The generator writes each order twice (insert, then its fate); a live database's autovacuum
+    // would have removed the dead versions and marked the pages visible before anyone searched.
+    exec(db, QStringLiteral("VACUUM (ANALYZE) norda_ven.pedido, norda_ven.item_pedido, norda_ven.pedido_integracao"),
+         QStringLiteral("VACUUM"));
     writeDemoReturns(db, exportRoot);
 }
 

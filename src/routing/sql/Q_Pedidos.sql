@@ -14,10 +14,11 @@
 --   unique order key per order (the register keeps every order ever sent, so it is never read
 --   whole). One scan instead of three branches keeps the row estimates small, so the plan stays
 --   cheap enough not to be compiled (JIT) on every search.
--- * itens joins those orders to their items (one probe of the item index per order: items carry no
---   company or date, so the candidate orders are the narrowest way in; products hashed) and sums
---   them with the item rules inlined as plain expressions. Orders whose items are all labelled
---   are dropped there.
+-- * itens reads the items of those orders in one scan of the item index with the candidates' keys
+--   as an array (items carry no company or date, so the candidate orders are the narrowest way in;
+--   one index scan walks the keys in order instead of a nested-loop probe per order, which cost
+--   about a quarter of the statement), hashes the products and sums the items with the rules
+--   inlined as plain expressions. Orders whose items are all labelled are dropped there.
 -- * telefones looks up one telephone per client entity through the inlinable telephone table
 --   function (an index probe, no SQL function call per row); so_numero is inlined too.
 -- * The address comes from the delivery place or the client by CASE: no subquery per row.
@@ -49,9 +50,9 @@ itens AS (
            coalesce(sum(norda_ven.item_volumes(i.expedido = 1, i, pr)), 0) AS total_qtde,
            coalesce(sum(norda_ven.item_peso(i, pr)), 0) AS total_peso,
            sum(coalesce(round(norda_ven.item_valor(i, pr), 2), 0)) AS valor_total
-      FROM candidatos c
-      JOIN norda_ven.item_pedido i ON i.sequencial_pedido = c.sequencial_pedido
+      FROM norda_ven.item_pedido i
       JOIN norda_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+     WHERE i.sequencial_pedido = ANY (ARRAY(SELECT c.sequencial_pedido FROM candidatos c))
      GROUP BY i.sequencial_pedido
     HAVING bool_or(i.rotulo IS NULL)
 ),

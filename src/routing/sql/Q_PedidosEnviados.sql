@@ -5,7 +5,8 @@
 -- Q_Pedidos.sql for the rules). The representative's code serves a re-send to Roadnet.
 --
 -- Plan: as Q_Pedidos.sql (one scan of the company's orders with the filter date picked by a CASE,
--- items joined to those orders only and summed with the rules inlined, one inlined telephone
+-- those orders' items read in one scan of the item index with their keys as an array and summed
+-- with the rules inlined, one inlined telephone
 -- lookup per client entity, the address picked by CASE). The register holds
 -- at most one row per order, so joining its row in state E both selects the order and gives the
 -- file name.
@@ -32,9 +33,9 @@ itens AS (
            coalesce(sum(norda_ven.item_volumes(i.expedido = 1, i, pr)), 0) AS total_qtde,
            coalesce(sum(norda_ven.item_peso(i, pr)), 0) AS total_peso,
            sum(coalesce(round(norda_ven.item_valor(i, pr), 2), 0)) AS valor_total
-      FROM candidatos c
-      JOIN norda_ven.item_pedido i ON i.sequencial_pedido = c.sequencial_pedido
+      FROM norda_ven.item_pedido i
       JOIN norda_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+     WHERE i.sequencial_pedido = ANY (ARRAY(SELECT c.sequencial_pedido FROM candidatos c))
      GROUP BY i.sequencial_pedido
     HAVING bool_or(i.rotulo IS NULL)
 ),

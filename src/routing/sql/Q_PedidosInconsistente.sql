@@ -4,8 +4,8 @@
 -- unlabelled item, whose SEFAZ status is B. The reason column reads Bloqueado na SEFAZ.
 -- Volumes, weight and value as in the pending list (see Q_Pedidos.sql for the rules).
 --
--- Plan: as Q_Pedidos.sql (the filter date picked by a CASE, items joined to the candidate orders
--- only and summed with the rules inlined, one inlined telephone lookup per client entity, the
+-- Plan: as Q_Pedidos.sql (the filter date picked by a CASE, the candidate orders' items read in one
+-- scan of the item index with their keys as an array and summed with the rules inlined, one inlined telephone lookup per client entity, the
 -- address picked by CASE), except that the orders come from the partial index of blocked orders
 -- (SEFAZ status B, written without coalesce so the planner matches the index), a few percent of
 -- the company's orders.
@@ -36,9 +36,9 @@ itens AS (
            coalesce(sum(norda_ven.item_volumes(i.expedido = 1, i, pr)), 0) AS total_qtde,
            coalesce(sum(norda_ven.item_peso(i, pr)), 0) AS total_peso,
            sum(coalesce(round(norda_ven.item_valor(i, pr), 2), 0)) AS valor_total
-      FROM candidatos c
-      JOIN norda_ven.item_pedido i ON i.sequencial_pedido = c.sequencial_pedido
+      FROM norda_ven.item_pedido i
       JOIN norda_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+     WHERE i.sequencial_pedido = ANY (ARRAY(SELECT c.sequencial_pedido FROM candidatos c))
      GROUP BY i.sequencial_pedido
     HAVING bool_or(i.rotulo IS NULL)
 ),
