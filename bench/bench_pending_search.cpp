@@ -17,6 +17,7 @@
 #include "frame/ui/Dialogs.h"
 #include "host/Connection.h"
 #include "host/SchemaLoader.h"
+#include "host/SuiteSession.h"
 #include "routing/OrderLists.h"
 #include "routing/TF_IntegracaoPedidosRoteirizacao.h"
 
@@ -137,7 +138,7 @@ int main(int argc, char *argv[])
                                                " WHERE schemaname LIKE 'norda%' LOOP EXECUTE format('ANALYZE %I.%I', t.schemaname,"
                                                " t.tablename); END LOOP; END $$"),
                             QStringLiteral("ANALYZE"));
-            host::runScript(db, QStringLiteral("SELECT norda.pkg_norda_set_empresa(%1)").arg(kCompany), QStringLiteral("company"));
+            host::prepareSuiteSession(db, kCompany);
 
             TF_IntegracaoPedidosRoteirizacao window;
             window.show();

@@ -33,6 +33,9 @@ void prepareSuiteSession(QSqlDatabase db, int company)
         }
     }
     exec(db, QStringLiteral("SELECT norda.set_nls_parameters()"));
+    // The module's statements are short searches and writes: compiling one (JIT) costs more than
+    // it saves, and the order lists' true row estimates would cross the compile threshold.
+    exec(db, QStringLiteral("SELECT set_config('jit', 'off', false)"));
     exec(db, QStringLiteral("SELECT norda.pkg_norda_set_empresa(?)"), QVariantList{company});
 }
 

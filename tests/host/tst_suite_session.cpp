@@ -47,6 +47,8 @@ private Q_SLOTS:
         host::prepareSuiteSession(database->db(), 1);
         QCOMPARE(currentUser(), role);
         QVERIFY(before != role);
+        // The session's other settings: no JIT compile of the module's statements.
+        QCOMPARE(db::Statement(QStringLiteral("SELECT current_setting('jit')")).scalar().toString(), QStringLiteral("off"));
     }
 
     // A name is taken exactly as written, never as SQL: quotes do not open an identifier and

@@ -9,11 +9,13 @@
 --
 -- Plan (what keeps it fast):
 -- * candidatos reads the company's orders once, with every order column the list shows: the
---   company's filter date is picked by a CASE, and the OR of the three date ranges (implied by
---   it) lets the (company, date) indexes narrow the scan; the register is an anti join probing its
---   unique order key per order (the register keeps every order ever sent, so it is never read
---   whole). One scan instead of three branches keeps the row estimates small, so the plan stays
---   cheap enough not to be compiled (JIT) on every search.
+--   company's filter date is chosen by three ranges, each gated by the company's filter code, so
+--   the planner estimates the period's orders from the date statistics (a CASE over the filter
+--   code got a default selectivity, a tenth of the real count, and plans sized for it); the OR of
+--   the three date ranges lets the (company, date) indexes narrow the scan. The register is an
+--   anti join, a probe of its unique order key per order or a hash of it, whichever the estimate
+--   favours. The module's session runs without JIT, so the true estimate does not buy a compile
+--   on every search.
 -- * itens reads the items of those orders in one scan of the item index with the candidates' keys
 --   as an array (items carry no company or date, so the candidate orders are the narrowest way in;
 --   one index scan walks the keys in order instead of a nested-loop probe per order, which cost
@@ -31,11 +33,9 @@ WITH candidatos AS MATERIALIZED (
       FROM norda_ven.parametros par
       JOIN norda_ven.pedido p ON p.codigo_empresa = par.codigo_empresa
      WHERE par.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
-       AND CASE par.roteirizar_pedidos_filtro
-             WHEN 'F' THEN p.data_faturamento
-             WHEN 'E' THEN p.data_emissao
-             WHEN 'T' THEN p.data_entrega
-           END BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
+       AND ((par.roteirizar_pedidos_filtro = 'F' AND p.data_faturamento BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date))
+            OR (par.roteirizar_pedidos_filtro = 'E' AND p.data_emissao BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date))
+            OR (par.roteirizar_pedidos_filtro = 'T' AND p.data_entrega BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)))
        AND (p.data_faturamento BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
             OR p.data_emissao BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
             OR p.data_entrega BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date))

@@ -4,10 +4,10 @@
 -- name of the file the order went in. Volumes, weight and value as in the pending list (see
 -- Q_Pedidos.sql for the rules). The representative's code serves a re-send to Roadnet.
 --
--- Plan: as Q_Pedidos.sql (one scan of the company's orders with the filter date picked by a CASE,
--- those orders' items read in one scan of the item index with their keys as an array and summed
--- with the rules inlined, one inlined telephone
--- lookup per client entity, the address picked by CASE). The register holds
+-- Plan: as Q_Pedidos.sql (one scan of the company's orders with the filter date chosen by three
+-- gated ranges the planner can estimate, those orders' items read in one scan of the item index
+-- with their keys as an array and summed with the rules inlined, one inlined telephone lookup per
+-- client entity, the address picked by CASE). The register holds
 -- at most one row per order, so joining its row in state E both selects the order and gives the
 -- file name.
 WITH candidatos AS MATERIALIZED (
@@ -18,11 +18,9 @@ WITH candidatos AS MATERIALIZED (
       JOIN norda_ven.pedido p ON p.codigo_empresa = par.codigo_empresa
       JOIN norda_ven.pedido_integracao pi ON pi.sequencial_pedido = p.sequencial_pedido
      WHERE par.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
-       AND CASE par.roteirizar_pedidos_filtro
-             WHEN 'F' THEN p.data_faturamento
-             WHEN 'E' THEN p.data_emissao
-             WHEN 'T' THEN p.data_entrega
-           END BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
+       AND ((par.roteirizar_pedidos_filtro = 'F' AND p.data_faturamento BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date))
+            OR (par.roteirizar_pedidos_filtro = 'E' AND p.data_emissao BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date))
+            OR (par.roteirizar_pedidos_filtro = 'T' AND p.data_entrega BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)))
        AND (p.data_faturamento BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
             OR p.data_emissao BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
             OR p.data_entrega BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date))

@@ -4,9 +4,10 @@
 -- unlabelled item, whose SEFAZ status is B. The reason column reads Bloqueado na SEFAZ.
 -- Volumes, weight and value as in the pending list (see Q_Pedidos.sql for the rules).
 --
--- Plan: as Q_Pedidos.sql (the filter date picked by a CASE, the candidate orders' items read in one
--- scan of the item index with their keys as an array and summed with the rules inlined, one inlined telephone lookup per client entity, the
--- address picked by CASE), except that the orders come from the partial index of blocked orders
+-- Plan: as Q_Pedidos.sql (the filter date chosen by three gated ranges the planner can estimate,
+-- the candidate orders' items read in one scan of the item index with their keys as an array and
+-- summed with the rules inlined, one inlined telephone lookup per client entity, the address
+-- picked by CASE), except that the orders come from the partial index of blocked orders
 -- (SEFAZ status B, written without coalesce so the planner matches the index), a few percent of
 -- the company's orders.
 WITH candidatos AS MATERIALIZED (
@@ -17,11 +18,9 @@ WITH candidatos AS MATERIALIZED (
       FROM norda_ven.parametros par
       JOIN norda_ven.pedido p ON p.codigo_empresa = par.codigo_empresa
      WHERE par.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
-       AND CASE par.roteirizar_pedidos_filtro
-             WHEN 'F' THEN p.data_faturamento
-             WHEN 'E' THEN p.data_emissao
-             WHEN 'T' THEN p.data_entrega
-           END BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
+       AND ((par.roteirizar_pedidos_filtro = 'F' AND p.data_faturamento BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date))
+            OR (par.roteirizar_pedidos_filtro = 'E' AND p.data_emissao BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date))
+            OR (par.roteirizar_pedidos_filtro = 'T' AND p.data_entrega BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)))
        AND (p.data_faturamento BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
             OR p.data_emissao BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
             OR p.data_entrega BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date))
