@@ -69,9 +69,9 @@ public:
             }
         }
         if (!m_returns.isEmpty()) {
-            processVisilogReturn();
+            processServiceReturn(2); // Visilog
             processPathfindReturn();
-            processRavexReturns();
+            processServiceReturn(4); // Ravex
             walkTripOperations();
             processReturns();
         }
@@ -122,32 +122,20 @@ private:
         return true;
     }
 
-    // The Visilog company's routes read from the route service (the demo's stand-in) and imported,
-    // then the loads they created.
-    void processVisilogReturn()
+    // A service company's routes fetched and imported with "&Processar Retorno" (Visilog's from the
+    // route service, Ravex's planned for the orders the tour sent it, the monitoring window's log
+    // pictured), then the new load's details.
+    void processServiceReturn(int company)
     {
-        if (!showReturnsOf(2))
+        if (!showReturnsOf(company))
             return;
+        const QString prefix = QStringLiteral("empresa%1-").arg(company);
         auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
-        answering(QStringLiteral("empresa2-retorno"), {}, [processar] { processar->click(); });
+        answering(prefix + QStringLiteral("retorno"), {}, [processar] { processar->click(); });
         selectLastReturn();
-        snap(QStringLiteral("empresa2-retorno-importado"));
+        snap(prefix + QStringLiteral("retorno-importado"));
         auto *detalhes = part<QAbstractButton>("btnDetalhesRota");
-        answering(QStringLiteral("empresa2-detalhes"), {}, [detalhes] { detalhes->click(); });
-    }
-
-    // The Ravex company's returns: the routes Ravex planned for the orders the tour sent it become
-    // loads (the monitoring window's log pictured), listed with their details.
-    void processRavexReturns()
-    {
-        if (!showReturnsOf(4))
-            return;
-        auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
-        answering(QStringLiteral("empresa4-retorno"), {}, [processar] { processar->click(); });
-        selectLastReturn();
-        snap(QStringLiteral("empresa4-retorno-importado"));
-        auto *detalhes = part<QAbstractButton>("btnDetalhesRota");
-        answering(QStringLiteral("empresa4-detalhes"), {}, [detalhes] { detalhes->click(); });
+        answering(prefix + QStringLiteral("detalhes"), {}, [detalhes] { detalhes->click(); });
     }
 
     // The Roadnet company's returns: the list, a return processed from the demo's file, its
@@ -176,15 +164,8 @@ private:
     // The Pathfind company's return: processed from the demo's file, and its loads shown.
     void processPathfindReturn()
     {
-        auto *companies = part<QComboBox>("cmbEmpresa");
-        const int pathfind = companies->findData(3);
-        if (pathfind < 0)
+        if (!showReturnsOf(3))
             return;
-        companies->setCurrentIndex(pathfind);
-        Q_EMIT companies->activated(pathfind);
-        part<QTabWidget>("pgPrincipal")->setCurrentWidget(part<QWidget>("tabPedidos"));
-        part<QTabWidget>("pgPedidos")->setCurrentWidget(part<QWidget>("tabPedidoRoteirizado"));
-        part<QAbstractButton>("B_Localizar")->click();
         auto *grid = part<QWidget>("cxGridRotaDBTableView1")->findChild<QTableView *>();
         const int before = grid ? grid->model()->rowCount() : 0;
         auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
