@@ -5,6 +5,7 @@
 #include "Linhas.h"
 #include "frame/Errors.h"
 #include "frame/db/Statement.h"
+#include "routing/import/ImportadoresRetorno.h"
 #include "routing/import/RouteImport.h"
 
 #include <QSqlQuery>
@@ -74,9 +75,7 @@ void ImportacaoRotasRavex::obterRotas()
         m.exibirLog(tr("Nenhuma Roteirização Disponível..."), CorLog::Destaque);
     else
         m.exibirLog(tr("Rotas Localizadas"), CorLog::Preto);
-    const QVariant frete = db::Statement(db::sqlResource(QStringLiteral("monitoring/Q_FretePadrao")))
-                               .bind(QStringLiteral("codigo_empresa"), m.vCodigoEmpresa)
-                               .scalar();
+    const QVariant frete = routing::import::fretePadrao(m.vCodigoEmpresa);
     for (const RotaRavex &rota : std::as_const(rotas.itens))
         if (!importaRota(rota, frete))
             return;  // the remaining routes, and the pointer, wait for the next fetch

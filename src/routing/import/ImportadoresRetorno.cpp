@@ -28,11 +28,13 @@ ReturnImport retornoDaEmpresa(int codigoEmpresa, const QString &nomeArquivo, con
     input.company = codigoEmpresa;
     input.fileName = nomeArquivo;
     input.file = bytes;
-    input.defaultFreight = parametro(codigoEmpresa, "frete_padrao");
+    input.defaultFreight = fretePadrao(codigoEmpresa);
     return input;
 }
 
 } // namespace
+
+QVariant fretePadrao(int codigoEmpresa) { return parametro(codigoEmpresa, "frete_padrao"); }
 
 QByteArray leArquivoRetorno(const QString &caminho)
 {

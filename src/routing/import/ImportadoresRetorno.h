@@ -16,6 +16,9 @@ namespace norda::routing::import {
 // Reads a return file whole; throws NordaError naming the file when it cannot be read.
 QByteArray leArquivoRetorno(const QString &caminho);
 
+// The freight mode (FRETE_PADRAO) the company's new loads take.
+QVariant fretePadrao(int codigoEmpresa);
+
 struct ImportadorArquivo {
     const ImportProfile *perfil;
     // Reads the file's bytes (named by `caminho`) into the return to import for the company;
