@@ -23,6 +23,7 @@ constexpr double kRaioParada = 9;
 constexpr double kLadoDeposito = 18;
 constexpr double kParteLista = 0.3;  // of the width, for the stops without coordinates
 
+// The depot, then the stops that have coordinates, in delivery order.
 QList<QPointF> pontosDoMapa(const MapaCarga &mapa)
 {
     QList<QPointF> pontos;
@@ -106,11 +107,8 @@ void desenhaMapa(QPainter &painter, const QRectF &area, const MapaCarga &mapa)
     const QRectF mapaArea = areaDoMapa(mapa, area);
     const ProjecaoMapa projecao(mapa, mapaArea);
     QPolygonF caminho;
-    if (mapa.deposito)
-        caminho << projecao.ponto(*mapa.deposito);
-    for (const ParadaMapa &parada : mapa.paradas)
-        if (parada.coordenada)
-            caminho << projecao.ponto(*parada.coordenada);
+    for (const QPointF &coordenada : pontosDoMapa(mapa))
+        caminho << projecao.ponto(coordenada);
     painter.setPen(QPen(QColor::fromRgb(kCorLinha), 2));
     painter.drawPolyline(caminho);
 
