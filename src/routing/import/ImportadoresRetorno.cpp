@@ -36,6 +36,8 @@ ReturnImport retornoDaEmpresa(int codigoEmpresa, const QString &nomeArquivo, con
 
 QVariant fretePadrao(int codigoEmpresa) { return parametro(codigoEmpresa, "frete_padrao"); }
 
+int tipoDespesaPedagio(const QVariant &parametro) { return parametro.toDouble() > 0 ? parametro.toInt() : 0; }
+
 QByteArray leArquivoRetorno(const QString &caminho)
 {
     QFile file(caminho);
@@ -53,8 +55,7 @@ std::optional<ImportadorArquivo> importadorDeArquivo(int codigoEmpresa, int layo
     case RoutingLayout::Roadnet: return ImportadorArquivo{&ImportProfile::roadnet(), leRetornoRoadnet};
     case RoutingLayout::Pathfind: {
         const PathfindVersion versao = versaoPathfind(codigoEmpresa);
-        const QVariant pedagio = parametro(codigoEmpresa, "id_tipo_despesa_pedagio");
-        const int tipoDespesa = pedagio.toDouble() > 0 ? pedagio.toInt() : 0;
+        const int tipoDespesa = tipoDespesaPedagio(parametro(codigoEmpresa, "id_tipo_despesa_pedagio"));
         return ImportadorArquivo{&ImportProfile::pathfind(),
                                  [versao, tipoDespesa](const QString &caminho, const QByteArray &bytes, int empresa) {
                                      return leRetornoPathfind(caminho, bytes, empresa, versao, tipoDespesa);

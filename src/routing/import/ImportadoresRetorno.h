@@ -19,6 +19,10 @@ QByteArray leArquivoRetorno(const QString &caminho);
 // The freight mode (FRETE_PADRAO) the company's new loads take.
 QVariant fretePadrao(int codigoEmpresa);
 
+// The expense type a Pathfind route's toll is recorded under, from the parameter
+// ID_TIPO_DESPESA_PEDAGIO: 0 (no toll recorded) unless it is a positive number.
+int tipoDespesaPedagio(const QVariant &parametro);
+
 struct ImportadorArquivo {
     const ImportProfile *perfil;
     // Reads the file's bytes (named by `caminho`) into the return to import for the company;

@@ -28,8 +28,7 @@ int TF_ImportacaoPathFindRotas::importaArquivo(const QString &path, int codigoEm
     return importa(ImportProfile::pathfind(), [&] {
         const QByteArray bytes = leArquivoRetorno(path);
         try {
-            return leRetornoPathfind(path, bytes, codigoEmpresa, version,
-                                     idTipoDespesaPedagio.toDouble() > 0 ? idTipoDespesaPedagio.toInt() : 0);
+            return leRetornoPathfind(path, bytes, codigoEmpresa, version, tipoDespesaPedagio(idTipoDespesaPedagio));
         } catch (const PathfindHeaderError &e) {
             ui::Dialogs::instance().information(e.message());
             throw SilentAbort();
