@@ -93,8 +93,8 @@ int AbaRoteirizados::layoutCode() const
 
 void AbaRoteirizados::atualizaLayout(int layoutCode)
 {
-    const bool temImportador = layoutCode == RoutingLayout::Roadnet || layoutCode == RoutingLayout::Visilog
-        || layoutCode == RoutingLayout::Pathfind || layoutCode == RoutingLayout::Ravex;
+    // Every layout whose returns are listed has an importer.
+    const bool temImportador = RoutingLayout(layoutCode).showsRouteReturns();
     m_janela->B_ProcessarRetorno->setEnabled(temImportador);
     m_janela->B_ProcessarRetorno->setToolTip(
         temImportador ? tr("Processar Arquivo de Retorno")
@@ -128,8 +128,7 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
     if (!dialogs.question(tr("Deseja Confirmar o Processo de Retorno?")))
         return;
     const int layout = layoutCode();
-    if (layout != RoutingLayout::Roadnet && layout != RoutingLayout::Visilog && layout != RoutingLayout::Pathfind
-        && layout != RoutingLayout::Ravex)
+    if (!RoutingLayout(layout).showsRouteReturns())
         return;
     const int empresa = m_janela->selectedCompany().toInt();
     if (empresa == 0) {
