@@ -11,9 +11,8 @@ namespace norda::fakes {
 struct RavexFake::State {
     QString user;
     QString password;
-    QHash<QString, QList<FakeReply>> scripted;
+    FamilyScripts scripts;
     QHash<QString, int> creations;
-    QHash<QString, int> lost;  // family -> answers still to drop (the first one served)
     QHash<QString, int> carriers;
     QList<Route> routes;
     QHash<QString, int> trips;       // load number -> trip id
@@ -57,16 +56,25 @@ RavexFake::RavexFake(QString user, QString password) : m_state(std::make_shared<
     m_state->password = std::move(password);
 }
 
-void RavexFake::script(const QString &family, const FakeReply &reply) const { m_state->scripted[family] << reply; }
-void RavexFake::dropNext(const QString &family) const
+void RavexFake::script(const QString &family, const FakeReply &reply) const { m_state->scripts.instead[family] << reply; }
+void RavexFake::dropNext(const QString &family, int times) const
 {
     FakeReply drop;
     drop.drop = true;
-    for (int i = 0; i < 3; ++i)
-        m_state->scripted[family] << drop;
+    for (int i = 0; i < times; ++i)
+        script(family, drop);
 }
-void RavexFake::loseNextAnswer(const QString &family) const { m_state->lost[family] = 3; }
-void RavexFake::clearScripts() const { m_state->scripted.clear(); }
+void RavexFake::replaceNextAnswer(const QString &family, const FakeReply &reply) const
+{
+    m_state->scripts.afterServing[family] << reply;
+}
+void RavexFake::loseNextAnswer(const QString &family) const
+{
+    FakeReply drop;
+    drop.drop = true;
+    replaceNextAnswer(family, drop);
+}
+void RavexFake::clearScripts() const { m_state->scripts.clear(); }
 int RavexFake::creations(const QString &key) const { return m_state->creations.value(key); }
 QHash<QString, int> RavexFake::creationCounts() const { return m_state->creations; }
 void RavexFake::addCarrier(const QString &cnpjCpf, int id) const { m_state->carriers.insert(cnpjCpf, id); }
@@ -82,19 +90,12 @@ void RavexFake::install(FakeServer &server) const
     // Wraps a family's handler: scripted answers first, then the bearer check.
     auto family = [state](const QString &name, bool needsToken, FakeServer::Handler handler) {
         return [state, name, needsToken, handler](const ReceivedRequest &request) {
-            QList<FakeReply> &queue = state->scripted[name];
-            if (!queue.isEmpty())
-                return queue.takeFirst();
-            if (needsToken && (state->tokens.isEmpty() || request.header("Authorization") != "Bearer " + state->tokens.last().toUtf8()))
-                return failure(401, QStringLiteral("Unauthorized"));
-            if (int &lost = state->lost[name]; lost > 0) {
-                if (lost-- == 3)
-                    handler(request);
-                FakeReply drop;
-                drop.drop = true;
-                return drop;
-            }
-            return handler(request);
+            return state->scripts.run(name, [&] {
+                if (needsToken &&
+                    (state->tokens.isEmpty() || request.header("Authorization") != "Bearer " + state->tokens.last().toUtf8()))
+                    return failure(401, QStringLiteral("Unauthorized"));
+                return handler(request);
+            });
         };
     };
     // A registration: counts the creation under its key and answers the new id.

@@ -1,6 +1,8 @@
 #include "RavexViagemFaturada.h"
 
 #include "IntegracaoMonitoramento.h"
+#include "JsonFields.h"
+#include "LeituraResposta.h"
 #include "Linhas.h"
 #include "frame/FaultPoint.h"
 #include "frame/SharedRoutines.h"
@@ -31,7 +33,6 @@ RequestStep RavexViagemFaturada::passoRavex(const QString &recurso, const QStrin
     s.pendente = pendente;
     s.campoIdAlternativo = QStringLiteral("id");
     s.marcaErro = true;
-    s.gravaFalha = true;
     s.recusa = RequestStep::Recusa::RetornaFalso;
     s.erro = RequestStep::Erro::RetornaFalso;
     return s;
@@ -228,6 +229,21 @@ bool RavexViagemFaturada::localizarEntrega(const QString &viagem, const QVariant
                        {QStringLiteral(":id_integracao_ravex_pedido"), t(entrega, "PONTOREFERENCIAID")}};
     if (!temId(entrega, "ID_ENTREGA_MONITORAMENTO"))
         s.gravaId = gravaIdSql("GravaIdEntrega", entrega.value(QStringLiteral("SEQUENCIAL_PEDIDO")));
+    // The lookup is by client: a delivery found is this order's only when no other order of the
+    // load holds it and, when the answer tells its sequence, the sequence is this order's.
+    s.teste = [this, entrega, s](const RespostaPasso &resposta) {
+        if (resposta.status != 200 || getCamposJsonString(resposta.texto, QStringLiteral("success")) != u"true")
+            return false;
+        const QString sequencia = getCamposJsonString(resposta.texto, QStringLiteral("sequencia"));
+        if (!sequencia.isEmpty() && sequencia != t(entrega, "SEQUENCIA"))
+            return false;
+        return db::Statement(db::sqlResource(QStringLiteral("monitoring/Q_EntregaDeOutroPedido")))
+            .bind(QStringLiteral("sequencial_romaneio"), qlonglong(m.vSequencialRomaneio))
+            .bind(QStringLiteral("sequencial_pedido"), entrega.value(QStringLiteral("SEQUENCIAL_PEDIDO")))
+            .bind(QStringLiteral("id"), idDaResposta(resposta.texto, s).toLongLong())
+            .scalar()
+            .isNull();
+    };
     s.recusa = RequestStep::Recusa::NaoEncontrado;
     s.mensagemSucesso = tr("Entrega encontrada");
     s.mensagemFalha = tr("Atenção! Falha no Localiza Entrega - %1, verifique no console de integração");
@@ -283,6 +299,7 @@ bool RavexViagemFaturada::notasFiscais()
 bool RavexViagemFaturada::enviarNotasFiscais(const QVariantMap &nota)
 {
     RequestStep s = passoRavex(QStringLiteral("enviarNotasFiscais"), QStringLiteral("Envio de Nota Fiscal Pendente"));
+    s.semConsulta = true;
     s.substituicoes = {{QStringLiteral(":id_viagem_monitoramento"), t(nota, "ID_VIAGEM_MONITORAMENTO")},
                        {QStringLiteral(":id_entrega_monitoramento"), t(nota, "NUMEROPEDIDO")}};
     s.corpo = corpoNota(nota);
@@ -321,6 +338,7 @@ bool RavexViagemFaturada::itensPendentes(const QVariantMap &nota, const QString 
 bool RavexViagemFaturada::enviarItemNotaFiscal(const QVariantMap &nota, const QString &idNota, const QVariantMap &item)
 {
     RequestStep s = passoRavex(QStringLiteral("enviarItensNotasFiscais"), QStringLiteral("Envio de Itens da Nota Fiscal Pendente"));
+    s.semConsulta = true;
     s.substituicoes = {{QStringLiteral(":id_viagem_monitoramento"), t(nota, "ID_VIAGEM_MONITORAMENTO")},
                        {QStringLiteral(":id_entrega_monitoramento"), t(nota, "NUMEROPEDIDO")},
                        {QStringLiteral(":id_integracao_monitoramento_nota"), idNota}};

@@ -276,43 +276,58 @@ private Q_SLOTS:
 
     void hardStepFailure_data()
     {
-        QTest::addColumn<FakeReply>("reply");  // drop: every attempt of the request is dropped
+        QTest::addColumn<FakeReply>("reply");  // drop: the connection closes without an answer
         QTest::addColumn<QString>("situacao");
-        QTest::newRow("HTTP 500") << FakeReply{500, "Internal Server Error", {}, 0, false} << "Integração Pendente (Servidor)";
-        QTest::newRow("HTTP 404") << jsonReply(404, "{\"success\":false}") << "Integração Pendente (Cliente)";
-        QTest::newRow("not JSON") << FakeReply{200, "<html>erro</html>", {}, 0, false} << "Integração Pendente (Falha)";
+        // The answer may hide a registration Ravex made (no lookup exists): outcome unknown.
+        QTest::addColumn<bool>("desconhecido");
+        QTest::newRow("HTTP 500") << FakeReply{500, "Internal Server Error", {}, 0, false} << "Integração Pendente (Servidor)"
+                                  << false;
+        QTest::newRow("HTTP 404") << jsonReply(404, "{\"success\":false}") << "Integração Pendente (Cliente)" << false;
+        QTest::newRow("not JSON") << FakeReply{200, "<html>erro</html>", {}, 0, false} << "Integração Pendente (Falha)" << true;
         QTest::newRow("success false") << jsonReply(200, "{\"success\":false,\"message\":\"Nome duplicado\"}")
-                                       << "Integração Pendente (Falha)";
-        QTest::newRow("success without id") << jsonReply(200, "{\"success\":true}") << "Integração Pendente (Falha)";
+                                       << "Integração Pendente (Falha)" << false;
+        QTest::newRow("success without id") << jsonReply(200, "{\"success\":true}") << "Integração Pendente (Falha)" << true;
         QTest::newRow("id not a scalar") << jsonReply(200, "{\"success\":true,\"data\":{\"x\":1}}")
-                                         << "Integração Pendente (Falha)";
-        QTest::newRow("dropped connection") << FakeReply{200, {}, {}, 0, true} << "Integração Pendente (Falha)";
+                                         << "Integração Pendente (Falha)" << true;
+        QTest::newRow("dropped connection") << FakeReply{200, {}, {}, 0, true} << "Integração Pendente (Falha)" << true;
     }
     void hardStepFailure()
     {
         // The client group fails: the send stops there, nothing is stored, a failure row is written;
-        // the next send registers the group once and goes on.
+        // the next send registers the group once and goes on, after asking when the outcome is unknown.
         QFETCH(FakeReply, reply);
         QFETCH(QString, situacao);
+        QFETCH(bool, desconhecido);
         pedido100();
-        if (reply.drop)
-            f->ravex.dropNext("grupoReferencia");
-        else
-            f->ravex.script("grupoReferencia", reply);
+        f->ravex.script("grupoReferencia", reply);
         const QString log = enviaPedido(100);
         f->ravex.clearScripts();
         QVERIFY2(log.contains(QStringLiteral("Atenção! Falha no Envio do Grupo de Referência - ")), qPrintable(log));
         QVERIFY(log.contains(QStringLiteral("Operação abortada.")));
+        QCOMPARE(log.contains(QStringLiteral("Resultado desconhecido: o envio pode ter chegado ao serviço")), desconhecido);
         QVERIFY(f->scalar("SELECT id_integracao_ravex FROM norda_fin.tipo_cliente WHERE sequencial_tipo_cliente = 1").isNull());
         QCOMPARE(f->requestsOn("/pontos-referencia"), 0);
+        const QString identificador = QString::fromUtf8(desconhecido ? "Resultado Desconhecido - " : "") +
+                                      QStringLiteral("Envio de Grupo de Referência Pendente INCLUSÃO");
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_mat.integracao_log l JOIN norda_mat.integracao_recurso r"
                                       " USING (id_integracao_recurso) WHERE r.nome_recurso = 'enviarGrupoReferencia'"
-                                      " AND l.identificador = 'Envio de Grupo de Referência Pendente INCLUSÃO'"
+                                      " AND l.identificador = '%2'"
                                       " AND l.situacao = '%1' AND l.resolve_integracao = 1 AND l.json_envio = '{\"nome\":\"Varejo\"}'")
-                           .arg(situacao)),
+                           .arg(situacao, identificador)),
                  1);
+        QCOMPARE(count("SELECT count(*) FROM norda_mat.integracao_log"), 2);  // the token's and the failure's
+        if (desconhecido) {
+            // Not sent again unasked; the user declines, then agrees.
+            const qsizetype antes = f->requestsOn("/grupos-referencia");
+            QVERIFY(enviaPedido(100).contains(QStringLiteral("O pedido 100 não foi enviado novamente")));
+            QCOMPARE(f->requestsOn("/grupos-referencia"), antes);
+            QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Question),
+                     QStringList{QStringLiteral("O envio anterior pode ter chegado ao serviço. Enviar novamente?")});
+            (*dialogs)->questionAnswers << true;
+        }
         QVERIFY(enviaPedido(100).contains(QStringLiteral("Pedido integrado com sucesso...")));
         QCOMPARE(f->ravex.creations("grupoReferencia:Varejo"), 1);
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.envio_monitoramento"), 0);
     }
 
     void productAndItemFailuresLeaveTheOrderPending()
@@ -331,10 +346,14 @@ private Q_SLOTS:
         QVERIFY(!log.contains(QStringLiteral("Falha no Envio de Itens")));
         QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao"), 0);
         QVERIFY(!f->scalar("SELECT id_integracao_ravex FROM norda_ven.pedido WHERE sequencial_pedido = 100").isNull());
-        // A dropped connection on an item shows the item's message.
+        // A dropped connection on an item shows the item's message; its outcome is unknown, so the
+        // next send asks first.
         f->ravex.dropNext("itensPedido");
         QVERIFY(enviaPedido(100).contains(QStringLiteral("Atenção! Falha no Envio de Itens do Pedido - ")));
-        f->ravex.clearScripts();
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.envio_monitoramento WHERE objeto = 'PEDIDO' AND chave = 100"
+                       " AND estado = 'I'"),
+                 1);
+        (*dialogs)->questionAnswers << true;
         QVERIFY(enviaPedido(100).contains(QStringLiteral("Pedido integrado com sucesso...")));
         // Each record reached the peer exactly once, the same product of two items too.
         for (auto it = f->ravex.creationCounts().constBegin(); it != f->ravex.creationCounts().constEnd(); ++it)
