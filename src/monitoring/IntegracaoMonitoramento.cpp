@@ -4,6 +4,7 @@
 #include "LeituraResposta.h"
 #include "Mascara.h"
 #include "frame/Errors.h"
+#include "frame/FaultPoint.h"
 #include "frame/SharedRoutines.h"
 #include "frame/db/Statement.h"
 #include "registry/HttpExchange.h"
@@ -320,6 +321,7 @@ bool IntegracaoMonitoramento::passo(const RequestStep &step)
     m_falhaGravada = false;
     m_ultimaResposta = envia(url, step.metodo, corpo, tipoJson, true, cabecalhos);
     const RespostaPasso &resposta = m_ultimaResposta;
+    faultPoint("monitoring.passo.respondeu");  // the service answered; nothing of it stored yet
     const LeituraResposta leitura = leResposta(resposta, step, letra());
     // A lookup's row is written as its answer arrives; an answer that cannot be read is no success.
     if (step.registraResposta && resposta.respondeu)

@@ -51,6 +51,7 @@ public:
     // asks the user); unset, such an object is refused and vReenvioRecusado set.
     std::function<bool()> confirmaReenvio;
     bool vReenvioRecusado = false;
+    bool vReservaRecusada = false;  // another session holds the object (ReservaEnvio)
 
     // Failure record of the last failed step.
     QString vRecurso;
@@ -81,6 +82,7 @@ public:
     {
         m_desfechoIncerto = false;
         vReenvioRecusado = false;
+        vReservaRecusada = false;
     }
     // A step without a lookup at the service may have reached it without a usable answer.
     bool desfechoIncerto() const { return m_desfechoIncerto; }

@@ -80,6 +80,7 @@ ReservaEnvio::ReservaEnvio(IntegracaoMonitoramento &integracao, Objeto objeto, q
             return;
         le();
     }
+    m.vReservaRecusada = true;
     throw NordaError(IntegracaoMonitoramento::tr("%1 está em envio por outra sessão (%2): nada foi enviado.").arg(nome(), outra));
 }
 
