@@ -16,7 +16,7 @@ struct RavexFake::State {
     QHash<QString, int> carriers;
     QList<Route> routes;
     QHash<QString, int> trips;       // load number -> trip id
-    QHash<QString, int> deliveries;  // "<trip>/<pontoReferenciaId>" -> delivery id
+    QHash<QString, QList<int>> deliveries;  // "<trip>/<pontoReferenciaId>" -> delivery ids, in creation order
     QStringList cancelled;           // trip ids
     QString planPlate;
     QList<QPair<QString, QDateTime>> unplanned;  // registered orders not yet on a route
@@ -175,16 +175,17 @@ void RavexFake::install(FakeServer &server) const
             })(request);
         if (parts.size() == 3 && parts.at(1) == u"entregas" && request.method == "GET")
             return family(QStringLiteral("localizarEntrega"), true, [state, trip, parts](const ReceivedRequest &) {
+                // By client: the first delivery of that client on the trip.
                 const QString key = trip + u'/' + parts.at(2);
-                if (!state->deliveries.contains(key))
+                if (state->deliveries.value(key).isEmpty())
                     return failure(404, QStringLiteral("Entrega não encontrada"));
-                return jsonReply(200, {{"success", true}, {"data", state->deliveries.value(key)}});
+                return jsonReply(200, {{"success", true}, {"data", state->deliveries.value(key).first()}});
             })(request);
         if (parts.size() == 2 && parts.at(1) == u"entregas" && request.method == "POST")
             return family(QStringLiteral("entrega"), true, [state, trip, body, created](const ReceivedRequest &) {
                 const QString key = trip + u'/' + text(body, QStringLiteral("pontoReferenciaId"));
-                const int id = created(QStringLiteral("entrega:") + key);
-                state->deliveries.insert(key, id);
+                const int id = created(QStringLiteral("entrega:") + key + u'/' + text(body, QStringLiteral("sequencia")));
+                state->deliveries[key] << id;
                 return jsonReply(200, {{"success", true}, {"data", id}});
             })(request);
         if (parts.size() == 4 && parts.at(1) == u"entregas" && parts.at(3) == u"notas" && request.method == "POST")

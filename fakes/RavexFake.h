@@ -31,8 +31,8 @@ namespace norda::fakes {
 // Billed trips, under /ravex/api/viagens-faturadas (<v> trip, <e> delivery, <n> invoice ids):
 //   localizarViagemFaturada  GET  /identificador/<load>           (found: {"success":true,"data":<v>}, else 404)
 //   viagemFaturada           POST                                 identificador
-//   localizarEntrega         GET  /<v>/entregas/<pontoReferenciaId>  (found or 404)
-//   entrega                  POST /<v>/entregas                   <v>/pontoReferenciaId
+//   localizarEntrega         GET  /<v>/entregas/<pontoReferenciaId>  (the client's first delivery, or 404)
+//   entrega                  POST /<v>/entregas                   <v>/pontoReferenciaId/sequencia
 //   notaFiscal               POST /<v>/entregas/<e>/notas          <e>/numero
 //   itemNota                 POST /<v>/entregas/<e>/notas/<n>/itens  <n>/referenciaItem
 //   cancelarViagemFaturada   PUT  /<v>/cancelar                    (body {"motivoId":<number>})

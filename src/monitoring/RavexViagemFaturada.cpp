@@ -202,7 +202,11 @@ bool RavexViagemFaturada::enviarViagemFaturada(const QVariantMap &viagem)
 
 bool RavexViagemFaturada::entregas(const QString &viagem)
 {
-    for (const QVariantMap &entrega : consultaSql("Q_Entregas", parametrosRomaneio())) {
+    const QList<QVariantMap> lista = consultaSql("Q_Entregas", parametrosRomaneio());
+    QHash<QString, int> porCliente;  // Ravex finds a delivery by client: of several, only the first
+    for (const QVariantMap &entrega : lista)
+        ++porCliente[t(entrega, "PONTOREFERENCIAID")];
+    for (const QVariantMap &entrega : lista) {
         m.vSequencialPedido = entrega.value(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
         const QString pedido = t(entrega, "SEQUENCIAL_PEDIDO");
         m.exibirLog(tr("Localizando Entrega: ") + pedido, CorLog::Preto);
@@ -215,7 +219,7 @@ bool RavexViagemFaturada::entregas(const QString &viagem)
         }
         m.exibirLog(tr("Entrega do pedido: ") + pedido, CorLog::Preto);
         // A failed delivery ends the walk: the orders after it are not sent, and not reported as sent.
-        if (!enviarEntrega(viagem, entrega))
+        if (!enviarEntrega(viagem, entrega, porCliente.value(t(entrega, "PONTOREFERENCIAID")) > 1))
             return false;
     }
     return true;
@@ -256,9 +260,10 @@ bool RavexViagemFaturada::localizarEntrega(const QString &viagem, const QVariant
     return true;
 }
 
-bool RavexViagemFaturada::enviarEntrega(const QString &viagem, const QVariantMap &entrega)
+bool RavexViagemFaturada::enviarEntrega(const QString &viagem, const QVariantMap &entrega, bool semConsulta)
 {
     RequestStep s = passoRavex(QStringLiteral("enviarEntregas"), QStringLiteral("Envio de Entrega Pendente"));
+    s.semConsulta = semConsulta;
     s.substituicoes = {{QStringLiteral(":id_viagem_monitoramento"), viagem}};
     s.corpo = corpoEntrega(entrega);
     s.gravaId = gravaIdSql("GravaIdEntrega", entrega.value(QStringLiteral("SEQUENCIAL_PEDIDO")));

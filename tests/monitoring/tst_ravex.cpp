@@ -52,9 +52,10 @@ class RavexTest : public QObject {
     }
 
     // Runs "Envia Pedido" (or "Envia Carga") in a fresh window as the routing window does; the log.
-    QString enviaPedido(int pedido, int empresa = 4) const
+    QString enviaPedido(int pedido, int empresa = 4, int tempoLimiteMs = 30000) const
     {
         TF_IntegracaoMonitoramentoViagens w;
+        w.integracao().tempoLimiteMs = tempoLimiteMs;
         w.integracao().vCodigoEmpresa = empresa;
         w.integracao().vSequencialPedido = pedido;
         w.pnlRomaneio->hide();
@@ -327,6 +328,73 @@ private Q_SLOTS:
         }
         QVERIFY(enviaPedido(100).contains(QStringLiteral("Pedido integrado com sucesso...")));
         QCOMPARE(f->ravex.creations("grupoReferencia:Varejo"), 1);
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.envio_monitoramento"), 0);
+    }
+
+    // The order's own request (no lookup at Ravex) against a stand-in that serves it and loses or
+    // spoils the answer, or refuses it first: the order reaches Ravex once, its id is stored once,
+    // and an answer that may hide a registration makes the order "outcome unknown" until the user
+    // says to send it again.
+    void orderAnswerLostOrRefused_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<bool>("served");  // the stand-in registered the order before answering
+        QTest::newRow("served, connection dropped") << FakeReply{200, {}, {}, 0, true} << true;
+        QTest::newRow("served, answer without id") << jsonReply(200, "{\"success\":true}") << true;
+        QTest::newRow("served, answer too late") << FakeReply{200, "{\"success\":true,\"data\":9}", {}, 600, false} << true;
+        QTest::newRow("500, then 200") << FakeReply{500, "Internal Server Error", {}, 0, false} << false;
+    }
+    void orderAnswerLostOrRefused()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(bool, served);
+        pedido100();
+        if (served)
+            f->ravex.replaceNextAnswer("pedido", reply);
+        else
+            f->ravex.script("pedido", reply);
+        const QString log = enviaPedido(100, 4, 250);
+        QVERIFY2(log.contains(QStringLiteral("Atenção! Falha no Envio do Pedido - ")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("Pedido integrado com sucesso...")));
+        QCOMPARE(f->requestsOn("/pedidos"), 1);
+        QCOMPARE(f->ravex.creations("pedido:100"), served ? 1 : 0);
+        QVERIFY(f->scalar("SELECT id_integracao_ravex FROM norda_ven.pedido WHERE sequencial_pedido = 100").isNull());
+        QCOMPARE(log.contains(QStringLiteral("Resultado desconhecido")), served);
+        QCOMPARE(count("SELECT count(*) FROM norda_mat.integracao_log WHERE chave = '100' AND resolve_integracao = 1"
+                       " AND identificador LIKE '%Envio de Pedido Pendente%'"),
+                 1);
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.envio_monitoramento WHERE objeto = 'PEDIDO' AND chave = 100 AND estado = 'I'"),
+                 served ? 1 : 0);
+
+        // The next send: a refused order is simply sent again; one that may have arrived is not,
+        // unless the user agrees.
+        f->ravex.clearScripts();
+        QTest::qWait(served ? 400 : 0);  // the late answer is gone before the next request
+        QString segundo = enviaPedido(100);
+        if (served) {
+            QVERIFY2(segundo.contains(QStringLiteral("O pedido 100 não foi enviado novamente")), qPrintable(segundo));
+            QCOMPARE(f->requestsOn("/pedidos"), 1);
+            QCOMPARE(f->ravex.creations("pedido:100"), 1);
+            (*dialogs)->questionAnswers << true;
+            segundo = enviaPedido(100);
+        }
+        QVERIFY2(segundo.contains(QStringLiteral("Pedido integrado com sucesso...")), qPrintable(segundo));
+        QCOMPARE(f->ravex.creations("pedido:100"), served ? 2 : 1);  // sent again only as the user said
+        QVERIFY(!f->scalar("SELECT id_integracao_ravex FROM norda_ven.pedido WHERE sequencial_pedido = 100").isNull());
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao WHERE sequencial_pedido = 100"), 1);
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.envio_monitoramento"), 0);
+        for (auto it = f->ravex.creationCounts().constBegin(); it != f->ravex.creationCounts().constEnd(); ++it)
+            if (it.key() != u"pedido:100")
+                QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    }
+
+    void clientWithoutTypeIsRefusedBeforeAnyRequest()
+    {
+        pedido100();
+        f->exec("UPDATE norda_fin.cliente SET sequencial_tipo_cliente = NULL WHERE codigo_cliente = 1");
+        const QString log = enviaPedido(100);
+        QVERIFY2(log.contains(QStringLiteral("Pedido 100 não enviado: o cliente 1 não tem tipo de cliente")), qPrintable(log));
+        QCOMPARE(f->server.received().size(), 0);
         QCOMPARE(count("SELECT count(*) FROM norda_ven.envio_monitoramento"), 0);
     }
 
