@@ -260,6 +260,27 @@ private Q_SLOTS:
         QCOMPARE(f->requestsOn("/token"), before + 1);
     }
 
+    // A peer that echoes the password grant (form-encoded) or the JSON-escaped password: neither
+    // the log rows nor the window's lines show it.
+    void echoedPasswordIsMasked()
+    {
+        const QByteArray senha = QUrl::toPercentEncoding(QString::fromLatin1(test::RavexFixture::senha));
+        f->ravex.script("token", jsonReply(400, "{\"error\":\"invalid_grant\",\"recebido\":\"password=" + senha +
+                                                    "&grant_type=password\",\"texto\":\"S3nh\\u0040+Rav\\u0026x\"}"));
+        QList<Linha> linhas;
+        monitoring::IntegracaoMonitoramento m([&](const QString &t, CorLog c) { linhas << Linha{t, c}; });
+        m.abreParametros();
+        QVERIFY(!m.Autenticacao(QStringLiteral("Authenticate"), m.vIdApi));
+        const QString log = logText();
+        QVERIFY2(log.contains(QStringLiteral("password=***&grant_type")), qPrintable(log));
+        for (const QString &forma : {QString::fromLatin1(test::RavexFixture::senha), QString::fromLatin1(senha),
+                                     QStringLiteral("S3nh\\u0040")}) {
+            QVERIFY2(!log.contains(forma), qPrintable(forma));
+            for (const Linha &l : linhas)
+                QVERIFY2(!l.texto.contains(forma), qPrintable(l.texto));
+        }
+    }
+
     void missingAuthenticateResourceStopsAfterTwoLines()
     {
         pedido100();
