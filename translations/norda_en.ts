@@ -54,6 +54,31 @@
         <source>Resposta incompleta (%1 de %2 bytes) em %3</source>
         <translation>Incomplete reply (%1 of %2 bytes) at %3</translation>
     </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="225"/>
+        <source>Tempo de leitura esgotado (%1 ms) em %2</source>
+        <translation>Read time-out (%1 ms) at %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="227"/>
+        <source>Certificado do servidor recusado: </source>
+        <translation>Server certificate refused: </translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="230"/>
+        <source>Conexão encerrada pelo servidor sem resposta em %1</source>
+        <translation>Connection closed by the server without an answer at %1</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="259"/>
+        <source>Redirecionamento recusado para %1</source>
+        <translation>Redirect to %1 refused</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="264"/>
+        <source>Redirecionamentos demais em %1</source>
+        <translation>Too many redirects at %1</translation>
+    </message>
 </context>
 <context>
     <name>IKTXCep</name>
@@ -2205,6 +2230,46 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source> concluída...</source>
         <translation> completed...</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/IntegracaoMonitoramento.cpp" line="377"/>
+        <source>Resultado desconhecido: o envio pode ter chegado ao serviço sem que a resposta voltasse. Confira no serviço antes de enviar novamente.</source>
+        <translation>Outcome unknown: the request may have reached the service without its answer coming back. Check at the service before sending again.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="39"/>
+        <source>O pedido %1</source>
+        <translation>Order %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="41"/>
+        <source>O romaneio %1</source>
+        <translation>Load %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="43"/>
+        <source>O veículo %1</source>
+        <translation>Vehicle %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="75"/>
+        <source>%1 não foi enviado novamente: o envio anterior pode ter chegado ao serviço sem que a resposta voltasse.</source>
+        <translation>%1 was not sent again: the previous send may have reached the service without its answer coming back.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="84"/>
+        <source>%1 está em envio por outra sessão (%2): nada foi enviado.</source>
+        <translation>%1 is being sent by another session (%2): nothing was sent.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/RavexCadastros.cpp" line="131"/>
+        <source>Pedido %1 não enviado: o cliente %2 não tem tipo de cliente (grupo de referência da Ravex).</source>
+        <translation>Order %1 not sent: client %2 has no client type (Ravex reference group).</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/TF_IntegracaoMonitoramentoViagens.cpp" line="23"/>
+        <source>O envio anterior pode ter chegado ao serviço. Enviar novamente?</source>
+        <translation>The previous send may have reached the service. Send again?</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,31 @@
         <source>Resposta incompleta (%1 de %2 bytes) em %3</source>
         <translation>Respuesta incompleta (%1 de %2 bytes) en %3</translation>
     </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="225"/>
+        <source>Tempo de leitura esgotado (%1 ms) em %2</source>
+        <translation>Tiempo de lectura agotado (%1 ms) en %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="227"/>
+        <source>Certificado do servidor recusado: </source>
+        <translation>Certificado del servidor rechazado: </translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="230"/>
+        <source>Conexão encerrada pelo servidor sem resposta em %1</source>
+        <translation>Conexión cerrada por el servidor sin respuesta en %1</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="259"/>
+        <source>Redirecionamento recusado para %1</source>
+        <translation>Redirección a %1 rechazada</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="264"/>
+        <source>Redirecionamentos demais em %1</source>
+        <translation>Demasiadas redirecciones en %1</translation>
+    </message>
 </context>
 <context>
     <name>IKTXCep</name>
@@ -2205,6 +2230,46 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source> concluída...</source>
         <translation> concluido...</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/IntegracaoMonitoramento.cpp" line="377"/>
+        <source>Resultado desconhecido: o envio pode ter chegado ao serviço sem que a resposta voltasse. Confira no serviço antes de enviar novamente.</source>
+        <translation>Resultado desconocido: el envío puede haber llegado al servicio sin que volviera la respuesta. Verifique en el servicio antes de enviar de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="39"/>
+        <source>O pedido %1</source>
+        <translation>El pedido %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="41"/>
+        <source>O romaneio %1</source>
+        <translation>La carga %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="43"/>
+        <source>O veículo %1</source>
+        <translation>El vehículo %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="75"/>
+        <source>%1 não foi enviado novamente: o envio anterior pode ter chegado ao serviço sem que a resposta voltasse.</source>
+        <translation>%1 no se envió de nuevo: el envío anterior puede haber llegado al servicio sin que volviera la respuesta.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="84"/>
+        <source>%1 está em envio por outra sessão (%2): nada foi enviado.</source>
+        <translation>%1 está siendo enviado por otra sesión (%2): no se envió nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/RavexCadastros.cpp" line="131"/>
+        <source>Pedido %1 não enviado: o cliente %2 não tem tipo de cliente (grupo de referência da Ravex).</source>
+        <translation>Pedido %1 no enviado: el cliente %2 no tiene tipo de cliente (grupo de referencia de Ravex).</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/TF_IntegracaoMonitoramentoViagens.cpp" line="23"/>
+        <source>O envio anterior pode ter chegado ao serviço. Enviar novamente?</source>
+        <translation>El envío anterior puede haber llegado al servicio. ¿Enviar de nuevo?</translation>
     </message>
 </context>
 <context>
