@@ -428,11 +428,18 @@ private Q_SLOTS:
         QVERIFY(log.contains(QStringLiteral("Atenção! Falha no Envio do Produto - ")));
         QVERIFY(!log.contains(QStringLiteral("Operação abortada.")));
         QCOMPARE(f->requestsOn("/pedidos"), 0);
+        // Every failed step writes its row, so the console lists it as pending.
+        QCOMPARE(count("SELECT count(*) FROM norda_mat.integracao_log WHERE identificador = 'Envio de Produto Pendente INCLUSÃO'"
+                       " AND resolve_integracao = 1 AND chave = '10'"),
+                 1);
         // A refused item ends the items without a message; the order stays pending.
         f->ravex.script("itensPedido", jsonReply(200, "{\"success\":false}"));
         log = enviaPedido(100);
         QVERIFY(!log.contains(QStringLiteral("Pedido integrado com sucesso...")));
         QVERIFY(!log.contains(QStringLiteral("Falha no Envio de Itens")));
+        QCOMPARE(count("SELECT count(*) FROM norda_mat.integracao_log WHERE identificador = 'Envio de Itens do Pedido Pendente INCLUSÃO'"
+                       " AND resolve_integracao = 1"),
+                 1);
         QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao"), 0);
         QVERIFY(!f->scalar("SELECT id_integracao_ravex FROM norda_ven.pedido WHERE sequencial_pedido = 100").isNull());
         // A dropped connection on an item shows the item's message; its outcome is unknown, so the
