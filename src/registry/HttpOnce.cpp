@@ -118,7 +118,7 @@ void perform(Hop &h)
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray ca = h.caFile.toLocal8Bit();
     if (!ca.isEmpty()) {
-        // The file'h authorities next to the system'h (the folder of hashed certificates).
+        // The file's authorities next to the system's (the folder of hashed certificates).
         curl_easy_setopt(easy, CURLOPT_CAINFO, ca.constData());
         curl_easy_setopt(easy, CURLOPT_CAPATH, "/etc/ssl/certs");
     }
@@ -156,7 +156,7 @@ void perform(Hop &h)
     curl_slist_free_all(list);
 }
 
-// Runs the hop in a worker thread while this thread'h event loop goes on without user input.
+// Runs the hop in a worker thread while this thread's event loop goes on without user input.
 void performWaiting(Hop &h)
 {
     QEventLoop loop;
@@ -243,18 +243,18 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
         if (!response.error.isEmpty())
             return response;
 
-        // Redirects, as the request'h policy allows.
+        // Redirects, as the request's policy allows.
         const bool redirect = response.status == 301 || response.status == 302 || response.status == 303 ||
-                                 response.status == 307 || response.status == 308;
+                              response.status == 307 || response.status == 308;
         const QByteArray location = h.answerHeaders.value("location");
         if (!redirect || location.isEmpty() || policy == QNetworkRequest::ManualRedirectPolicy ||
             policy == QNetworkRequest::UserVerifiedRedirectPolicy)
             return response;
         const QUrl target = url.resolved(QUrl::fromEncoded(location));
         const bool allowed = (target.scheme() == u"http" || target.scheme() == u"https") &&
-                               (policy == QNetworkRequest::SameOriginRedirectPolicy
-                                    ? sameOrigin(url, target)
-                                    : !(url.scheme() == u"https" && target.scheme() == u"http"));
+                             (policy == QNetworkRequest::SameOriginRedirectPolicy
+                                  ? sameOrigin(url, target)
+                                  : !(url.scheme() == u"https" && target.scheme() == u"http"));
         if (!allowed) {
             response = {};
             response.error = tr("Redirecionamento recusado para %1").arg(target.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
