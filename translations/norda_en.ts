@@ -2519,8 +2519,8 @@ Do you want to overwrite the existing file?</translation>
         <translation>Company %1 has no sales parameters.</translation>
     </message>
     <message>
-        <source>A empresa %1 envia os pedidos pelo serviço de monitoramento: use a janela de roteirização.</source>
-        <translation>Company %1 sends its orders through the monitoring service: use the routing window.</translation>
+        <source>A empresa %1 envia os pedidos pelo serviço de monitoramento: informe --orders.</source>
+        <translation>Company %1 sends its orders through the monitoring service: give --orders.</translation>
     </message>
     <message>
         <source>O pedido %1 não está pendente para a empresa no período.</source>

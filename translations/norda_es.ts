@@ -2519,8 +2519,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>La empresa %1 no tiene parámetros de venta.</translation>
     </message>
     <message>
-        <source>A empresa %1 envia os pedidos pelo serviço de monitoramento: use a janela de roteirização.</source>
-        <translation>La empresa %1 envía los pedidos por el servicio de monitoreo: use la ventana de ruteo.</translation>
+        <source>A empresa %1 envia os pedidos pelo serviço de monitoramento: informe --orders.</source>
+        <translation>La empresa %1 envía los pedidos por el servicio de monitoreo: indique --orders.</translation>
     </message>
     <message>
         <source>O pedido %1 não está pendente para a empresa no período.</source>

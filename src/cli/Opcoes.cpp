@@ -41,7 +41,7 @@ QString textoDeUso()
 {
     return tr("uso: norda-routing [--db CONNINFO | --data-dir PASTA] [--json] [--language 1|2|3] COMANDO ...\n"
               "  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)\n"
-              "         [--folder PASTA] [--check]\n"
+              "         [--folder PASTA] [--check] [--send-again]\n"
               "  import --company N ARQUIVO | import --company N --service\n"
               "  initial-load --company N products (--groups G,... | --all) [--folder PASTA]\n"
               "  initial-load --company N vehicles (--vehicles C,... | --all) [--folder PASTA]\n"
@@ -88,6 +88,8 @@ Opcoes leOpcoes(const QStringList &argumentos)
             o.pasta = valor();
         else if (a == u"--check")
             o.conferir = true;
+        else if (a == u"--send-again")
+            o.reenviar = true;
         else if (a == u"--service")
             o.servico = true;
         else if (a == u"--return")
