@@ -72,6 +72,9 @@ private Q_SLOTS:
         QTest::newRow("ascii") << "ABC 123" << QByteArray("ABC 123");
         QTest::newRow("latin-1 range") << "Ação" << QByteArray("A\xe7\xe3o");
         QTest::newRow("euro and quotes") << "€“”" << QByteArray("\x80\x93\x94");
+        // The bytes the code page leaves undefined, read and written as Windows does.
+        QTest::newRow("undefined bytes") << QString::fromUtf16(u"a\u0081\u008D\u008F\u0090\u009Dz")
+                                         << QByteArray("a\x81\x8D\x8F\x90\x9Dz");
         QTest::newRow("outside the code page") << "a☃b" << QByteArray("a?b");
         QTest::newRow("astral character is one ?") << QString::fromUtf8("x\xF0\x9F\x98\x80y") << QByteArray("x?y");
     }

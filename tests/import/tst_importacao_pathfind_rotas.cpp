@@ -5,6 +5,7 @@
 #include "ImportFixture.h"
 #include "PathfindLines.h"
 #include "TestDatabase.h"
+#include "frame/Cp1252.h"
 #include "frame/db/Dataset.h"
 #include "frame/ui/Dialogs.h"
 #include "routing/import/RetornoRoteirizador.h"
@@ -134,6 +135,36 @@ private Q_SLOTS:
         // Undoing the return takes its loads' toll expenses with them.
         QVERIFY(routing::import::desfazRetorno(id));
         QCOMPARE(everything(), QStringLiteral("0 0 0 0 0 0 0 1:-23.5:-46.6 / 3:1.0:2.0 / L1:-19.7:-47.9"));
+    }
+
+    // A route without stops still makes a load with its toll expense; undoing the return removes
+    // that load and expense too, not only the loads its orders lead to.
+    void undoRemovesALoadWithoutStops()
+    {
+        const QByteArray file = pf::header("ABC1234", "1", "10", "3.5") + pf::stop("ABC1234", 1, 1, 501)
+            + pf::header("XYZ9876", "0", "20", "7.25") + pf::path("abc");
+        const int id = import(file);
+        QVERIFY2(id > 0, qPrintable(dlg().texts(Kind::Error).join(u'\n')));
+        QCOMPARE(rows(QStringLiteral("SELECT concat_ws(';', r.valor_pedagio, d.km_final, i.valor_despesa)"
+                                     " FROM norda_ven.romaneio r"
+                                     " JOIN norda_fro.lancamento_despesa d ON d.sequencial_romaneio = r.sequencial_romaneio"
+                                     " JOIN norda_fro.item_lancamento_despesa i ON i.sequencial_controle = d.sequencial_controle"
+                                     " ORDER BY r.sequencial_romaneio")),
+                 QStringLiteral("3.50;10.00;3.50 / 7.25;20.00;7.25"));
+        QVERIFY(routing::import::desfazRetorno(id));
+        QCOMPARE(everything(), QStringLiteral("0 0 0 0 0 0 0 ") + kCoordenadasIniciais);
+    }
+
+    // The bytes Windows-1252 leaves undefined are stored as the planner sent them (the C1 controls
+    // of the same number) and written back as the same bytes.
+    void pathKeepsEveryByte()
+    {
+        const QByteArray sent = "a\x81\x8D\x8F\x90\x9D\xB4z";
+        QVERIFY(import(pf::header("ABC1234", "1", "10", "0") + pf::stop("ABC1234", 1, 1, 501) + pf::path(sent)) > 0);
+        const QString stored = rows(QStringLiteral("SELECT polyline_roteirizador FROM norda_ven.romaneio"
+                                                   " WHERE sequencial_romaneio <> 1234"));
+        QCOMPARE(stored, QString::fromUtf16(u"a\u0081\u008D\u008F\u0090\u009D\u00B4z"));
+        QCOMPARE(toCp1252(stored), sent);
     }
 
     // The company decides what is written: no coordinates unless asked, no expense for a toll of 0
