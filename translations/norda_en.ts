@@ -431,6 +431,14 @@ Do you want to overwrite the existing file?</translation>
         <source>Não foi possível confirmar a importação: a conexão com o banco de dados foi perdida (%1). Se o retorno %2 aparecer na lista &quot;Roteirizados&quot;, ele foi importado; senão, importe o arquivo de novo.</source>
         <translation>The import could not be confirmed: the connection to the database was lost (%1). If return %2 appears in the &quot;Roteirizados&quot; list, it was imported; otherwise, import the file again.</translation>
     </message>
+    <message>
+        <source>O romaneio %1 não existe mais.</source>
+        <translation>Load %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>O retorno %1 não existe mais.</source>
+        <translation>Return %1 no longer exists.</translation>
+    </message>
 </context>
 <context>
     <name>RoutingLayout</name>

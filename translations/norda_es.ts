@@ -431,6 +431,14 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Não foi possível confirmar a importação: a conexão com o banco de dados foi perdida (%1). Se o retorno %2 aparecer na lista &quot;Roteirizados&quot;, ele foi importado; senão, importe o arquivo de novo.</source>
         <translation>No fue posible confirmar la importación: se perdió la conexión con la base de datos (%1). Si el retorno %2 aparece en la lista &quot;Roteirizados&quot;, fue importado; si no, importe el archivo de nuevo.</translation>
     </message>
+    <message>
+        <source>O romaneio %1 não existe mais.</source>
+        <translation>La carga %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>O retorno %1 não existe mais.</source>
+        <translation>El retorno %1 ya no existe.</translation>
+    </message>
 </context>
 <context>
     <name>RoutingLayout</name>
