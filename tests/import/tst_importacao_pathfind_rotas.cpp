@@ -138,21 +138,53 @@ private Q_SLOTS:
     }
 
     // A route without stops still makes a load with its toll expense; undoing the return removes
-    // that load and expense too, not only the loads its orders lead to.
-    void undoRemovesALoadWithoutStops()
+    // that load and expense too, not only the loads its orders lead to. What keeps that load from
+    // being removed refuses the whole undo, naming the load, and leaves everything in place.
+    void undoReachesALoadWithoutStops_data()
     {
+        QTest::addColumn<QString>("state");  // %1: the load without stops
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing") << QString() << QString();
+        QTest::newRow("shipped") << "UPDATE norda_ven.romaneio SET expedido = 1 WHERE sequencial_romaneio = %1"
+                                 << "Romaneio %1 já foi expedido.";
+        QTest::newRow("being loaded") << "UPDATE norda_ven.romaneio SET em_expedicao = 1 WHERE sequencial_romaneio = %1"
+                                      << "Romaneio %1 está em expedição.";
+        QTest::newRow("another order") << "UPDATE norda_ven.pedido SET sequencial_romaneio = %1 WHERE sequencial_pedido = 502"
+                                       << "Romaneio %1 possui o pedido 502, que não pertence a esta rota.";
+        QTest::newRow("invoice") << "INSERT INTO norda_mat.nota_saida (id_nota_saida, codigo_empresa, sequencial_romaneio,"
+                                    " numero_documento) VALUES (1, 5, %1, 77)"
+                                 << "Romaneio %1 possui nota fiscal.";
+        QTest::newRow("CT-e") << "INSERT INTO norda_fis.cte (id_cte, sequencial_romaneio, numero_documento, situacao)"
+                                 " VALUES (1, %1, 88, 'A')"
+                              << "Romaneio %1 possui CT-e.";
+    }
+    void undoReachesALoadWithoutStops()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, reason);
         const QByteArray file = pf::header("ABC1234", "1", "10", "3.5") + pf::stop("ABC1234", 1, 1, 501)
             + pf::header("XYZ9876", "0", "20", "7.25") + pf::path("abc");
         const int id = import(file);
         QVERIFY2(id > 0, qPrintable(dlg().texts(Kind::Error).join(u'\n')));
+        const QString withoutStops = rows(QStringLiteral("SELECT max(sequencial_romaneio)::text FROM norda_ven.romaneio"
+                                                       " WHERE sequencial_romaneio <> 1234"));
         QCOMPARE(rows(QStringLiteral("SELECT concat_ws(';', r.valor_pedagio, d.km_final, i.valor_despesa)"
                                      " FROM norda_ven.romaneio r"
                                      " JOIN norda_fro.lancamento_despesa d ON d.sequencial_romaneio = r.sequencial_romaneio"
                                      " JOIN norda_fro.item_lancamento_despesa i ON i.sequencial_controle = d.sequencial_controle"
                                      " ORDER BY r.sequencial_romaneio")),
                  QStringLiteral("3.50;10.00;3.50 / 7.25;20.00;7.25"));
-        QVERIFY(routing::import::desfazRetorno(id));
-        QCOMPARE(everything(), QStringLiteral("0 0 0 0 0 0 0 ") + kCoordenadasIniciais);
+        if (!state.isEmpty())
+            fixture->exec(state.arg(withoutStops));
+        const QString before = everything();
+        QCOMPARE(routing::import::desfazRetorno(id), reason.isEmpty());
+        if (reason.isEmpty()) {
+            QCOMPARE(everything(), nothingStored());
+            return;
+        }
+        QCOMPARE(everything(), before);
+        QCOMPARE(rows(QStringLiteral("SELECT inconsistencias FROM norda_ven.retorno_roteirizador")),
+                 QStringLiteral("A rota não pode ser desfeita.\r\n") + reason.arg(withoutStops));
     }
 
     // The bytes Windows-1252 leaves undefined are stored as the planner sent them (the C1 controls
