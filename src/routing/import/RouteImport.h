@@ -136,25 +136,30 @@ struct ImportResult {
     QList<Inconsistency> inconsistencies;  // in the order they were found
 };
 
-// The shared route import: one transaction per return. Takes a header number and one load number
-// per route, checks every order (not of the company, already on a load, cancelled or rejected, in
-// that order; an order twice in the return is on a load the second time), looks the route's vehicle
-// up, and places the orders that pass on their route's load: order link, order assignment, and the
-// coordinates and monitoring route the return gives. A route's toll is recorded as a fleet expense
-// of its load when the return asks for it; what is missing for that is a counted record. A file
-// import commits only when every order was placed and every toll recorded, storing the file and
-// renumbering the new loads in the same transaction; a service import commits what passed, with its
-// inconsistencies, and keeps only the loads that received an order. Database errors propagate after
-// the rollback. When the answer to the COMMIT is lost, the import asks the database whether its
-// header is there: stored, it returns as committed; not stored, the error propagates; no answer,
-// ImportOutcomeUnknown. Scratch lists: key 1 the inconsistencies, key 2 the new loads (file
-// imports), key 3 the orders on the last load (file imports).
 // The COMMIT of an import got no answer and the database could not be asked afterwards: whether the
 // return was stored is unknown. The message says which return to look for.
 class ImportOutcomeUnknown : public NordaError {
 public:
     using NordaError::NordaError;
 };
+
+// The shared route import: one transaction per return. Takes one load number per route, claims the
+// return's orders (locked in key order), the loads it extends and its header (a new one, or the
+// existing one kept from being undone), so every check and write sees one state: of two imports
+// sharing an order exactly one places it. Checks every order (not of the company, already on a
+// load, cancelled or rejected, in that order; an order twice in the return is on a load the second
+// time), looks the route's vehicle up, and places the orders that pass on their route's load:
+// order link, order assignment, and the coordinates and monitoring route the return gives. A route's toll is recorded as a fleet expense
+// of its load when the return asks for it; what is missing for that is a counted record. A file
+// import commits only when every order was placed and every toll recorded, storing the file and
+// renumbering the new loads in the same transaction; a service import commits what passed, with its
+// inconsistencies, and keeps only the loads that received an order. Database errors propagate after
+// the rollback. When the answer to the COMMIT is lost, the import asks the database whether its
+// header is there: stored, it returns as committed; not stored, the error propagates; no answer,
+// ImportOutcomeUnknown. An extended load or existing header gone meanwhile is a NordaError. Every new
+// load is recorded as the return's, so the undo reaches it. Scratch lists: key 1 the
+// inconsistencies, key 2 the new loads (file imports), key 3 the orders on the last load (file
+// imports).
 class RouteImport {
 public:
     explicit RouteImport(const ImportProfile &profile) : m_profile(profile) {}
