@@ -9,6 +9,7 @@
 #include "frame/db/Transaction.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <algorithm>
 #include <functional>
 #include <cmath>
@@ -137,39 +139,62 @@ QHash<qint64, qint64> ownerCarriers(const QHash<QString, qint64> &vehicleOf)
     return found;
 }
 
-// Whether the return's header is stored: asked on the module's connection, and when that is gone
-// (its COMMIT answer was lost with it) on a short-lived connection with the same parameters.
-// Throws ImportOutcomeUnknown when neither can answer.
-bool headerStored(qint64 returnId, const QString &commitFailure)
+// Whether the import's transaction committed, after its COMMIT failed: the server's status of its
+// transaction id, asked on the module's connection, and when that is gone (its COMMIT answer was
+// lost with it) on a short-lived connection with the same parameters. A transaction still in
+// progress (its backend is finishing) is asked again for up to two seconds. The header alone would
+// not tell: a service return that joins an existing header finds it there either way. Throws
+// ImportOutcomeUnknown when no answer comes.
+bool transactionCommitted(const QString &transactionId, qint64 returnId, const QString &commitFailure)
 {
-    const QString check = QStringLiteral("SELECT count(*) FROM norda_ven.retorno_roteirizador"
-                                         " WHERE id_retorno_roteirizador = :ID");
-    try {
-        return db::Statement(check).bind(QStringLiteral("ID"), returnId).scalar().toInt() > 0;
-    } catch (const std::exception &) {
-    }
+    const QString check = QStringLiteral("SELECT pg_xact_status(CAST(:ID AS xid8))");
     const QString name = QStringLiteral("norda_confirma_importacao");
-    std::optional<bool> stored;
-    {
-        QSqlDatabase second = QSqlDatabase::cloneDatabase(db::Database::connectionName(), name);
-        if (second.open()) {
-            QSqlQuery query(second);
-            query.prepare(QStringLiteral("SELECT count(*) FROM norda_ven.retorno_roteirizador"
-                                         " WHERE id_retorno_roteirizador = ?"));
-            query.addBindValue(returnId);
-            if (query.exec() && query.next())
-                stored = query.value(0).toInt() > 0;
-            second.close();
+    auto askHere = [&]() -> std::optional<QString> {
+        try {
+            return db::Statement(check).bind(QStringLiteral("ID"), transactionId).scalar().toString();
+        } catch (const std::exception &) {
+            return std::nullopt;
         }
+    };
+    auto askAside = [&]() -> std::optional<QString> {
+        std::optional<QString> status;
+        {
+            QSqlDatabase second = QSqlDatabase::contains(name)
+                ? QSqlDatabase::database(name)
+                : QSqlDatabase::cloneDatabase(db::Database::connectionName(), name);
+            if (second.isOpen() || second.open()) {
+                QSqlQuery query(second);
+                query.prepare(QStringLiteral("SELECT pg_xact_status(CAST(? AS xid8))"));
+                query.addBindValue(transactionId);
+                if (query.exec() && query.next())
+                    status = query.value(0).toString();
+            }
+        }
+        return status;
+    };
+    bool aside = false;
+    std::optional<QString> status = askHere();
+    if (!status) {
+        aside = true;
+        status = askAside();
     }
-    QSqlDatabase::removeDatabase(name);
-    if (!stored)
+    QElapsedTimer waited;
+    waited.start();
+    while (status && *status == u"in progress" && waited.elapsed() < 2000) {
+        QThread::msleep(50);
+        status = aside ? askAside() : askHere();
+    }
+    if (aside) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (!status || (*status != u"committed" && *status != u"aborted"))
         throw ImportOutcomeUnknown(
             tr("Não foi possível confirmar a importação: a conexão com o banco de dados foi perdida (%1). Se o "
                "retorno %2 aparecer na lista \"Roteirizados\", ele foi importado; senão, importe o arquivo de novo.")
                 .arg(commitFailure.trimmed())
                 .arg(returnId));
-    return *stored;
+    return *status == u"committed";
 }
 
 QVariant freightMode(const ImportProfile &profile, const QVariant &defaultFreight)
@@ -600,11 +625,12 @@ ImportResult ImportRun::end(db::Transaction &transaction)
         transaction.commit();
         return m_result;
     }
+    const QString transactionId = db::Statement(QStringLiteral("SELECT CAST(pg_current_xact_id() AS text)")).scalar().toString();
     faultPoint("import.before-commit");
     try {
         transaction.commit();
     } catch (const std::exception &e) {
-        if (!headerStored(m_returnId, errorMessage(e)))
+        if (!transactionCommitted(transactionId, m_returnId, errorMessage(e)))
             throw;
     }
     faultPoint("import.committed");

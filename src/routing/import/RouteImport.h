@@ -155,7 +155,7 @@ public:
 // renumbering the new loads in the same transaction; a service import commits what passed, with its
 // inconsistencies, and keeps only the loads that received an order. Database errors propagate after
 // the rollback. When the answer to the COMMIT is lost, the import asks the database whether its
-// header is there: stored, it returns as committed; not stored, the error propagates; no answer,
+// transaction committed: yes, it returns as committed; no, the error propagates; no answer,
 // ImportOutcomeUnknown. An extended load or existing header gone meanwhile is a NordaError. Every new
 // load is recorded as the return's, so the undo reaches it. Scratch lists: key 1 the
 // inconsistencies, key 2 the new loads (file imports), key 3 the orders on the last load (file
