@@ -19,7 +19,7 @@ using namespace norda::routing::import;
 
 namespace {
 
-constexpr int kRounds = 15;
+constexpr int kRounds = 12;
 const QByteArray kOnLoad = "O pedido já está vinculado ao romaneio ";
 
 // A Roadnet return of the orders, `perRoute` to a route, the routes' plates in turn.
