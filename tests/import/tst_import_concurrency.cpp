@@ -6,6 +6,7 @@
 
 #include "FaultInjection.h"
 #include "ImportFixture.h"
+#include "PathfindLines.h"
 #include "TestDatabase.h"
 #include "routing/import/RouteImport.h"
 
@@ -43,6 +44,18 @@ QByteArray visilog(const QByteArray &plate, int first, int last)
             + R"(,"PED_ROTA_SEQ":)" + QByteArray::number(order - first + 1) + R"(,"PED_ROTA":9001})";
     return R"([{"ROT_CODROTA":"9001","ROT_PLACA":")" + plate + R"(","ROT_DATA":"17/12/2026","ROT_LISTPED":[)" + orders
         + "]}]";
+}
+
+// A Pathfind return of one route with the orders, their stops naming the clients in turn with
+// coordinates.
+QByteArray pathfindRoute(const QList<int> &orders, const QList<int> &clients)
+{
+    namespace pf = norda::test::pathfind;
+    QByteArray file = pf::header("ABC1234", QByteArray::number(orders.size()), "10", "0");
+    for (qsizetype i = 0; i < orders.size(); ++i)
+        file += pf::stop("ABC1234", int(i) + 1, clients.at(i % clients.size()), orders.at(i), "-1." + QByteArray::number(i),
+                         "-2." + QByteArray::number(i));
+    return file;
 }
 
 int resultOf(const fault::ChildResult &r)
@@ -192,6 +205,24 @@ private Q_SLOTS:
             QVERIFY2(both.count("inconsistency 510|") == 1 && both.count(kOnLoad) == 1, qPrintable(seen));
             QCOMPARE(returns(), 2);
             QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.retorno_roteirizador_pedido")), 15);
+            reset();
+        }
+    }
+
+    // Two Pathfind imports of different orders whose stops write the same clients' coordinates, in
+    // opposite orders: both store their return.
+    void pathfindImportsSharingClients()
+    {
+        fixture->configureTolls();
+        const QString a = fixture->writeFile(pathfindRoute({501, 502, 504, 505}, {1, 3}), QStringLiteral("a.txt"));
+        const QString b = fixture->writeFile(pathfindRoute({511, 512, 514, 515}, {3, 1}), QStringLiteral("b.txt"));
+        for (int round = 0; round < kRounds; ++round) {
+            const QList<fault::ChildResult> r = fault::runTogether({child(QStringLiteral("pathfind"), {a}),
+                                                                    child(QStringLiteral("pathfind"), {b})});
+            const QString seen = QString::fromUtf8(r[0].out + "\n---\n" + r[1].out);
+            QCOMPARE(violations(), QString());
+            QVERIFY2(resultOf(r[0]) > 0 && resultOf(r[1]) > 0, qPrintable(seen));
+            QCOMPARE(returns(), 2);
             reset();
         }
     }
