@@ -408,6 +408,10 @@ Do you want to overwrite the existing file?</translation>
         <source>Linha %1: a rota 0 no início do arquivo não pertence a nenhuma rota.</source>
         <translation>Line %1: route 0 at the start of the file belongs to no route.</translation>
     </message>
+    <message>
+        <source>Linha %1, campo %2: &quot;%3&quot; não é um número de pedido válido.</source>
+        <translation>Line %1, field %2: &quot;%3&quot; is not a valid order number.</translation>
+    </message>
 </context>
 <context>
     <name>RouteImport</name>
@@ -2294,6 +2298,10 @@ Do you want to overwrite the existing file?</translation>
         <source>Não foi possível importar o arquivo!&#xd;O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
         <translation>The file could not be imported!&#xd;The selected file is not a return file. Header does not start with HEADER</translation>
     </message>
+    <message>
+        <source>Linha %1, colunas %2 a %3: &quot;%4&quot; não é um número de pedido válido.</source>
+        <translation>Line %1, columns %2 to %3: &quot;%4&quot; is not a valid order number.</translation>
+    </message>
 </context>
 <context>
     <name>DespesaPedagio</name>
@@ -2609,6 +2617,56 @@ Do you want to overwrite the existing file?</translation>
         <source>comando desconhecido: %1</source>
         <translation>unknown command: %1</translation>
     </message>
+    <message>
+        <source>--language: 1 (português), 2 (espanhol) ou 3 (inglês), não &quot;%1&quot;</source>
+        <translation>--language: 1 (Portuguese), 2 (Spanish) or 3 (English), not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--db não vai com --data-dir nem com --create-data-dir</source>
+        <translation>--db goes with neither --data-dir nor --create-data-dir</translation>
+    </message>
+    <message>
+        <source>import --check confere um ARQUIVO, não --service</source>
+        <translation>import --check checks a FILE, not --service</translation>
+    </message>
+    <message>
+        <source>A pasta de dados %1 não existe (use --create-data-dir para criar um banco novo nela).</source>
+        <translation>The data folder %1 does not exist (use --create-data-dir to create a new database in it).</translation>
+    </message>
+    <message>
+        <source>A pasta de dados %1 não tem um banco do norda-host (use --create-data-dir para criar um banco novo nela).</source>
+        <translation>The data folder %1 holds no norda-host database (use --create-data-dir to create a new one in it).</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido pendente da empresa %1 de %2 a %3: nada a exportar.</source>
+        <translation>No pending order of company %1 from %2 to %3: nothing to export.</translation>
+    </message>
+    <message>
+        <source>uso: norda-routing [--db CONNINFO | --data-dir PASTA [--create-data-dir]] [--json] [--language 1|2|3]
+       COMANDO ...
+  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)
+         [--folder PASTA] [--check]
+  import --company N [--check] ARQUIVO | import --company N --service
+  initial-load --company N products (--groups G,... | --all) [--folder PASTA]
+  initial-load --company N vehicles (--vehicles C,... | --all) [--folder PASTA]
+  initial-load --company N clients [--from dd/mm/aaaa --to dd/mm/aaaa] [--folder PASTA]
+  undo --company N ID_RETORNO
+  map --return ID --out ARQUIVO.png|ARQUIVO.svg
+status: 0 concluído (também sem nada a fazer), 1 recusado ou inconsistente, 2 erro
+</source>
+        <translation>usage: norda-routing [--db CONNINFO | --data-dir FOLDER [--create-data-dir]] [--json] [--language 1|2|3]
+       COMMAND ...
+  export --company N [--from dd/mm/yyyy --to dd/mm/yyyy] (--orders 1,2,... | --all-pending)
+         [--folder FOLDER] [--check]
+  import --company N [--check] FILE | import --company N --service
+  initial-load --company N products (--groups G,... | --all) [--folder FOLDER]
+  initial-load --company N vehicles (--vehicles C,... | --all) [--folder FOLDER]
+  initial-load --company N clients [--from dd/mm/yyyy --to dd/mm/yyyy] [--folder FOLDER]
+  undo --company N RETURN_ID
+  map --return ID --out FILE.png|FILE.svg
+status: 0 done (also with nothing to do), 1 refused or inconsistent, 2 error
+</translation>
+    </message>
 </context>
 <context>
     <name>MapaCarga</name>
@@ -2645,6 +2703,13 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Mapa do romaneio selecionado</source>
         <translation>Map of the selected load</translation>
+    </message>
+</context>
+<context>
+    <name>norda::routing::import::ReturnFileText</name>
+    <message>
+        <source>Linha %1: o arquivo tem um caractere nulo (NUL), que um arquivo de retorno não pode ter.</source>
+        <translation>Line %1: the file holds a null character (NUL), which a return file cannot hold.</translation>
     </message>
 </context>
 </TS>

@@ -54,7 +54,8 @@ QByteArray Relato::json() const
                      {QStringLiteral("orders_registered"), numeros(pedidosRegistrados)},
                      {QStringLiteral("orders_removed_by_sefaz"), numeros(pedidosRemovidosSefaz)},
                      {QStringLiteral("loads_created"), numeros(romaneios)},
-                     {QStringLiteral("return_id"), retorno > 0 ? QJsonValue(retorno) : QJsonValue()},
+                     {QStringLiteral("return_id"), retornos.isEmpty() ? QJsonValue() : QJsonValue(retornos.first())},
+                     {QStringLiteral("return_ids"), numeros(retornos)},
                      {QStringLiteral("inconsistencies"), inconsistencies},
                      {QStringLiteral("findings"), findings},
                      {QStringLiteral("messages"), QJsonArray::fromStringList(mensagens)}};
@@ -72,8 +73,8 @@ QString Relato::resumo() const
         linhas << tr("Pedidos registrados: %1").arg(juntos(pedidosRegistrados));
     if (!pedidosRemovidosSefaz.isEmpty())
         linhas << tr("Pedidos removidos pela SEFAZ: %1").arg(juntos(pedidosRemovidosSefaz));
-    if (retorno > 0)
-        linhas << tr("Retorno %1").arg(retorno);
+    if (!retornos.isEmpty())
+        linhas << tr("Retorno %1").arg(juntos(retornos));
     if (!romaneios.isEmpty())
         linhas << tr("Romaneios criados: %1").arg(juntos(romaneios));
     for (const Inconsistencia &i : inconsistencias)

@@ -22,13 +22,13 @@ struct Relato {
     };
 
     QString comando;
-    int status = 0;  // 0 done, 1 refused or inconsistent (nothing stored), 2 error
+    int status = 0;  // 0 done, 1 refused or inconsistent, 2 error
     int empresa = 0;
     QList<Arquivo> arquivos;
     QList<qint64> pedidosRegistrados;
     QList<qint64> pedidosRemovidosSefaz;
     QList<qint64> romaneios;
-    qint64 retorno = 0;
+    QList<qint64> retornos;  // the imported (or undone, or drawn) returns; Ravex: one per new route
     QList<Inconsistencia> inconsistencias;
     QList<routing::Achado> achados;
     QStringList mensagens;  // what the window would have shown, in order
