@@ -14,6 +14,7 @@
 #include "routing/RoutingLayout.h"
 #include "routing/export/ConferenciaExportacao.h"
 #include "routing/export/OrderExport.h"
+#include "routing/import/ConferenciaRetorno.h"
 #include "routing/import/ImportadoresRetorno.h"
 #include "routing/import/MapaCarga.h"
 #include "routing/import/RetornoRoteirizador.h"
@@ -124,6 +125,24 @@ void relataImportacao(Relato &relato, const routing::import::ReturnImport &retor
         return;
     }
     relato.mensagens << QCoreApplication::translate("norda::TF_ImportacaoRotas", "Arquivo importado com sucesso!");
+}
+
+// What the preview of a return file found: the loads its import would create and every
+// inconsistency; status 1 when the import would store nothing, as the import itself.
+void relataConferencia(Relato &relato, const routing::import::ConferenciaRetorno &conferencia)
+{
+    for (const routing::import::Inconsistency &i : conferencia.inconsistencias)
+        relato.inconsistencias << Relato::Inconsistencia{qint64(i.order), i.plate, i.load, i.message};
+    relato.cargasConferidas = conferencia.cargas;
+    if (!conferencia.gravaria) {
+        relato.mensagens << tr("Conferência: o retorno tem inconsistências e a importação não gravaria nada. Nada foi "
+                               "gravado.");
+        if (!conferencia.mensagemFinal.isEmpty())
+            relato.mensagens << conferencia.mensagemFinal;
+        relato.status = 1;
+        return;
+    }
+    relato.mensagens << tr("Conferência: a importação criaria %1 romaneio(s). Nada foi gravado.").arg(conferencia.cargas.size());
 }
 
 // A Visilog company's routes of the period, fetched from the route service as "&Processar
@@ -255,7 +274,10 @@ void importa(const Opcoes &o, Relato &relato)
     };
     try {
         const ReturnImport retorno = importador->le(o.arquivo, leArquivoRetorno(o.arquivo), o.empresa);
-        relataImportacao(relato, retorno, RouteImport(*importador->perfil).run(retorno));
+        if (o.conferir)
+            relataConferencia(relato, confereRetorno(*importador->perfil, retorno));
+        else
+            relataImportacao(relato, retorno, RouteImport(*importador->perfil).run(retorno));
     } catch (const PathfindHeaderError &e) {
         recusa(relato, e.message());
     } catch (const Refusal &e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "routing/export/ConferenciaExportacao.h"
+#include "routing/import/ConferenciaRetorno.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,7 @@ struct Relato {
     QList<qint64> retornos;  // the imported (or undone, or drawn) returns; Ravex: one per new route
     QList<Inconsistencia> inconsistencias;
     QList<routing::Achado> achados;
+    QList<routing::import::CargaConferida> cargasConferidas;  // import --check: the loads it would create
     QStringList mensagens;  // what the window would have shown, in order
 
     QByteArray json() const;

@@ -314,7 +314,8 @@ ImportResult RouteImport::run(const ReturnImport &input) const
             record(result.loads.at(r), 0, route.plate, tr("Veículo não cadastrado."));
             numberRecords();
             storeInconsistencies(result.inconsistencies, scratch);
-            transaction.commit();
+            if (!input.preview)
+                transaction.commit();
             result.stoppedOnVehicle = true;
             result.loads.clear();
             for (const Route &each : input.routes)
@@ -508,6 +509,13 @@ ImportResult RouteImport::run(const ReturnImport &input) const
         db::Statement(sql("qryGravaClausulaIn")).bind(QStringLiteral("LINHAS"), json(scratch)).exec();
     if (m_profile.fileImport)
         db::Statement(sql("AjustaOrdemPedidos")).exec();
+    if (input.preview) {
+        result.returnId = returnId;
+        result.storedLoads = storedLoads;
+        input.preview(result);
+        result.returnId = 0;
+        return result;  // the transaction rolls back
+    }
     faultPoint("import.before-commit");
     try {
         transaction.commit();

@@ -8,9 +8,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace norda::routing::import {
+
+struct ImportResult;
 
 // What sets one importer's use of the shared import apart: how it compares plates, the load row
 // it writes, whether a route needs a known vehicle, and whether it is a file import (all or
@@ -110,6 +113,9 @@ struct ReturnImport {
     QString endMessage;         // not empty: an import with inconsistencies ends with this error instead of
                                 // listing them (the return as a whole is wrong)
     QList<Route> routes;
+    // Set: a preview that stores nothing. Where the import would commit, it calls this inside its
+    // transaction with what it wrote (storedLoads), then rolls back; its result has returnId 0.
+    std::function<void(const ImportResult &)> preview;
 };
 
 // What became of an order of the return.
