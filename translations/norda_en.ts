@@ -547,6 +547,18 @@ Do you want to overwrite the existing file?</translation>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
         <translation>No active routes were found in this period!</translation>
     </message>
+    <message>
+        <source>Conferir</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Conferir um arquivo de retorno: os romaneios que a importação criaria e as inconsistências, sem gravar nada</source>
+        <translation>Check a return file: the loads its import would create and the inconsistencies, storing nothing</translation>
+    </message>
+    <message>
+        <source>Este roteirizador não devolve as rotas em arquivo: não há o que conferir.</source>
+        <translation>This planner does not return its routes in a file: there is nothing to check.</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_Erro</name>
@@ -2667,6 +2679,22 @@ status: 0 concluído (também sem nada a fazer), 1 recusado ou inconsistente, 2 
 status: 0 done (also with nothing to do), 1 refused or inconsistent, 2 error
 </translation>
     </message>
+    <message>
+        <source>Conferência: o retorno tem inconsistências e a importação não gravaria nada. Nada foi gravado.</source>
+        <translation>Check: the return has inconsistencies and the import would store nothing. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Conferência: a importação criaria %1 romaneio(s). Nada foi gravado.</source>
+        <translation>Check: the import would create %1 load(s). Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Romaneio previsto: placa %1, pedidos %2, %3 kg (acima da capacidade de %4 kg), %5 volumes, %6 km, pedágio %7</source>
+        <translation>Load foreseen: plate %1, orders %2, %3 kg (above the capacity of %4 kg), %5 volumes, %6 km, toll %7</translation>
+    </message>
+    <message>
+        <source>Romaneio previsto: placa %1, pedidos %2, %3 kg (capacidade %4 kg), %5 volumes, %6 km, pedágio %7</source>
+        <translation>Load foreseen: plate %1, orders %2, %3 kg (capacity %4 kg), %5 volumes, %6 km, toll %7</translation>
+    </message>
 </context>
 <context>
     <name>MapaCarga</name>
@@ -2710,6 +2738,65 @@ status: 0 done (also with nothing to do), 1 refused or inconsistent, 2 error
     <message>
         <source>Linha %1: o arquivo tem um caractere nulo (NUL), que um arquivo de retorno não pode ter.</source>
         <translation>Line %1: the file holds a null character (NUL), which a return file cannot hold.</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ConferenciaRetorno</name>
+    <message>
+        <source>Conferência do Retorno</source>
+        <translation>Return Check</translation>
+    </message>
+    <message>
+        <source>A importação criaria %1 romaneio(s) com %2 pedido(s), abaixo. Nada foi gravado.</source>
+        <translation>The import would create %1 load(s) with %2 order(s), below. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>O retorno tem inconsistências: a importação não gravaria nada. Nada foi gravado.</source>
+        <translation>The return has inconsistencies: the import would store nothing. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Pedidos</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Weight (kg)</translation>
+    </message>
+    <message>
+        <source>Capacidade (kg)</source>
+        <translation>Capacity (kg)</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <source>Distância (km)</source>
+        <translation>Distance (km)</translation>
+    </message>
+    <message>
+        <source>Pedágio</source>
+        <translation>Toll</translation>
+    </message>
+    <message>
+        <source>O peso da carga passa da capacidade do veículo.</source>
+        <translation>The load's weight exceeds the vehicle's capacity.</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -547,6 +547,18 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
         <translation>¡No se encontraron rutas activas en este período!</translation>
     </message>
+    <message>
+        <source>Conferir</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Conferir um arquivo de retorno: os romaneios que a importação criaria e as inconsistências, sem gravar nada</source>
+        <translation>Revisar un archivo de retorno: las cargas que la importación crearía y las inconsistencias, sin grabar nada</translation>
+    </message>
+    <message>
+        <source>Este roteirizador não devolve as rotas em arquivo: não há o que conferir.</source>
+        <translation>Este ruteador no devuelve las rutas en un archivo: no hay nada que revisar.</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_Erro</name>
@@ -2667,6 +2679,22 @@ status: 0 concluído (também sem nada a fazer), 1 recusado ou inconsistente, 2 
 estado: 0 concluido (también sin nada que hacer), 1 rechazado o inconsistente, 2 error
 </translation>
     </message>
+    <message>
+        <source>Conferência: o retorno tem inconsistências e a importação não gravaria nada. Nada foi gravado.</source>
+        <translation>Revisión: el retorno tiene inconsistencias y la importación no grabaría nada. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Conferência: a importação criaria %1 romaneio(s). Nada foi gravado.</source>
+        <translation>Revisión: la importación crearía %1 carga(s). No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Romaneio previsto: placa %1, pedidos %2, %3 kg (acima da capacidade de %4 kg), %5 volumes, %6 km, pedágio %7</source>
+        <translation>Carga prevista: placa %1, pedidos %2, %3 kg (por encima de la capacidad de %4 kg), %5 volúmenes, %6 km, peaje %7</translation>
+    </message>
+    <message>
+        <source>Romaneio previsto: placa %1, pedidos %2, %3 kg (capacidade %4 kg), %5 volumes, %6 km, pedágio %7</source>
+        <translation>Carga prevista: placa %1, pedidos %2, %3 kg (capacidad %4 kg), %5 volúmenes, %6 km, peaje %7</translation>
+    </message>
 </context>
 <context>
     <name>MapaCarga</name>
@@ -2710,6 +2738,65 @@ estado: 0 concluido (también sin nada que hacer), 1 rechazado o inconsistente, 
     <message>
         <source>Linha %1: o arquivo tem um caractere nulo (NUL), que um arquivo de retorno não pode ter.</source>
         <translation>Línea %1: el archivo tiene un carácter nulo (NUL), que un archivo de retorno no puede tener.</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ConferenciaRetorno</name>
+    <message>
+        <source>Conferência do Retorno</source>
+        <translation>Revisión del Retorno</translation>
+    </message>
+    <message>
+        <source>A importação criaria %1 romaneio(s) com %2 pedido(s), abaixo. Nada foi gravado.</source>
+        <translation>La importación crearía %1 carga(s) con %2 pedido(s), abajo. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>O retorno tem inconsistências: a importação não gravaria nada. Nada foi gravado.</source>
+        <translation>El retorno tiene inconsistencias: la importación no grabaría nada. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Pedidos</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Peso (kg)</translation>
+    </message>
+    <message>
+        <source>Capacidade (kg)</source>
+        <translation>Capacidad (kg)</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volúmenes</translation>
+    </message>
+    <message>
+        <source>Distância (km)</source>
+        <translation>Distancia (km)</translation>
+    </message>
+    <message>
+        <source>Pedágio</source>
+        <translation>Peaje</translation>
+    </message>
+    <message>
+        <source>O peso da carga passa da capacidade do veículo.</source>
+        <translation>El peso de la carga supera la capacidad del vehículo.</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

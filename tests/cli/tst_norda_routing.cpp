@@ -368,6 +368,47 @@ private Q_SLOTS:
         QCOMPARE(contagem(QStringLiteral("SELECT count(*) FROM norda_ven.pedido_integracao")), 0);
     }
 
+    // import --check previews a return: the loads it would create with their figures, status 0,
+    // nothing stored; the import then creates as many; an inconsistent return is status 1 with its
+    // inconsistencies, and still nothing stored.
+    void checksAReturnBeforeImporting()
+    {
+        test::ImportFixture fixture(*database);
+        test::RoutingFixture::Item item;
+        item.pesoMedioEstoque = 700;
+        fixture.addItem(501, item);
+        fixture.exec(QStringLiteral("UPDATE norda_fro.equipamento SET capacidade_carga = 500"));
+        const QString bom = fixture.writeFile("ABC-1234;152,75;1;2024-02-29;501;7\r\nABC-1234;152,75;2;2024-02-29;502;7\r\n");
+        const QStringList conferir{QStringLiteral("import"), QStringLiteral("--company"), QStringLiteral("5"),
+                                   QStringLiteral("--check")};
+
+        const Execucao previa = roda(conferir + QStringList{bom});
+        QVERIFY2(previa.status == 0, qPrintable(mensagens(previa)));
+        const QJsonArray cargas = previa.json[QStringLiteral("loads_previewed")].toArray();
+        QCOMPARE(cargas.size(), 1);
+        const QJsonObject carga = cargas.first().toObject();
+        QCOMPARE(carga[QStringLiteral("orders")].toArray(), (QJsonArray{501, 502}));
+        QCOMPARE(carga[QStringLiteral("weight")].toDouble(), 700.0);
+        QCOMPARE(carga[QStringLiteral("capacity")].toDouble(), 500.0);
+        QVERIFY(carga[QStringLiteral("over_capacity")].toBool());
+        QCOMPARE(carga[QStringLiteral("distance")].toDouble(), 152.75);
+        QVERIFY(previa.json[QStringLiteral("return_id")].isNull());
+        QCOMPARE(previa.json[QStringLiteral("loads_created")].toArray().size(), 0);
+        QCOMPARE(fixture.storedSummary(), QStringLiteral("0 0 0 0 0"));
+
+        const Execucao importado = roda({QStringLiteral("import"), QStringLiteral("--company"), QStringLiteral("5"), bom});
+        QCOMPARE(importado.status, 0);
+        QCOMPARE(importado.json[QStringLiteral("loads_created")].toArray().size(), cargas.size());
+
+        const Execucao ruim = roda(conferir + QStringList{fixture.writeFile("ABC-1234;10;1;2024-02-29;503;7\r\n"
+                                                                            "ABC-1234;10;2;2024-02-29;501;7\r\n",
+                                                                            QStringLiteral("Ruim.txt"))});
+        QCOMPARE(ruim.status, 1);
+        QCOMPARE(ruim.json[QStringLiteral("inconsistencies")].toArray().size(), 1);
+        QCOMPARE(ruim.json[QStringLiteral("loads_previewed")].toArray().size(), 0);
+        QCOMPARE(contagem(QStringLiteral("SELECT count(*) FROM norda_ven.retorno_roteirizador")), 1);
+    }
+
     // A Pathfind company's return, read in the version its parameters choose: a first line that is
     // no route header is refused with the reader's message and stores nothing; a good file becomes
     // its load with the toll as a fleet expense; the load's map is written as SVG too.

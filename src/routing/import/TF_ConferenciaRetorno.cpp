@@ -60,8 +60,8 @@ TF_ConferenciaRetorno::TF_ConferenciaRetorno(const routing::import::ConferenciaR
     lblResumo->setObjectName(QStringLiteral("lblResumo"));
     lblResumo->setWordWrap(true);
     lblResumo->setText(conferencia.gravaria
-                           ? tr("A importação criaria %n romaneio(s) com os pedidos abaixo (%1 pedido(s)). Nada foi gravado.",
-                                nullptr, int(conferencia.cargas.size()))
+                           ? tr("A importação criaria %1 romaneio(s) com %2 pedido(s), abaixo. Nada foi gravado.")
+                                 .arg(conferencia.cargas.size())
                                  .arg(quantidadePedidos)
                            : tr("O retorno tem inconsistências: a importação não gravaria nada. Nada foi gravado.")
                                  + (conferencia.mensagemFinal.isEmpty() ? QString() : u'\n' + conferencia.mensagemFinal));
