@@ -2794,9 +2794,5 @@ status: 0 done (also with nothing to do), 1 refused or inconsistent, 2 error
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
 </context>
 </TS>

@@ -2794,9 +2794,5 @@ estado: 0 concluido (también sin nada que hacer), 1 rechazado o inconsistente, 
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
 </context>
 </TS>

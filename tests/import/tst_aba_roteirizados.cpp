@@ -190,7 +190,7 @@ private Q_SLOTS:
             auto *cargas = panel->findChild<QTableWidget *>(QStringLiteral("cxGridCargas"));
             auto *inconsistencias = panel->findChild<QTableWidget *>(QStringLiteral("cxGridInconsistencias"));
             shown << panel->objectName() + u' ' + QString::number(cargas->rowCount()) + u' '
-                    + (cargas->rowCount() > 0 ? cargas->item(0, 1)->text() : QString()) + u' '
+                    + (cargas->rowCount() > 0 ? cargas->item(0, cargas->columnCount() - 1)->text() : QString()) + u' '
                     + QString::number(inconsistencias->rowCount());
             return 0;
         };

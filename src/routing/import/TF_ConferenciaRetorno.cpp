@@ -2,10 +2,8 @@
 
 #include "frame/FormatSettings.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -67,21 +65,25 @@ TF_ConferenciaRetorno::TF_ConferenciaRetorno(const routing::import::ConferenciaR
                                  + (conferencia.mensagemFinal.isEmpty() ? QString() : u'\n' + conferencia.mensagemFinal));
     workLayout()->addWidget(lblResumo);
 
+    // The orders come last and take the room left, wrapped, so that no number is cut.
     cxGridCargas = tabela(this, QStringLiteral("cxGridCargas"),
-                          {tr("Placa"), tr("Pedidos"), tr("Peso (kg)"), tr("Capacidade (kg)"), tr("Volumes"),
-                           tr("Distância (km)"), tr("Pedágio")},
+                          {tr("Placa"), tr("Peso (kg)"), tr("Capacidade (kg)"), tr("Volumes"), tr("Distância (km)"),
+                           tr("Pedágio"), tr("Pedidos")},
                           conferencia.cargas.size());
+    cxGridCargas->setWordWrap(true);
     for (int linha = 0; linha < conferencia.cargas.size(); ++linha) {
         const CargaConferida &carga = conferencia.cargas.at(linha);
         const QStringList celulas{carga.placa,
-                                  pedidos(carga.pedidos),
                                   numero(carga.peso, QStringLiteral("#,##0.000")),
                                   numero(carga.capacidade, QStringLiteral("#,##0.000")),
                                   numero(carga.volumes, QStringLiteral("#,##0.###")),
                                   numero(carga.distancia, QStringLiteral("#,##0.00")),
-                                  numero(carga.pedagio, QStringLiteral("#,##0.00"))};
+                                  numero(carga.pedagio, QStringLiteral("#,##0.00")),
+                                  pedidos(carga.pedidos)};
         for (int coluna = 0; coluna < celulas.size(); ++coluna) {
             auto *item = new QTableWidgetItem(celulas.at(coluna));
+            const bool numerica = coluna > 0 && coluna < celulas.size() - 1;
+            item->setTextAlignment(Qt::AlignVCenter | (numerica ? Qt::AlignRight : Qt::AlignLeft));
             if (carga.acimaDaCapacidade()) {
                 item->setForeground(Qt::red);
                 item->setToolTip(tr("O peso da carga passa da capacidade do veículo."));
@@ -89,6 +91,9 @@ TF_ConferenciaRetorno::TF_ConferenciaRetorno(const routing::import::ConferenciaR
             cxGridCargas->setItem(linha, coluna, item);
         }
     }
+    cxGridCargas->resizeColumnsToContents();
+    cxGridCargas->horizontalHeader()->setSectionResizeMode(cxGridCargas->columnCount() - 1, QHeaderView::Stretch);
+    cxGridCargas->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     workLayout()->addWidget(cxGridCargas, 2);
 
     cxGridInconsistencias = tabela(this, QStringLiteral("cxGridInconsistencias"),
@@ -101,15 +106,6 @@ TF_ConferenciaRetorno::TF_ConferenciaRetorno(const routing::import::ConferenciaR
     }
     cxGridInconsistencias->setVisible(!conferencia.inconsistencias.isEmpty());
     workLayout()->addWidget(cxGridInconsistencias, 1);
-
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    btnFechar = new QPushButton(tr("Fechar"), this);
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    btnFechar->setDefault(true);
-    botoes->addWidget(btnFechar);
-    workLayout()->addLayout(botoes);
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 } // namespace norda

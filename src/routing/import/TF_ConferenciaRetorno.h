@@ -4,14 +4,13 @@
 #include "frame/TF_Single_Form5.h"
 
 class QLabel;
-class QPushButton;
 class QTableWidget;
 
 namespace norda {
 
 // The preview of a return ("Conferir" on the returns tab): the loads its import would create, with
 // orders, weight and volumes against the vehicle's capacity, distance and toll, and every
-// inconsistency. Nothing was stored; "Fechar" closes it.
+// inconsistency. Nothing was stored; "Sair" closes it.
 class TF_ConferenciaRetorno : public TF_Single_Form5 {
     Q_OBJECT
 public:
@@ -20,7 +19,6 @@ public:
     QLabel *lblResumo;
     QTableWidget *cxGridCargas;
     QTableWidget *cxGridInconsistencias;
-    QPushButton *btnFechar;
 };
 
 } // namespace norda
