@@ -105,13 +105,18 @@ std::pair<QDate, QDate> periodo(const Opcoes &o, int dias)
     return {hoje.addDays(-dias), hoje};
 }
 
+void anotaInconsistencias(Relato &relato, const QList<routing::import::Inconsistency> &inconsistencias)
+{
+    for (const routing::import::Inconsistency &i : inconsistencias)
+        relato.inconsistencias << Relato::Inconsistencia{i.order, i.plate, i.load, i.message};
+}
+
 // What an import stored and found: the return, the loads it wrote, and every inconsistency;
 // status 1 when there was any (a file import then stored nothing).
 void relataImportacao(Relato &relato, const routing::import::ReturnImport &retorno,
                       const routing::import::ImportResult &resultado)
 {
-    for (const routing::import::Inconsistency &i : resultado.inconsistencies)
-        relato.inconsistencias << Relato::Inconsistencia{qint64(i.order), i.plate, i.load, i.message};
+    anotaInconsistencias(relato, resultado.inconsistencies);
     if (resultado.returnId > 0)
         relato.retornos << resultado.returnId;
     relato.romaneios = resultado.storedLoads;
@@ -131,8 +136,7 @@ void relataImportacao(Relato &relato, const routing::import::ReturnImport &retor
 // inconsistency; status 1 when the import would store nothing, as the import itself.
 void relataConferencia(Relato &relato, const routing::import::ConferenciaRetorno &conferencia)
 {
-    for (const routing::import::Inconsistency &i : conferencia.inconsistencias)
-        relato.inconsistencias << Relato::Inconsistencia{qint64(i.order), i.plate, i.load, i.message};
+    anotaInconsistencias(relato, conferencia.inconsistencias);
     relato.cargasConferidas = conferencia.cargas;
     if (!conferencia.gravaria) {
         relato.mensagens << tr("Conferência: o retorno tem inconsistências e a importação não gravaria nada. Nada foi "

@@ -103,7 +103,7 @@ QString Relato::resumo() const
                       .arg(c.placa, juntos(c.pedidos), QString::number(c.peso), c.capacidade.toString(),
                            QString::number(c.volumes), c.distancia.toString(), c.pedagio.toString());
     for (const Inconsistencia &i : inconsistencias)
-        linhas << tr("Inconsistência: pedido %1, placa %2: %3").arg(i.pedido).arg(i.placa, i.mensagem);
+        linhas << tr("Inconsistência: pedido %1, placa %2: %3").arg(QString::number(i.pedido, 'g', 17), i.placa, i.mensagem);
     for (const routing::Achado &a : achados)
         linhas << (a.bloqueante ? tr("Pedido %1: %2 (bloqueante)") : tr("Pedido %1: %2")).arg(a.pedido).arg(a.mensagem);
     return linhas.join(u'\n');

@@ -16,7 +16,7 @@ struct Relato {
         int linhas = -1;  // text files; -1 for workbooks
     };
     struct Inconsistencia {
-        qint64 pedido = 0;
+        double pedido = 0;  // as the return gives it (a service's answer may hold no order number)
         QString placa;
         qint64 romaneio = 0;
         QString mensagem;
