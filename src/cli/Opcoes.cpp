@@ -35,25 +35,6 @@ QDate data(const QString &texto, const QString &opcao)
     return d;
 }
 
-} // namespace
-
-QString textoDeUso()
-{
-    return tr("uso: norda-routing [--db CONNINFO | --data-dir PASTA [--create-data-dir]] [--json] [--language 1|2|3]\n"
-              "       COMANDO ...\n"
-              "  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)\n"
-              "         [--folder PASTA] [--check]\n"
-              "  import --company N [--check] ARQUIVO | import --company N --service\n"
-              "  initial-load --company N products (--groups G,... | --all) [--folder PASTA]\n"
-              "  initial-load --company N vehicles (--vehicles C,... | --all) [--folder PASTA]\n"
-              "  initial-load --company N clients [--from dd/mm/aaaa --to dd/mm/aaaa] [--folder PASTA]\n"
-              "  undo --company N ID_RETORNO\n"
-              "  map --return ID --out ARQUIVO.png|ARQUIVO.svg\n"
-              "status: 0 concluído (também sem nada a fazer), 1 recusado ou inconsistente, 2 erro\n");
-}
-
-namespace {
-
 // The language of a locale name such as "es_ES.UTF-8"; 0 for none.
 int idiomaDoLocal(const QString &nome)
 {
@@ -142,6 +123,21 @@ Opcoes leArgumentos(const QStringList &argumentos, QStringList &posicionais, QSt
 }
 
 } // namespace
+
+QString textoDeUso()
+{
+    return tr("uso: norda-routing [--db CONNINFO | --data-dir PASTA [--create-data-dir]] [--json] [--language 1|2|3]\n"
+              "       COMANDO ...\n"
+              "  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)\n"
+              "         [--folder PASTA] [--check]\n"
+              "  import --company N [--check] ARQUIVO | import --company N --service\n"
+              "  initial-load --company N products (--groups G,... | --all) [--folder PASTA]\n"
+              "  initial-load --company N vehicles (--vehicles C,... | --all) [--folder PASTA]\n"
+              "  initial-load --company N clients [--from dd/mm/aaaa --to dd/mm/aaaa] [--folder PASTA]\n"
+              "  undo --company N ID_RETORNO\n"
+              "  map --return ID --out ARQUIVO.png|ARQUIVO.svg\n"
+              "status: 0 concluído (também sem nada a fazer), 1 recusado ou inconsistente, 2 erro\n");
+}
 
 int idiomaDaInvocacao(const QStringList &argumentos)
 {
