@@ -42,14 +42,17 @@ class NordaRoutingTest : public QObject {
 
     Execucao roda(const QStringList &argumentos) const { return roda(*database, argumentos); }
 
-    // Runs the command on the database, with --json.
+    // Runs the command on the database, with --json, in Portuguese whatever this machine's language.
     static Execucao roda(const test::TestDatabase &banco, const QStringList &argumentos)
     {
         const QString conninfo = QStringLiteral("host=%1 dbname=%2 user=%3")
                                      .arg(test::TestDatabase::socketDir(), banco.databaseName(),
                                           host::EmbeddedPostgres::loginRole());
         return rodaComo(QStringList{QStringLiteral("--db"), conninfo, QStringLiteral("--json")} + argumentos,
-                        {{QStringLiteral("PGPASSWORD"), test::TestDatabase::cluster().loginPassword()}});
+                        {{QStringLiteral("PGPASSWORD"), test::TestDatabase::cluster().loginPassword()},
+                         {QStringLiteral("LC_ALL"), QString()},
+                         {QStringLiteral("LC_MESSAGES"), QString()},
+                         {QStringLiteral("LANG"), QStringLiteral("pt_BR.UTF-8")}});
     }
 
     // Runs the command with exactly these arguments, the environment's variables set as given (an
