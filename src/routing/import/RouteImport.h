@@ -151,7 +151,7 @@ struct ImportResult {
 // import commits only when every order was placed and every toll recorded, storing the file and
 // renumbering the new loads in the same transaction; a service import commits what passed, with its
 // inconsistencies, and keeps only the loads that received an order. Database errors propagate after
-// the rollback. When the answer to the COMMIT is lost, the import asks the database whether its
+// the rollback. A preview (ReturnImport::preview) rolls back where the import would commit. When the answer to the COMMIT is lost, the import asks the database whether its
 // header is there: stored, it returns as committed; not stored, the error propagates; no answer,
 // ImportOutcomeUnknown. Scratch lists: key 1 the inconsistencies, key 2 the new loads (file
 // imports), key 3 the orders on the last load (file imports).
