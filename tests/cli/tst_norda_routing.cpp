@@ -167,13 +167,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("comando");   // of the JSON report; empty: no --json
         QTest::addColumn<QString>("texto");     // the report's first message, or the start of stdout
-        const QString semPasta = QDir::temp().filePath(QStringLiteral("norda-routing-sem-cluster/pgdata"));
-        QTest::newRow("data folder missing")
-            << QStringList{QStringLiteral("--json"), QStringLiteral("--data-dir"), semPasta, QStringLiteral("export"),
-                           QStringLiteral("--company"), QStringLiteral("3"), QStringLiteral("--all-pending")}
-            << QString() << QString() << 2 << QStringLiteral("export")
-            << QStringLiteral("A pasta de dados %1 não existe (use --create-data-dir para criar um banco novo nela).")
-                   .arg(semPasta);
         QTest::newRow("folder that holds no cluster")
             << QStringList{QStringLiteral("--json"), QStringLiteral("--language"), QStringLiteral("3"),
                            QStringLiteral("--data-dir"), QDir::tempPath(), QStringLiteral("undo"),
@@ -218,7 +211,6 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, comando);
         QFETCH(QString, texto);
-        const QString semCluster = QDir::temp().filePath(QStringLiteral("norda-routing-sem-cluster"));
         const Execucao e = rodaComo(argumentos, {{QStringLiteral("LC_ALL"), QString()},
                                                  {QStringLiteral("LC_MESSAGES"), mensagens},
                                                  {QStringLiteral("LANG"), local}});
@@ -233,7 +225,37 @@ private Q_SLOTS:
                                        "inconsistencies", "findings"})
                 QVERIFY2(e.json.contains(QLatin1String(membro)), membro);
         }
-        QVERIFY(!QFileInfo::exists(semCluster));
+    }
+
+    // A data folder without a cluster is an error naming it, and nothing is created there; with
+    // --create-data-dir a new cluster is made (its empty database has no such return: 1), and the
+    // next run opens it without being told.
+    void createsADataFolderOnlyWhenAsked()
+    {
+        QTemporaryDir raiz;
+        // Run as root, the server's user (postgres) must pass through the folder.
+        QVERIFY(QFile::setPermissions(raiz.path(), QFile::permissions(raiz.path()) | QFile::ExeOther));
+        const QString pasta = raiz.filePath(QStringLiteral("pgdata"));
+        const QStringList mapa{QStringLiteral("--json"), QStringLiteral("--data-dir"), pasta, QStringLiteral("map"),
+                               QStringLiteral("--return"), QStringLiteral("5"), QStringLiteral("--out"),
+                               raiz.filePath(QStringLiteral("mapa.png"))};
+        const QHash<QString, QString> portugues{{QStringLiteral("LC_ALL"), QString()},
+                                                {QStringLiteral("LC_MESSAGES"), QString()},
+                                                {QStringLiteral("LANG"), QStringLiteral("pt_BR.UTF-8")}};
+
+        const Execucao semPasta = rodaComo(mapa, portugues);
+        QCOMPARE(semPasta.status, 2);
+        QCOMPARE(mensagens(semPasta),
+                 QStringLiteral("A pasta de dados %1 não existe (use --create-data-dir para criar um banco novo nela).").arg(pasta));
+        QVERIFY(!QFileInfo::exists(pasta));
+
+        const Execucao criada = rodaComo(mapa + QStringList{QStringLiteral("--create-data-dir")}, portugues);
+        QVERIFY2(criada.status == 1, qPrintable(mensagens(criada) + criada.erro));
+        QCOMPARE(mensagens(criada), QStringLiteral("O retorno 5 não tem romaneios."));
+        QVERIFY(QFileInfo::exists(pasta + QStringLiteral("/PG_VERSION")));
+        const Execucao denovo = rodaComo(mapa, portugues);
+        QCOMPARE(denovo.status, 1);
+        QCOMPARE(mensagens(denovo), mensagens(criada));
     }
 
     // A day without pending orders is done (0) and says so; an order that is not pending is refused
