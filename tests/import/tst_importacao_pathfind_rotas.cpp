@@ -315,7 +315,7 @@ private Q_SLOTS:
                                           << kErroImportacao + "Linha 1, colunas 25 a 26: \"\" não é um número válido.";
         QTest::newRow("order number not a number")
             << header + QByteArray(stop).replace(56, 1, "X") << false << error
-            << kErroImportacao + "Linha 2, colunas 44 a 58: \"5X1\" não é um número válido.";
+            << kErroImportacao + "Linha 2, colunas 44 a 58: \"5X1\" não é um número de pedido válido.";
         QTest::newRow("last stop's idRoute differs")
             << header + pf::monitoredStop("R1", "ID-77", "ABC1234", 1, 1, 501, "P1")
                    + pf::monitoredStop("R1", "ID-77", "ABC1234", 2, 1, 502, "P2")

@@ -616,14 +616,23 @@ void ImportRun::store()
 }
 
 // The transaction's one end: commits what the import keeps (asking the database after a lost
-// COMMIT answer), or leaves it to roll back when the import keeps nothing.
+// COMMIT answer), or leaves it to roll back when the import keeps nothing or is a preview, which is
+// handed what the import would keep first.
 ImportResult ImportRun::end(db::Transaction &transaction)
 {
     if (!keeps())
         return m_result;
     if (m_stopped) {
-        transaction.commit();
+        if (!m_input.preview)
+            transaction.commit();
         return m_result;
+    }
+    if (m_input.preview) {
+        m_result.returnId = m_returnId;
+        m_result.storedLoads = m_storedLoads;
+        m_input.preview(m_result);
+        m_result.returnId = 0;
+        return m_result;  // the transaction rolls back
     }
     const QString transactionId = db::Statement(QStringLiteral("SELECT CAST(pg_current_xact_id() AS text)")).scalar().toString();
     faultPoint("import.before-commit");

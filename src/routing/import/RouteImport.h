@@ -8,9 +8,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace norda::routing::import {
+
+struct ImportResult;
 
 // What sets one importer's use of the shared import apart: how it compares plates, the load row
 // it writes, whether a route needs a known vehicle, and whether it is a file import (all or
@@ -110,6 +113,9 @@ struct ReturnImport {
     QString endMessage;         // not empty: an import with inconsistencies ends with this error instead of
                                 // listing them (the return as a whole is wrong)
     QList<Route> routes;
+    // Set: a preview that stores nothing. Where the import would commit, it calls this inside its
+    // transaction with what it wrote (storedLoads), then rolls back; its result has returnId 0.
+    std::function<void(const ImportResult &)> preview;
 };
 
 // What became of an order of the return.
@@ -154,8 +160,8 @@ public:
 // import commits only when every order was placed and every toll recorded, storing the file and
 // renumbering the new loads in the same transaction; a service import commits what passed, with its
 // inconsistencies, and keeps only the loads that received an order. Database errors propagate after
-// the rollback. When the answer to the COMMIT is lost, the import asks the database whether its
-// transaction committed: yes, it returns as committed; no, the error propagates; no answer,
+// the rollback. A preview (ReturnImport::preview) rolls back where the import would commit. When
+// the answer to the COMMIT is lost, the import asks the database whether its transaction committed: yes, it returns as committed; no, the error propagates; no answer,
 // ImportOutcomeUnknown. An extended load or existing header gone meanwhile is a NordaError. Every new
 // load is recorded as the return's, so the undo reaches it. Scratch lists: key 1 the
 // inconsistencies, key 2 the new loads (file imports), key 3 the orders on the last load (file
