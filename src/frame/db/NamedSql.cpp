@@ -17,44 +17,78 @@ qsizetype dollarTagEnd(const QString &s, qsizetype i)
     return -1;
 }
 
+// Index just past the quoted text or name opened by the quote at i; with backslash escapes in an
+// E'...' string.
+qsizetype quotedEnd(const QString &s, qsizetype i, bool backslashEscapes)
+{
+    const QChar quote = s[i];
+    qsizetype j = i + 1;
+    while (j < s.size()) {
+        if (backslashEscapes && s[j] == u'\\') {
+            j += 2;
+            continue;
+        }
+        if (s[j] == quote) {
+            if (j + 1 < s.size() && s[j + 1] == quote) {
+                j += 2;
+                continue;
+            }
+            return j + 1;
+        }
+        ++j;
+    }
+    return s.size();
+}
+
+// Index just past the block comment opened at i; block comments nest.
+qsizetype blockCommentEnd(const QString &s, qsizetype i)
+{
+    int depth = 0;
+    qsizetype j = i;
+    while (j + 1 < s.size()) {
+        if (s[j] == u'/' && s[j + 1] == u'*') {
+            ++depth;
+            j += 2;
+        } else if (s[j] == u'*' && s[j + 1] == u'/') {
+            j += 2;
+            if (--depth == 0)
+                return j;
+        } else {
+            ++j;
+        }
+    }
+    return s.size();
+}
+
+// True when the quote at i opens an E'...' string: an E right before it that does not end a name.
+bool escapeStringAt(const QString &s, qsizetype i)
+{
+    return i >= 1 && (s[i - 1] == u'E' || s[i - 1] == u'e') && (i < 2 || !isNameChar(s[i - 2]));
+}
+
 } // namespace
 
 NamedSql parseNamedSql(const QString &sql)
 {
     NamedSql out;
-    out.positional.reserve(sql.size());
+    out.numbered.reserve(sql.size());
     const qsizetype n = sql.size();
     qsizetype i = 0;
     auto copyUntil = [&](qsizetype end) {
-        out.positional += QStringView(sql).mid(i, end - i);
         out.numbered += QStringView(sql).mid(i, end - i);
-        i = end;
-    };
-    // Comments are dropped (a blank stands in), so that no quote or colon in them can confuse
-    // the driver's own placeholder scan.
-    auto skipUntil = [&](qsizetype end) {
-        out.positional += u' ';
-        out.numbered += u' ';
         i = end;
     };
     while (i < n) {
         const QChar c = sql[i];
-        if (c == u'\'' || c == u'"') {
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            copyUntil(qMin(j + 1, n));
+        if (c == u'\'') {
+            copyUntil(quotedEnd(sql, i, escapeStringAt(sql, i)));
+        } else if (c == u'"') {
+            copyUntil(quotedEnd(sql, i, false));
         } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
             const qsizetype eol = sql.indexOf(u'\n', i);
-            skipUntil(eol < 0 ? n : eol);
+            copyUntil(eol < 0 ? n : eol);
         } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            skipUntil(end < 0 ? n : end + 2);
+            copyUntil(blockCommentEnd(sql, i));
         } else if (c == u'$' && dollarTagEnd(sql, i) > 0) {
             const qsizetype tagEnd = dollarTagEnd(sql, i);
             const QString tag = sql.mid(i, tagEnd - i);
@@ -67,11 +101,15 @@ NamedSql parseNamedSql(const QString &sql)
             while (j < n && isNameChar(sql[j]))
                 ++j;
             out.names << sql.mid(i + 1, j - i - 1).toUpper();
-            out.positional += u'?';
             out.numbered += u'$' + QString::number(out.names.size());
             i = j;
+        } else if (isNameChar(c)) {
+            // A whole word at once, so that a "$" inside a name (a$b) opens no dollar quote.
+            qsizetype j = i + 1;
+            while (j < n && (isNameChar(sql[j]) || sql[j] == u'$'))
+                ++j;
+            copyUntil(j);
         } else {
-            out.positional += c;
             out.numbered += c;
             ++i;
         }

@@ -5,12 +5,11 @@
 
 namespace norda::db {
 
-// SQL written with named ":param" placeholders, rewritten to positional "?" markers.
-// Quoted texts, quoted names, dollar-quoted bodies and "::" casts are left alone; comments are
-// dropped.
+// SQL written with named ":param" placeholders, read once as the server reads it: quoted texts
+// (with '' doubled, E'...' with backslash escapes), quoted names, dollar-quoted bodies, comments
+// (nested /* */ too) and "::" casts are copied as written. Only placeholders outside them count.
 struct NamedSql {
-    QString positional;  // the statement with every placeholder replaced by "?"
-    QString numbered;    // the same with "$1", "$2", ... as the server's PREPARE takes them
+    QString numbered;    // the statement with "$1", "$2", ... in place of the placeholders
     QStringList names;   // the placeholder names in order of appearance (upper case; repeats kept)
 };
 
