@@ -57,7 +57,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
 
 void TF_PesquisaGlobal::ligaPalavra()
 {
-    QString palavra = Word_Search->text().toUpper().trimmed();
+    QString palavra = semCuringas(Word_Search->text().toUpper().trimmed());
     if (RadioConteudo->isChecked())
         palavra = u'%' + palavra + u'%';
     else if (RadioIniciado->isChecked())

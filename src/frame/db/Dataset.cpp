@@ -41,6 +41,11 @@ void Dataset::open()
         index.insert(fields.last(), index.value(fields.last(), c));
         serverIndex.insert(serverFields.last(), serverIndex.value(serverFields.last(), c));
     }
+    // Columns that differ only by case are listed by their own names.
+    const QStringList upper = fields;
+    for (int c = 0; c < fields.size(); ++c)
+        if (upper.count(upper.at(c)) > 1 && serverFields.count(serverFields.at(c)) == 1)
+            fields[c] = serverFields.at(c);
     QList<QVariantList> rows;
     while (query.next()) {
         QVariantList row;

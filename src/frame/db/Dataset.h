@@ -10,8 +10,9 @@
 namespace norda::db {
 
 // A named query of a window: SQL text, named parameters, its rows held in memory and a current
-// row. Field names are upper case; a name looks up the column the server names exactly so, else
-// the first whose upper-case name it is (columns "a" and "A" stay two). Numeric values are exact
+// row. Field names are upper case, but for columns that differ only by case ("a" and "A"), which
+// keep the server's names; a name looks up the column the server names exactly so, else the first
+// whose upper-case name it is. Numeric values are exact
 // (Decimal.h). Rows can be edited in memory (the selection mark SELECIONADO); edits are never
 // written back.
 class Dataset : public QObject {

@@ -66,6 +66,40 @@ bool escapeStringAt(const QString &s, qsizetype i)
     return i >= 1 && (s[i - 1] == u'E' || s[i - 1] == u'e') && (i < 2 || !isNameChar(s[i - 2]));
 }
 
+// Index just past the quoted text, quoted name, comment or dollar-quoted body starting at i, or -1
+// when none starts there.
+qsizetype pieceEnd(const QString &sql, qsizetype i)
+{
+    const qsizetype n = sql.size();
+    const QChar c = sql[i];
+    if (c == u'\'')
+        return quotedEnd(sql, i, escapeStringAt(sql, i));
+    if (c == u'"')
+        return quotedEnd(sql, i, false);
+    if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+        const qsizetype eol = sql.indexOf(u'\n', i);
+        return eol < 0 ? n : eol;
+    }
+    if (c == u'/' && i + 1 < n && sql[i + 1] == u'*')
+        return blockCommentEnd(sql, i);
+    if (c == u'$' && dollarTagEnd(sql, i) > 0) {
+        const qsizetype tagEnd = dollarTagEnd(sql, i);
+        const QString tag = sql.mid(i, tagEnd - i);
+        const qsizetype close = sql.indexOf(tag, tagEnd);
+        return close < 0 ? n : close + tag.size();
+    }
+    return -1;
+}
+
+// Index just past the word starting at i; a "$" inside a name (a$b) opens no dollar quote.
+qsizetype wordEnd(const QString &sql, qsizetype i)
+{
+    qsizetype j = i + 1;
+    while (j < sql.size() && (isNameChar(sql[j]) || sql[j] == u'$'))
+        ++j;
+    return j;
+}
+
 } // namespace
 
 NamedSql parseNamedSql(const QString &sql)
@@ -80,20 +114,8 @@ NamedSql parseNamedSql(const QString &sql)
     };
     while (i < n) {
         const QChar c = sql[i];
-        if (c == u'\'') {
-            copyUntil(quotedEnd(sql, i, escapeStringAt(sql, i)));
-        } else if (c == u'"') {
-            copyUntil(quotedEnd(sql, i, false));
-        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            const qsizetype eol = sql.indexOf(u'\n', i);
-            copyUntil(eol < 0 ? n : eol);
-        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            copyUntil(blockCommentEnd(sql, i));
-        } else if (c == u'$' && dollarTagEnd(sql, i) > 0) {
-            const qsizetype tagEnd = dollarTagEnd(sql, i);
-            const QString tag = sql.mid(i, tagEnd - i);
-            const qsizetype close = sql.indexOf(tag, tagEnd);
-            copyUntil(close < 0 ? n : close + tag.size());
+        if (const qsizetype end = pieceEnd(sql, i); end >= 0) {
+            copyUntil(end);
         } else if (c == u':' && i + 1 < n && sql[i + 1] == u':') {
             copyUntil(i + 2);
         } else if (c == u':' && i + 1 < n && isNameChar(sql[i + 1])) {
@@ -104,17 +126,35 @@ NamedSql parseNamedSql(const QString &sql)
             out.numbered += u'$' + QString::number(out.names.size());
             i = j;
         } else if (isNameChar(c)) {
-            // A whole word at once, so that a "$" inside a name (a$b) opens no dollar quote.
-            qsizetype j = i + 1;
-            while (j < n && (isNameChar(sql[j]) || sql[j] == u'$'))
-                ++j;
-            copyUntil(j);
+            copyUntil(wordEnd(sql, i));
         } else {
             out.numbered += c;
             ++i;
         }
     }
     return out;
+}
+
+QString withoutFinalSeparator(const QString &sql)
+{
+    qsizetype lastSeparator = -1;
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        if (const qsizetype end = pieceEnd(sql, i); end >= 0) {
+            i = end;
+        } else {
+            if (sql[i] == u';')
+                lastSeparator = i;
+            else if (!sql[i].isSpace())
+                lastSeparator = -1;
+            i = isNameChar(sql[i]) ? wordEnd(sql, i) : i + 1;
+        }
+    }
+    if (lastSeparator < 0)
+        return sql;
+    QString out = sql;
+    out[lastSeparator] = u' ';
+    return withoutFinalSeparator(out);
 }
 
 } // namespace norda::db

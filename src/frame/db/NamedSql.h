@@ -15,4 +15,8 @@ struct NamedSql {
 
 NamedSql parseNamedSql(const QString &sql);
 
+// The statement with its final ";" separators (outside quotes and comments) made blanks, so that
+// it can stand inside another statement.
+QString withoutFinalSeparator(const QString &sql);
+
 } // namespace norda::db
