@@ -1,0 +1,148 @@
+// Statements through the layer: the server receives the text as written but for the bound
+// placeholders, and the rows come back as the server made them; numeric values are exact from the
+// database to the grid's cell text.
+
+#include "TestDatabase.h"
+#include "frame/FormatSettings.h"
+#include "frame/db/Dataset.h"
+#include "frame/db/Decimal.h"
+#include "frame/db/Statement.h"
+#include "frame/ui/CellText.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace norda;
+
+namespace {
+
+// What the server received for the running statement: the text of the PREPARE behind an EXECUTE,
+// or the statement itself.
+const QString kRecebido = QStringLiteral(
+    "(SELECT coalesce((SELECT statement FROM pg_prepared_statements"
+    " WHERE current_query() LIKE 'EXECUTE ' || name || ' %'), current_query()))");
+
+QString semPrepare(QString text)
+{
+    static const QRegularExpression prepare(QStringLiteral("^PREPARE \\S+ AS "));
+    return text.remove(prepare);
+}
+
+} // namespace
+
+class StatementTextTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void textReachesTheServerAsWritten_data()
+    {
+        QTest::addColumn<QString>("sql");       // @R stands for the received-text column
+        QTest::addColumn<QString>("recebido");  // the text the server must see
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QStringList>("valores");
+        QTest::newRow("dollar quotes") << "SELECT $$Sim?$$ AS a, $t$a:b$t$ AS b, :p AS c, @R AS r"
+                                       << "SELECT $$Sim?$$ AS a, $t$a:b$t$ AS b, $1 AS c, @R AS r"
+                                       << QVariantMap{{"p", "x"}} << QStringList{"Sim?", "a:b", "x"};
+        QTest::newRow("E string with escaped quote") << "SELECT E'it\\'s :x ?' AS a, :p::int + 1 AS b, @R AS r"
+                                                     << "SELECT E'it\\'s :x ?' AS a, $1::int + 1 AS b, @R AS r"
+                                                     << QVariantMap{{"p", 41}} << QStringList{"it's :x ?", "42"};
+        QTest::newRow("jsonb ? without parameters") << "SELECT '{\"k\":1}'::jsonb ? 'k' AS a, @R AS r"
+                                                    << "SELECT '{\"k\":1}'::jsonb ? 'k' AS a, @R AS r"
+                                                    << QVariantMap{} << QStringList{"true"};
+        QTest::newRow("jsonb ? with a parameter") << "SELECT '{\"k\":1}'::jsonb ? :key AS a, '?" "?' AS b, @R AS r"
+                                                  << "SELECT '{\"k\":1}'::jsonb ? $1 AS a, '?" "?' AS b, @R AS r"
+                                                  << QVariantMap{{"key", "k"}} << QStringList{"true", "??"};
+        QTest::newRow("jsonb ?| and ?&")
+            << "SELECT '{\"k\":1}'::jsonb ?| array['k', :z] AS a, '{\"k\":1}'::jsonb ?& array['k', :z] AS b, @R AS r"
+            << "SELECT '{\"k\":1}'::jsonb ?| array['k', $1] AS a, '{\"k\":1}'::jsonb ?& array['k', $2] AS b, @R AS r"
+            << QVariantMap{{"z", "z"}} << QStringList{"true", "false"};
+        QTest::newRow("comments") << "SELECT /* :x ? ' /* :n */ */ :p AS a, -- :y ? '\n 2 AS b, @R AS r"
+                                  << "SELECT /* :x ? ' /* :n */ */ $1 AS a, -- :y ? '\n 2 AS b, @R AS r"
+                                  << QVariantMap{{"p", "v"}} << QStringList{"v", "2"};
+        QTest::newRow("casts") << "SELECT '5'::numeric::text AS a, :p::text AS b, @R AS r"
+                               << "SELECT '5'::numeric::text AS a, $1::text AS b, @R AS r" << QVariantMap{{"p", 7}}
+                               << QStringList{"5", "7"};
+        QTest::newRow("final ; with a parameter") << "SELECT :p AS a, @R AS r;" << "SELECT $1 AS a, @R AS r;"
+                                                  << QVariantMap{{"p", "z"}} << QStringList{"z"};
+        QTest::newRow("final ; alone") << "SELECT 1 AS a, @R AS r ;" << "SELECT 1 AS a, @R AS r ;" << QVariantMap{}
+                                       << QStringList{"1"};
+    }
+    void textReachesTheServerAsWritten()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, recebido);
+        QFETCH(QVariantMap, params);
+        QFETCH(QStringList, valores);
+        test::TestDatabase database;
+        db::Dataset query(QStringLiteral("Q"), QString(sql).replace(QLatin1String("@R"), kRecebido));
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            query.setParam(it.key(), it.value());
+        query.open();
+        QCOMPARE(query.rowCount(), 1);
+        QCOMPARE(semPrepare(query.value(0, QStringLiteral("R")).toString()),
+                 QString(recebido).replace(QLatin1String("@R"), kRecebido));
+        QStringList lidos;
+        for (int c = 0; c + 1 < query.fields().size(); ++c)
+            lidos << query.value(0, c).toString();
+        QCOMPARE(lidos, valores);
+    }
+
+    // From the database to the returned value, its plain text and the grid's cell text, digit for
+    // digit; arithmetic callers still get a double and integer callers the exact integer.
+    void numericValuesAreExact_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("texto");      // decimalText
+        QTest::addColumn<QString>("celula");     // no display format
+        QTest::addColumn<QString>("formatada");  // ",0.00"
+        QTest::addColumn<double>("aproximado");
+        QTest::newRow("23 digits and cents") << "12345678901234567890123.45" << "12345678901234567890123.45" << "12345678901234567890123,45"
+                                             << "12.345.678.901.234.567.890.123,45" << 1.2345678901234568e22;
+        QTest::newRow("2^53 + 1") << "9007199254740993" << "9007199254740993" << "9007199254740993" << "9.007.199.254.740.993,00"
+                                  << 9007199254740992.0;
+        QTest::newRow("a millionth below zero") << "-0.000001" << "-0.000001" << "-0,000001" << "0,00" << -0.000001;
+        QTest::newRow("rounds half up") << "-99999999999999999.995" << "-99999999999999999.995" << "-99999999999999999,995"
+                                        << "-100.000.000.000.000.000,00" << -1e17;
+        QTest::newRow("ordinary") << "1500.50" << "1500.5" << "1500,5" << "1.500,50" << 1500.5;
+    }
+    void numericValuesAreExact()
+    {
+        QFETCH(QString, numero);
+        QFETCH(QString, texto);
+        QFETCH(QString, celula);
+        QFETCH(QString, formatada);
+        QFETCH(double, aproximado);
+        test::TestDatabase database;
+        db::Dataset query(QStringLiteral("Q"), QStringLiteral("SELECT CAST(:n AS numeric) AS n"));
+        query.setParam(QStringLiteral("n"), numero);
+        query.open();
+        const QVariant valor = query.fieldByName(QStringLiteral("N"));
+        QCOMPARE(db::decimalText(valor), texto);
+        QCOMPARE(ui::cellText(valor), celula);
+        QCOMPARE(ui::cellText(valor, QStringLiteral(",0.00")), formatada);
+        QVERIFY(ui::isNumericValue(valor));
+        QCOMPARE(valor.toDouble(), aproximado);
+        QCOMPARE(db::decimalText(db::Statement(QStringLiteral("SELECT CAST(:n AS numeric)"))
+                                     .bind(QStringLiteral("n"), numero)
+                                     .scalar()),
+                 db::decimalText(valor));
+        // Bound back, the value reaches the server exactly.
+        QCOMPARE(db::Statement(QStringLiteral("SELECT CAST(:v AS numeric) = CAST(:n AS numeric)"))
+                     .bind(QStringLiteral("v"), valor)
+                     .bind(QStringLiteral("n"), numero)
+                     .scalar()
+                     .toBool(),
+                 true);
+    }
+    void integersBeyondDoublesStayExact()
+    {
+        test::TestDatabase database;
+        db::Dataset query(QStringLiteral("Q"), QStringLiteral("SELECT 9007199254740993::numeric AS codigo"));
+        query.open();
+        QCOMPARE(query.fieldByName(QStringLiteral("CODIGO")).toLongLong(), Q_INT64_C(9007199254740993));
+        QCOMPARE(query.fieldByName(QStringLiteral("CODIGO")).toString(), QStringLiteral("9007199254740993"));
+        QVERIFY(query.locate(QStringLiteral("CODIGO"), Q_INT64_C(9007199254740993)));
+    }
+};
+
+QTEST_GUILESS_MAIN(StatementTextTest)
+#include "tst_statement_text.moc"
