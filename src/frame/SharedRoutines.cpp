@@ -1,8 +1,7 @@
 #include "SharedRoutines.h"
 
-#include "frame/db/Decimal.h"
-
 #include "Errors.h"
+#include "db/Decimal.h"
 #include "db/Statement.h"
 
 #include <QCoreApplication>
