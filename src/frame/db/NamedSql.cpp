@@ -17,9 +17,8 @@ qsizetype dollarTagEnd(const QString &s, qsizetype i)
     return -1;
 }
 
-// Index just past the quoted text or name opened by the quote at i; with backslash escapes in an
-// E'...' string.
-qsizetype quotedEnd(const QString &s, qsizetype i, bool backslashEscapes)
+// The quoted text or name opened by the quote at i; with backslash escapes in an E'...' string.
+SqlPiece quoted(const QString &s, qsizetype i, bool backslashEscapes)
 {
     const QChar quote = s[i];
     qsizetype j = i + 1;
@@ -33,15 +32,15 @@ qsizetype quotedEnd(const QString &s, qsizetype i, bool backslashEscapes)
                 j += 2;
                 continue;
             }
-            return j + 1;
+            return {j + 1};
         }
         ++j;
     }
-    return s.size();
+    return {s.size(), false};
 }
 
-// Index just past the block comment opened at i; block comments nest.
-qsizetype blockCommentEnd(const QString &s, qsizetype i)
+// The block comment opened at i; block comments nest.
+SqlPiece blockComment(const QString &s, qsizetype i)
 {
     int depth = 0;
     qsizetype j = i;
@@ -52,12 +51,12 @@ qsizetype blockCommentEnd(const QString &s, qsizetype i)
         } else if (s[j] == u'*' && s[j + 1] == u'/') {
             j += 2;
             if (--depth == 0)
-                return j;
+                return {j};
         } else {
             ++j;
         }
     }
-    return s.size();
+    return {s.size(), false};
 }
 
 // True when the quote at i opens an E'...' string: an E right before it that does not end a name.
@@ -66,41 +65,37 @@ bool escapeStringAt(const QString &s, qsizetype i)
     return i >= 1 && (s[i - 1] == u'E' || s[i - 1] == u'e') && (i < 2 || !isNameChar(s[i - 2]));
 }
 
-// Index just past the quoted text, quoted name, comment or dollar-quoted body starting at i, or -1
-// when none starts there.
-qsizetype pieceEnd(const QString &sql, qsizetype i)
+} // namespace
+
+std::optional<SqlPiece> sqlPieceAt(const QString &sql, qsizetype i)
 {
     const qsizetype n = sql.size();
     const QChar c = sql[i];
     if (c == u'\'')
-        return quotedEnd(sql, i, escapeStringAt(sql, i));
+        return quoted(sql, i, escapeStringAt(sql, i));
     if (c == u'"')
-        return quotedEnd(sql, i, false);
+        return quoted(sql, i, false);
     if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
         const qsizetype eol = sql.indexOf(u'\n', i);
-        return eol < 0 ? n : eol;
+        return SqlPiece{eol < 0 ? n : eol, eol >= 0, true};
     }
     if (c == u'/' && i + 1 < n && sql[i + 1] == u'*')
-        return blockCommentEnd(sql, i);
-    if (c == u'$' && dollarTagEnd(sql, i) > 0) {
-        const qsizetype tagEnd = dollarTagEnd(sql, i);
+        return blockComment(sql, i);
+    if (const qsizetype tagEnd = c == u'$' ? dollarTagEnd(sql, i) : -1; tagEnd > 0) {
         const QString tag = sql.mid(i, tagEnd - i);
         const qsizetype close = sql.indexOf(tag, tagEnd);
-        return close < 0 ? n : close + tag.size();
+        return close < 0 ? SqlPiece{n, false} : SqlPiece{close + tag.size()};
     }
-    return -1;
+    return std::nullopt;
 }
 
-// Index just past the word starting at i; a "$" inside a name (a$b) opens no dollar quote.
-qsizetype wordEnd(const QString &sql, qsizetype i)
+qsizetype sqlWordEnd(const QString &sql, qsizetype i)
 {
     qsizetype j = i + 1;
     while (j < sql.size() && (isNameChar(sql[j]) || sql[j] == u'$'))
         ++j;
     return j;
 }
-
-} // namespace
 
 NamedSql parseNamedSql(const QString &sql)
 {
@@ -114,8 +109,8 @@ NamedSql parseNamedSql(const QString &sql)
     };
     while (i < n) {
         const QChar c = sql[i];
-        if (const qsizetype end = pieceEnd(sql, i); end >= 0) {
-            copyUntil(end);
+        if (const std::optional<SqlPiece> piece = sqlPieceAt(sql, i)) {
+            copyUntil(piece->end);
         } else if (c == u':' && i + 1 < n && sql[i + 1] == u':') {
             copyUntil(i + 2);
         } else if (c == u':' && i + 1 < n && isNameChar(sql[i + 1])) {
@@ -126,7 +121,7 @@ NamedSql parseNamedSql(const QString &sql)
             out.numbered += u'$' + QString::number(out.names.size());
             i = j;
         } else if (isNameChar(c)) {
-            copyUntil(wordEnd(sql, i));
+            copyUntil(sqlWordEnd(sql, i));
         } else {
             out.numbered += c;
             ++i;
@@ -140,15 +135,15 @@ QString withoutFinalSeparator(const QString &sql)
     qsizetype lastSeparator = -1;
     qsizetype i = 0;
     while (i < sql.size()) {
-        if (const qsizetype end = pieceEnd(sql, i); end >= 0) {
-            i = end;
-        } else {
-            if (sql[i] == u';')
-                lastSeparator = i;
-            else if (!sql[i].isSpace())
-                lastSeparator = -1;
-            i = isNameChar(sql[i]) ? wordEnd(sql, i) : i + 1;
+        if (const std::optional<SqlPiece> piece = sqlPieceAt(sql, i)) {
+            i = piece->end;
+            continue;
         }
+        if (sql[i] == u';')
+            lastSeparator = i;
+        else if (!sql[i].isSpace())
+            lastSeparator = -1;
+        i = isNameChar(sql[i]) ? sqlWordEnd(sql, i) : i + 1;
     }
     if (lastSeparator < 0)
         return sql;
