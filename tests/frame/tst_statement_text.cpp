@@ -6,7 +6,9 @@
 #include "frame/FormatSettings.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Decimal.h"
+#include "frame/Errors.h"
 #include "frame/db/Statement.h"
+#include "frame/db/Transaction.h"
 #include "frame/ui/CellText.h"
 
 #include <QRegularExpression>
@@ -103,6 +105,9 @@ private Q_SLOTS:
         QTest::newRow("rounds half up") << "-99999999999999999.995" << "-99999999999999999.995" << "-99999999999999999,995"
                                         << "-100.000.000.000.000.000,00" << -1e17;
         QTest::newRow("ordinary") << "1500.50" << "1500.5" << "1500,5" << "1.500,50" << 1500.5;
+        const QString minusculo = QStringLiteral("0.") + QString(330, u'0') + u'1';
+        QTest::newRow("below a double's range") << minusculo << minusculo << QString(minusculo).replace(u'.', u',')
+                                                << "0,00" << 0.0;
     }
     void numericValuesAreExact()
     {
@@ -141,6 +146,31 @@ private Q_SLOTS:
         QCOMPARE(query.fieldByName(QStringLiteral("CODIGO")).toLongLong(), Q_INT64_C(9007199254740993));
         QCOMPARE(query.fieldByName(QStringLiteral("CODIGO")).toString(), QStringLiteral("9007199254740993"));
         QVERIFY(query.locate(QStringLiteral("CODIGO"), Q_INT64_C(9007199254740993)));
+    }
+
+    // Every statement the layer prepares is dropped again: after its rows, after an error, and
+    // after an error inside a transaction once that is rolled back (the name is then left over).
+    void preparedStatementsAreDropped()
+    {
+        test::TestDatabase database;
+        const auto preparados = [] {
+            return db::Statement(QStringLiteral("SELECT count(*) FROM pg_prepared_statements")).scalar().toInt();
+        };
+        db::Dataset query(QStringLiteral("Q"), QStringLiteral("SELECT g FROM generate_series(1, :n) g"));
+        query.setParam(QStringLiteral("n"), 3);
+        query.open();
+        QCOMPARE(query.rowCount(), 3);
+        QCOMPARE(preparados(), 0);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db::Statement(QStringLiteral("SELECT 1 / :z")).bind(QStringLiteral("z"), 0).exec());
+        QCOMPARE(preparados(), 0);
+        {
+            db::Transaction transaction;
+            QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                     db::Statement(QStringLiteral("SELECT 1 / :z")).bind(QStringLiteral("z"), 0).exec());
+        }
+        QCOMPARE(preparados(), 1);
+        query.open();
+        QCOMPARE(query.rowCount(), 3);
     }
 };
 

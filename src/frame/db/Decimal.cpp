@@ -1,7 +1,6 @@
 #include "Decimal.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -9,10 +8,25 @@ namespace norda::db {
 
 namespace {
 
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// "-12.50", "7": digits with an optional sign and fraction, as the server writes numeric values.
 bool isPlainDecimal(const QString &text)
 {
-    static const QRegularExpression plain(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
-    return plain.match(text).hasMatch();
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype wholeStart = i;
+    while (i < text.size() && isAsciiDigit(text[i]))
+        ++i;
+    if (i == wholeStart)
+        return false;
+    if (i == text.size())
+        return true;
+    if (text[i] != u'.' || i + 1 == text.size())
+        return false;
+    for (++i; i < text.size(); ++i)
+        if (!isAsciiDigit(text[i]))
+            return false;
+    return true;
 }
 
 int significantDigits(const QString &text)
@@ -29,7 +43,7 @@ int significantDigits(const QString &text)
             --last;
     int digits = 0;
     for (qsizetype i = first; i < last; ++i)
-        digits += text[i].isDigit() ? 1 : 0;
+        digits += isAsciiDigit(text[i]) ? 1 : 0;
     return digits;
 }
 
@@ -63,7 +77,14 @@ qlonglong Decimal::toLongLong() const
 
 QVariant numericValue(const QString &serverText)
 {
-    if (!isPlainDecimal(serverText) || significantDigits(serverText) <= 15)
+    if (!isPlainDecimal(serverText)) {
+        if (serverText == u"Infinity" || serverText == u"-Infinity")
+            return serverText.startsWith(u'-') ? -qInf() : qInf();
+        return QLocale::c().toDouble(serverText);  // NaN
+    }
+    // Far from 1 a double overflows or loses its digits, however few they are.
+    constexpr qsizetype kDoubleRange = 300;
+    if (significantDigits(serverText) <= 15 && serverText.size() <= kDoubleRange)
         return QLocale::c().toDouble(serverText);
     registerConversions();
     return QVariant::fromValue(Decimal(serverText));

@@ -25,8 +25,8 @@ private:
 };
 
 // The value of a numeric column from the server's text: a double when its 15 significant digits
-// or fewer say it all (every caller's arithmetic and type checks work as before), otherwise a
-// Decimal. Text that is not a plain decimal ("NaN") becomes a double.
+// or fewer say it all (every caller's arithmetic and type checks work as before) and it is within
+// a double's range, otherwise a Decimal. "NaN" and "Infinity" become doubles.
 QVariant numericValue(const QString &serverText);
 
 // A value read by a query with numeric columns as the server's text, made a number; fieldType is

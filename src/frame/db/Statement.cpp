@@ -81,14 +81,18 @@ QSqlQuery Statement::run(QSql::NumericalPrecisionPolicy precision) const
         const auto it = m_params.constFind(param);
         values << literal(connection.driver(), it == m_params.constEnd() ? QVariant() : *it);
     }
-    // Rows are taken in full, so that the statement can be dropped at once. After an error inside
-    // a transaction the server refuses the DEALLOCATE too; the name then lives until the
+    // The statement is dropped in the same round trip, once its rows are sent, so that they can be
+    // read one by one. After an error the server skips the DEALLOCATE; it is sent again alone, and
+    // inside a failed transaction the server refuses that too: the name then lives until the
     // connection closes, and no later statement reuses it.
-    query.setForwardOnly(false);
-    const bool done = query.exec(QStringLiteral("EXECUTE ") + name + QStringLiteral(" (") + values.join(QStringLiteral(", ")) + u')');
-    control.exec(QStringLiteral("DEALLOCATE ") + name);
-    if (!done)
-        fail(query.lastError());
+    query.setForwardOnly(true);
+    const QString deallocate = QStringLiteral("DEALLOCATE ") + name;
+    if (!query.exec(QStringLiteral("EXECUTE ") + name + QStringLiteral(" (") + values.join(QStringLiteral(", "))
+                    + QStringLiteral("); ") + deallocate)) {
+        const QSqlError error = query.lastError();
+        control.exec(deallocate);
+        fail(error);
+    }
     return query;
 }
 
