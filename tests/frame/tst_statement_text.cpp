@@ -12,6 +12,7 @@
 #include "frame/ui/CellText.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace norda;
@@ -171,6 +172,28 @@ private Q_SLOTS:
         QCOMPARE(preparados(), 1);
         query.open();
         QCOMPARE(query.rowCount(), 3);
+    }
+
+    // Commands report the rows they touched, with and without parameters.
+    void commandsReportTheirRows()
+    {
+        test::TestDatabase database;
+        db::Statement(QStringLiteral("CREATE TEMP TABLE t (k integer, v text)")).exec();
+        QCOMPARE(db::Statement(QStringLiteral("INSERT INTO t VALUES (1, 'a'), (2, 'b'), (3, 'c')")).exec().numRowsAffected(), 3);
+        QCOMPARE(db::Statement(QStringLiteral("UPDATE t SET v = :v WHERE k >= :k"))
+                     .bind(QStringLiteral("v"), QStringLiteral("x"))
+                     .bind(QStringLiteral("k"), 2)
+                     .exec()
+                     .numRowsAffected(),
+                 2);
+        QSqlQuery devolvidos = db::Statement(QStringLiteral("DELETE FROM t WHERE v = :v RETURNING k"))
+                                   .bind(QStringLiteral("v"), QStringLiteral("x"))
+                                   .exec();
+        QStringList chaves;
+        while (devolvidos.next())
+            chaves << devolvidos.value(0).toString();
+        QCOMPARE(chaves, (QStringList{"2", "3"}));
+        QCOMPARE(db::Statement(QStringLiteral("SELECT count(*) FROM t")).scalar().toInt(), 1);
     }
 };
 
