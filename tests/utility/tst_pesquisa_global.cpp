@@ -552,8 +552,18 @@ private Q_SLOTS:
     // Columns that differ only by case stay two: listed by their own names, searched and returned
     // each on its own; a final ";" is dropped before the window wraps the statement; numeric
     // values return digit for digit.
+    void caseColumnsSeparatorAndExactValues_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("Portuguese") << 1;
+        QTest::newRow("Spanish") << 2;
+        QTest::newRow("English") << 3;
+    }
     void caseColumnsSeparatorAndExactValues()
     {
+        QFETCH(int, idioma);
+        LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(idioma);
         TF_PesquisaGlobal2 window;
         QStringList itens;
         QStringList encontrados;
@@ -590,21 +600,25 @@ private Q_SLOTS:
     // "Contendo", "Iniciado" and "Finalizado" take the word's % and _ as the characters they are.
     void likeWildcardsInTheWord_data()
     {
+        QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("operador");
         QTest::addColumn<QString>("palavra");
         QTest::addColumn<QStringList>("esperado");
-        QTest::newRow("Contendo %") << "Contendo" << "%" << QStringList{"a%b"};
-        QTest::newRow("Contendo _") << "Contendo" << "_" << QStringList{"a_b"};
-        QTest::newRow("Contendo backslash") << "Contendo" << "\\" << QStringList{"a\\b"};
-        QTest::newRow("Iniciado a_") << "Iniciado" << "a_" << QStringList{"a_b"};
-        QTest::newRow("Finalizado %b") << "Finalizado" << "%b" << QStringList{"a%b"};
-        QTest::newRow("Contendo plain") << "Contendo" << "b" << QStringList{"a%b", "a\\b", "a_b", "axb"};
+        QTest::newRow("Contendo %") << 1 << "Contendo" << "%" << QStringList{"a%b"};
+        QTest::newRow("Contendo _, Spanish") << 2 << "Contendo" << "_" << QStringList{"a_b"};
+        QTest::newRow("Contendo backslash, English") << 3 << "Contendo" << "\\" << QStringList{"a\\b"};
+        QTest::newRow("Iniciado a_") << 1 << "Iniciado" << "a_" << QStringList{"a_b"};
+        QTest::newRow("Finalizado %b, English") << 3 << "Finalizado" << "%b" << QStringList{"a%b"};
+        QTest::newRow("Contendo plain, Spanish") << 2 << "Contendo" << "b" << QStringList{"a%b", "a\\b", "a_b", "axb"};
     }
     void likeWildcardsInTheWord()
     {
+        QFETCH(int, idioma);
         QFETCH(QString, operador);
         QFETCH(QString, palavra);
         QFETCH(QStringList, esperado);
+        LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(idioma);
         TF_PesquisaGlobal2 window;
         QStringList encontrados;
         duranteModal([&](QDialog *w) {
