@@ -95,13 +95,19 @@ private Q_SLOTS:
         QTest::newRow("required digits") << "000" << 3.0 << "003";
         QTest::newRow("footer") << "Total:,0" << 12345.0 << "Total:12.345";
         QTest::newRow("negative") << "0.00" << -1.006 << "-1,01";
+        QTest::newRow("negative to zero") << "0.00" << -0.001 << "0,00";
+        QTest::newRow("carry") << ",0.00" << 999999.995 << "1.000.000,00";
+        QTest::newRow("optional digits") << "0.##" << 12.5 << "12,5";
     }
+    // The picture laid over a double and over the same number's exact decimal text gives one text.
     void formatFloat()
     {
         QFETCH(QString, picture);
         QFETCH(double, value);
         QFETCH(QString, expected);
         QCOMPARE(FormatSettings::current().formatFloat(picture, value), expected);
+        QCOMPARE(FormatSettings::current().formatFloat(picture, QString::number(value, 'f', QLocale::FloatingPointShortest)),
+                 expected);
     }
 
     void namedSql_data()
