@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
+
 namespace norda::db {
 
 // A numeric value as the server wrote it ("12345678901234567890123.45"), kept for the values a

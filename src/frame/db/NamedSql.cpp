@@ -1,5 +1,7 @@
 #include "NamedSql.h"
 
+#include <QList>
+
 namespace norda::db {
 
 namespace {
@@ -132,7 +134,7 @@ NamedSql parseNamedSql(const QString &sql)
 
 QString withoutFinalSeparator(const QString &sql)
 {
-    qsizetype lastSeparator = -1;
+    QList<qsizetype> finalSeparators;  // the ";" after the last other code character
     qsizetype i = 0;
     while (i < sql.size()) {
         if (const std::optional<SqlPiece> piece = sqlPieceAt(sql, i)) {
@@ -140,16 +142,15 @@ QString withoutFinalSeparator(const QString &sql)
             continue;
         }
         if (sql[i] == u';')
-            lastSeparator = i;
+            finalSeparators << i;
         else if (!sql[i].isSpace())
-            lastSeparator = -1;
+            finalSeparators.clear();
         i = isNameChar(sql[i]) ? sqlWordEnd(sql, i) : i + 1;
     }
-    if (lastSeparator < 0)
-        return sql;
     QString out = sql;
-    out[lastSeparator] = u' ';
-    return withoutFinalSeparator(out);
+    for (const qsizetype separator : finalSeparators)
+        out[separator] = u' ';
+    return out;
 }
 
 } // namespace norda::db
