@@ -631,6 +631,34 @@ private Q_SLOTS:
         QCOMPARE((*dialogs)->texts(Kind::Error), QStringList());
     }
 
+    // TF_PesquisaGlobal on a statement whose quoted texts hold "?" and ":x": they come back as
+    // written and the word still searches ("%" in the word is the character).
+    void globalQuotedTextAsWritten()
+    {
+        TF_PesquisaGlobal window;
+        window.Q_Pesquisa->setSql(QStringLiteral(
+            "SELECT t, $$Sim?$$ AS s, E'it\\'s :x' AS e FROM (VALUES ('50% off'), ('half')) v(t)\n"
+            " WHERE upper(t) LIKE :WordSearch -- :y ?\n"));
+        window.ResultField = 1;
+        window.WordSearch = true;
+        QStringList todos;
+        QStringList filtrado;
+        duranteModal([&](QDialog *w) {
+            todos = coluna(window.Q_Pesquisa, QStringLiteral("T"));
+            child<QLineEdit>(w, "Word_Search")->setText(QStringLiteral("%"));
+            child<QToolButton>(w, "B_Pesquisa")->click();
+            filtrado = coluna(window.Q_Pesquisa, QStringLiteral("T"));
+            child<QToolButton>(w, "B_OK")->click();
+        });
+        const QVariant valor = window.Open();
+        QCOMPARE(todos, (QStringList{"50% off", "half"}));
+        QCOMPARE(filtrado, QStringList{"50% off"});
+        QCOMPARE(valor.toString(), QStringLiteral("50% off"));
+        QCOMPARE(window.GetResults(2).toString(), QStringLiteral("Sim?"));
+        QCOMPARE(window.GetResults(3).toString(), QStringLiteral("it's :x"));
+        QCOMPARE((*dialogs)->texts(Kind::Error), QStringList());
+    }
+
     // The windows exist before the language is chosen and follow it, as every other window does.
     void windowsFollowTheLanguage_data()
     {
