@@ -10,6 +10,7 @@
 #include "frame/db/Statement.h"
 #include "frame/db/Transaction.h"
 #include "frame/ui/CellText.h"
+#include "frame/ui/DatasetTableModel.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -125,6 +126,12 @@ private Q_SLOTS:
         QCOMPARE(db::decimalText(valor), texto);
         QCOMPARE(ui::cellText(valor), celula);
         QCOMPARE(ui::cellText(valor, QStringLiteral(",0.00")), formatada);
+        ui::DatasetTableModel grade;
+        grade.setDataset(&query);
+        grade.setColumns({{QStringLiteral("N"), QStringLiteral("N")},
+                          {QStringLiteral("N"), QStringLiteral("N"), 0, QStringLiteral(",0.00")}});
+        QCOMPARE(grade.data(grade.index(0, 0)).toString(), celula);
+        QCOMPARE(grade.data(grade.index(0, 1)).toString(), formatada);
         QVERIFY(ui::isNumericValue(valor));
         QCOMPARE(valor.toDouble(), aproximado);
         QCOMPARE(db::decimalText(db::Statement(QStringLiteral("SELECT CAST(:n AS numeric)"))
