@@ -81,11 +81,15 @@ public:
     void iniciaReserva()
     {
         m_desfechoIncerto = false;
+        m_incertoResolvido = false;
         vReenvioRecusado = false;
         vReservaRecusada = false;
     }
     // A step without a lookup at the service may have reached it without a usable answer.
     bool desfechoIncerto() const { return m_desfechoIncerto; }
+    // The operation settled what an earlier unknown outcome left open (a cancelled trip).
+    void resolveIncerto() { m_incertoResolvido = true; }
+    bool incertoResolvido() const { return m_incertoResolvido; }
 
     // The button handlers' frame: sets actionButton, empties the failure record, runs the
     // operation, and turns whatever it raises into a black line and a failure log row. False when
@@ -117,6 +121,7 @@ private:
     QByteArray m_autorizacao;  // Authorization header of every later request
     bool m_encontrado = false;
     bool m_desfechoIncerto = false;
+    bool m_incertoResolvido = false;
     bool m_falhaGravada = false;  // the failed step wrote its own log row
     RespostaPasso m_ultimaResposta;
 };

@@ -389,7 +389,11 @@ void RavexViagemFaturada::cancela()
     const qlonglong romaneio = qlonglong(m.vSequencialRomaneio);
     // Cleared only after Ravex confirmed, all or nothing: a half-cleared load would keep invoices
     // the next trip skips.
-    s.gravaId = [romaneio](qint64) { limpaIds(romaneio); };
+    // A cancelled trip also settles whatever an earlier lost answer left unknown on it.
+    s.gravaId = [this, romaneio](qint64) {
+        limpaIds(romaneio);
+        m.resolveIncerto();
+    };
     s.mensagemSucesso = tr("Viagem Faturada cancelada com sucesso");
     s.mensagemFalha = tr("Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração");
     s.mensagemRecusa = QStringLiteral("%1");

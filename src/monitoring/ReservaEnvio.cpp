@@ -87,7 +87,7 @@ ReservaEnvio::ReservaEnvio(IntegracaoMonitoramento &integracao, Objeto objeto, q
 ReservaEnvio::~ReservaEnvio()
 {
     try {
-        const bool incerto = m.desfechoIncerto() || (m_eraIncerto && m_modo == Modo::NaoCria);
+        const bool incerto = m.desfechoIncerto() || (m_eraIncerto && m_modo == Modo::NaoCria && !m.incertoResolvido());
         db::Statement s = comando("LiberaEnvio", m_objeto, m_chave);
         s.bind(QStringLiteral("incerto"), incerto);
         s.exec();

@@ -12,7 +12,7 @@ class IntegracaoMonitoramento;
 // object at once: the second is refused by name. A previous send of unknown outcome (its answer was
 // lost, or its session ended mid-way) is sent again only when the operation re-sends and the
 // integration's confirmaReenvio agrees; operations that do not create the object go on and leave
-// the unknown outcome as it was. At the end the claim is removed, or kept as "outcome unknown"
+// the unknown outcome as it was, unless they settle it (a cancelled trip). At the end the claim is removed, or kept as "outcome unknown"
 // when a step of this run may have reached the service without a usable answer.
 class ReservaEnvio {
 public:

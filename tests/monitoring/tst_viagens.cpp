@@ -698,10 +698,13 @@ private Q_SLOTS:
         QVERIFY(cancela().contains(QStringLiteral("em trânsito")));
         QCOMPARE(scalar(ids).toInt(), 7);
 
-        // Confirmed: everything cleared, also on an order whose load was since cancelled.
-        f->exec("UPDATE norda_ven.romaneio SET situacao = 'C'");
+        // Confirmed: everything cleared, also on an order whose load was since cancelled, and an
+        // unknown outcome left on the trip is settled with it.
+        f->exec("UPDATE norda_ven.romaneio SET situacao = 'C';"
+                "INSERT INTO norda_ven.envio_monitoramento (objeto, chave, estado, operacao) VALUES ('ROMANEIO', 900, 'I', 'Envia')");
         QVERIFY(cancela().contains(QStringLiteral("Viagem Faturada cancelada com sucesso")));
         QCOMPARE(scalar(ids).toInt(), 0);
+        QCOMPARE(scalar("SELECT count(*) FROM norda_ven.envio_monitoramento").toInt(), 0);
 
         // Without a trip id nothing leaves.
         const qsizetype antes = f->server.received().size();
