@@ -495,6 +495,26 @@ void TF_IntegracaoPedidosRoteirizacao::hideEvent(QHideEvent *event)
     TF_Single_Form5::hideEvent(event);
 }
 
+int TF_IntegracaoPedidosRoteirizacao::marcados() const
+{
+    int n = 0;
+    for (const db::Dataset *lista : {Q_Pedidos, Q_PedidosEnviados, qryProdutos, qryVeiculos})
+        if (lista->isOpen())
+            for (int row = 0; row < lista->rowCount(); ++row)
+                n += lista->value(row, QStringLiteral("SELECIONADO")).toInt() == 1 ? 1 : 0;
+    return n;
+}
+
+void TF_IntegracaoPedidosRoteirizacao::reject()
+{
+    const int n = isVisible() ? marcados() : 0;
+    if (n > 0
+        && !ui::Dialogs::instance().question(
+            tr("Há %n registro(s) marcado(s). Fechar a tela e perder as marcações?", nullptr, n)))
+        return;
+    TF_Single_Form5::reject();
+}
+
 void TF_IntegracaoPedidosRoteirizacao::FormShow()
 {
     Q_Empresa->open();
@@ -554,23 +574,41 @@ void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
     setToolBarWidgetVisible(toolBar(), B_ProcessarRetorno, layout.showsRouteReturns());
     setTabVisible(pgPedidos, tabPedidoRoteirizado, layout.showsRouteReturns());
     setTabVisible(pgPrincipal, tbCargaInicial, layout.showsInitialLoads());
-    abaRoteirizados->atualizaLayout(layout.code());
-    atualizaGerar();
+    atualizaBarra();
 }
 
-void TF_IntegracaoPedidosRoteirizacao::atualizaGerar()
+void TF_IntegracaoPedidosRoteirizacao::atualizaBarra()
 {
-    // "Enviar" sends the pending orders whatever tab is shown; "&Gerar" exports the pending orders
-    // or re-sends the sent ones, and says so where it has nothing to do.
-    const bool gera = RoutingLayout(layoutCode()).sendsThroughApi() || pgPedidos->currentWidget() == tabPedidoPendente
-        || pgPedidos->currentWidget() == tabPedidoEnviado;
+    // Each tool-bar button acts on the page shown; where it has nothing to act on it is off and
+    // its hint says where it works.
+    const RoutingLayout layout(layoutCode());
+    const bool cargaInicial = pgPrincipal->currentWidget() == tbCargaInicial;
+    QWidget *aba = pgPedidos->currentWidget();
+    QString dicaGerar;
+    bool gera = false;
+    if (cargaInicial) {
+        dicaGerar = tr("Na aba Carga Inicial cada carga é gerada pelo botão \"Gerar Carga\" da sua aba.");
+    } else if (layout.sendsThroughApi()) {
+        gera = aba == tabPedidoPendente;
+        dicaGerar = gera ? tr("Enviar os pedidos marcados à Ravex") : tr("Envia os pedidos marcados na aba Pendentes.");
+    } else {
+        gera = aba == tabPedidoPendente || aba == tabPedidoEnviado;
+        dicaGerar = gera ? tr("Gerar Arquivo Exportação")
+                         : tr("Gera o arquivo dos pedidos marcados na aba Pendentes ou reenvia os marcados na aba Enviados.");
+    }
     B_Gerar->setEnabled(gera);
-    B_Gerar->setToolTip(gera ? tr("Gerar Arquivo Exportação")
-                             : tr("Gera o arquivo dos pedidos marcados na aba Pendentes ou reenvia os marcados na aba Enviados."));
+    B_Gerar->setToolTip(dicaGerar);
+    B_Localizar->setToolTip(cargaInicial ? tr("Localizar os registros da aba mostrada") : tr("Localizar Pedidos"));
+    abaRoteirizados->atualizaLayout(layout.code());
+    if (cargaInicial && layout.showsRouteReturns()) {
+        B_ProcessarRetorno->setEnabled(false);
+        B_ProcessarRetorno->setToolTip(tr("O retorno é processado na página Pedidos."));
+    }
 }
 
 void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange()
 {
+    atualizaBarra();
     if (pgPrincipal->currentWidget() != tbCargaInicial)
         return;
     setTabVisible(pgCargaInicial, tbVeiculos, RoutingLayout(layoutCode()).takesVehicleLoad());
@@ -600,7 +638,7 @@ bool TF_IntegracaoPedidosRoteirizacao::searchedForFilter(const db::Dataset &list
 
 void TF_IntegracaoPedidosRoteirizacao::pgPedidosChange()
 {
-    atualizaGerar();
+    atualizaBarra();
     // A list shown for the first time for this company and period is searched, so that a tab
     // never opens empty when it has orders.
     const bool consulta = pgPedidos->currentWidget() == tabPedidoEnviado
@@ -611,9 +649,15 @@ void TF_IntegracaoPedidosRoteirizacao::pgPedidosChange()
 
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 {
-    // On the initial-load page the search belongs to that page's client list.
+    // On the initial-load page the search belongs to the list of the sub-tab shown.
     if (pgPrincipal->currentWidget() == tbCargaInicial) {
-        refreshClientesCarga();
+        if (pgCargaInicial->currentWidget() == tbCargaClientes) {
+            refreshClientesCarga();
+        } else {
+            db::Dataset *lista = pgCargaInicial->currentWidget() == tbProdutos ? qryProdutos : qryVeiculos;
+            lista->close();
+            lista->open();
+        }
         return;
     }
     if (db::Dataset *list = activeList()) {
@@ -637,9 +681,12 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 
 void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
 {
-    if (RoutingLayout(layoutCode()).sendsThroughApi())
-        enviaPedidosRavex();
-    else if (pgPedidos->currentWidget() == tabPedidoPendente)
+    if (pgPrincipal->currentWidget() != tabPedidos)
+        return;
+    if (RoutingLayout(layoutCode()).sendsThroughApi()) {
+        if (pgPedidos->currentWidget() == tabPedidoPendente)
+            enviaPedidosRavex();
+    } else if (pgPedidos->currentWidget() == tabPedidoPendente)
         exportaMarcados(cxGridPendentes);
     else if (pgPedidos->currentWidget() == tabPedidoEnviado)
         exportaMarcados(cxGridEnviados);
@@ -720,14 +767,14 @@ routing::OrderExport::Resultado TF_IntegracaoPedidosRoteirizacao::geraExportacao
 
 void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()
 {
-    // The marked pending orders in display order, one by one; the focused one when none is marked.
+    // The marked pending orders the grid shows, in display order, one by one after the user
+    // confirms their count: nothing unmarked is ever sent.
     QList<qlonglong> pedidos;
     for (int row : routing::OrderExport::linhasMarcadas(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder()))
         pedidos << Q_Pedidos->value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong();
-    if (pedidos.isEmpty() && Q_Pedidos->isOpen() && !Q_Pedidos->eof())
-        pedidos << Q_Pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong();
-    // With no order listed there is nothing to send: said, rather than nothing happening.
     routing::OrderExport::exigePedidoMarcado(int(pedidos.size()), routing::writers::ExportProgress::none());
+    if (!ui::Dialogs::instance().question(tr("Confirma o envio de %n pedido(s) marcado(s) à Ravex?", nullptr, int(pedidos.size()))))
+        return;
     monitoring::enviaPedidosRavex(this, selectedCompany().toInt(), pedidos);
     B_LocalizarClick();
 }
@@ -839,7 +886,12 @@ void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click()
         ui::Dialogs::instance().message(tr("ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão"));
         return;
     }
-    const routing::RelatorioPedidosBloqueados relatorio(cxGridInconsistentes->view()->model(), windowTitle());
+    // The header names what was searched: the list's company and period, not the filter's edits.
+    const routing::RelatorioPedidosBloqueados relatorio(
+        cxGridInconsistentes->view()->model(),
+        {windowTitle(), cmbEmpresa->itemText(cmbEmpresa->findData(Q_PedidosInconsistente->param(QStringLiteral("CODIGO_EMPRESA")))),
+         Q_PedidosInconsistente->param(QStringLiteral("DATA_INICIAL")).toDate(),
+         Q_PedidosInconsistente->param(QStringLiteral("DATA_FINAL")).toDate(), dataHoraServidor()});
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
     routing::RelatorioPedidosBloqueados::preparaImpressora(printer);

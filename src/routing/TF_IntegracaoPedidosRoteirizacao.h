@@ -123,8 +123,8 @@ public:
     // Export of the given pending rows (the marked ones that pass the grid's filter) by the
     // selected company's layout, after the user confirms; an empty result when declined.
     routing::OrderExport::Resultado geraExportacao(const QList<int> &linhas, routing::writers::ExportProgress &progress);
-    // Layout 4: the marked pending orders (the focused one when none is) go to Ravex through the
-    // trip-monitoring window.
+    // Layout 4: the marked pending orders go to Ravex through the trip-monitoring window, after the
+    // user confirms their count.
     void enviaPedidosRavex();
 
 public Q_SLOTS:
@@ -153,6 +153,10 @@ public Q_SLOTS:
     void btnExportaExcelClick();
     void SpeedButton3Click();
 
+    // Esc, "&Sair" and the title bar all end here: with rows marked the user is asked first,
+    // since closing loses the marks.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -168,7 +172,8 @@ private:
     int layoutCode() const;
     // The company's export folder (CAMINHO_GRAVACAO_ARQUIVO_EXP).
     QString pastaExportacao() const;
-    void atualizaGerar();
+    // Enables each tool-bar button for the page shown, with a hint saying why where it is off.
+    void atualizaBarra();
     db::Dataset *activeList() const;
     // Whether the list holds the search of the current company and period.
     bool searchedForFilter(const db::Dataset &list) const;
@@ -178,6 +183,8 @@ private:
     // The selection buttons and hidden-marks count under an initial-load grid.
     QFrame *createLoadSelectionPanel(QWidget *tab, const QString &suffix, ui::DataGrid *grid, QLabel *&hidden);
     void refreshClientesCarga();
+    // Marked rows in any list of the window (orders and initial loads).
+    int marcados() const;
 
     ui::WindowSettings *m_settings;
 };

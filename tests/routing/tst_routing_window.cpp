@@ -441,6 +441,121 @@ private Q_SLOTS:
         QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 0}, {101, 1}, {102, 0}}));
     }
 
+    // Esc on an open drop-down closes the drop-down only. Closing the window (Esc, "&Sair", the
+    // title bar) with rows marked asks first, and No keeps window and marks; with nothing marked it
+    // closes at once.
+    void escapeClosesThePopupAndCloseAsksWithMarks_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("Sair") << "Sair";
+        QTest::newRow("title bar") << "close";
+    }
+    void escapeClosesThePopupAndCloseAsksWithMarks()
+    {
+        QFETCH(QString, how);
+        fixture->addPendingOrder(100, 1, today);
+        show(1);
+        child<QToolButton>("B_Localizar")->click();
+        auto *groupBy = child<ui::DataGrid>("cxGridPendentes")->findChild<QComboBox *>("groupColumn");
+        setMark("cxGridPendentes", 100, 1);
+        window->activateWindow();
+        groupBy->setFocus();
+        groupBy->showPopup();
+        QTRY_VERIFY(groupBy->view()->isVisible());
+        QTest::keyClick(groupBy->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!groupBy->view()->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(window->isVisible());
+        QCOMPARE((*dialogs)->calls.size(), 0);
+
+        auto close = [&] {
+            if (how == u"Esc")
+                QTest::keyClick(child<ui::DataGrid>("cxGridPendentes")->view(), Qt::Key_Escape);
+            else if (how == u"Sair")
+                child<QToolButton>("B_Sair")->click();
+            else
+                window->close();
+            QCoreApplication::processEvents();
+        };
+        close();  // answered No
+        QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Question),
+                 QStringList{"Há 1 registro(s) marcado(s). Fechar a tela e perder as marcações?"});
+        QVERIFY(window->isVisible());
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}}));
+        (*dialogs)->calls.clear();
+        setMark("cxGridPendentes", 100, 0);
+        close();
+        QVERIFY(!window->isVisible());
+        QCOMPARE((*dialogs)->calls.size(), 0);
+    }
+
+    // Each tool-bar button acts on the page shown or is off with a hint saying where it works:
+    // "Gerar" on "Carga Inicial" never exports the orders marked on the hidden "Pendentes"; a
+    // Ravex "Enviar" works on "Pendentes" only, refuses with nothing marked and asks with the count.
+    void toolBarActsOnThePageShown_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::newRow("Pathfind") << 3;
+        QTest::newRow("Ravex") << 4;
+    }
+    void toolBarActsOnThePageShown()
+    {
+        QFETCH(int, company);
+        fixture->addPendingOrder(100, company, today);
+        fixture->addPendingOrder(101, company, today);
+        fixture->registerSent(101);
+        show(company);
+        auto *gerar = child<QToolButton>("B_Gerar");
+        auto *lists = child<QTabWidget>("pgPedidos");
+        child<QToolButton>("B_Localizar")->click();
+        setMark("cxGridPendentes", 100, 1);
+
+        child<QTabWidget>("pgPrincipal")->setCurrentWidget(child<QWidget>("tbCargaInicial"));
+        QVERIFY(!gerar->isEnabled());
+        QCOMPARE(gerar->toolTip(), QStringLiteral("Na aba Carga Inicial cada carga é gerada pelo botão \"Gerar Carga\" da sua aba."));
+        QVERIFY(!child<QToolButton>("B_ProcessarRetorno")->isEnabled());
+        window->B_GerarClick();
+        QCOMPARE((*dialogs)->calls.size(), 0);
+        // "&Localizar" reads the list of the sub-tab shown again.
+        auto *loads = child<QTabWidget>("pgCargaInicial");
+        db::Dataset *vehicles = window->qryVeiculos;
+        loads->setCurrentWidget(child<QWidget>("tbVeiculos"));
+        QVERIFY(vehicles->isOpen());
+        QSignalSpy readAgain(vehicles, &db::Dataset::opened);
+        child<QToolButton>("B_Localizar")->click();
+        QCOMPARE(readAgain.size(), 1);
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}}));
+
+        child<QTabWidget>("pgPrincipal")->setCurrentWidget(child<QWidget>("tabPedidos"));
+        QVERIFY(gerar->isEnabled());
+        QVERIFY(child<QToolButton>("B_ProcessarRetorno")->isEnabled());
+        lists->setCurrentWidget(child<QWidget>("tabPedidosInconsistente"));
+        QVERIFY(!gerar->isEnabled());
+        lists->setCurrentWidget(child<QWidget>("tabPedidoEnviado"));
+        QCOMPARE(gerar->isEnabled(), company != 4);
+        if (company != 4)
+            return;
+        QCOMPARE(gerar->toolTip(), QStringLiteral("Envia os pedidos marcados na aba Pendentes."));
+        window->B_GerarClick();
+        QCOMPARE((*dialogs)->calls.size(), 0);
+
+        lists->setCurrentWidget(child<QWidget>("tabPedidoPendente"));
+        QVERIFY(gerar->isEnabled());
+        setMark("cxGridPendentes", 100, 0);
+        gerar->click();  // nothing marked: refused, nothing sent
+        QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Error),
+                 QStringList{"OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."});
+        setMark("cxGridPendentes", 100, 1);
+        gerar->click();  // answered No: nothing sent
+        QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Question),
+                 QStringList{"Confirma o envio de 1 pedido(s) marcado(s) à Ravex?"});
+        QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Modal), QStringList());
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}}));
+        setMark("cxGridPendentes", 100, 0);
+        (*dialogs)->calls.clear();
+    }
+
     // Size, place and columns of the window come back in the next window of the same user.
     void layoutIsRemembered()
     {
