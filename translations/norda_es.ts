@@ -858,12 +858,42 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Marcados fuera del filtro: %1</translation>
     </message>
     <message>
-        <source>O envio de veículos à Ravex chega com a integração de monitoramento de viagens.</source>
-        <translation>El envío de vehículos a Ravex llega con la integración de monitoreo de viajes.</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
         <translation>¡ATENCIÓN! No existen datos inconsistentes visibles para la impresión</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirma o envio de %n pedido(s) marcado(s) à Ravex?</source>
+        <translation>
+            <numerusform>¿Confirma el envío de %n pedido marcado a Ravex?</numerusform>
+            <numerusform>¿Confirma el envío de los %n pedidos marcados a Ravex?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Envia os pedidos marcados na aba Pendentes.</source>
+        <translation>Envía los pedidos marcados en la pestaña Pendientes.</translation>
+    </message>
+    <message>
+        <source>Enviar os pedidos marcados à Ravex</source>
+        <translation>Enviar los pedidos marcados a Ravex</translation>
+    </message>
+    <message numerus="yes">
+        <source>Há %n registro(s) marcado(s). Fechar a tela e perder as marcações?</source>
+        <translation>
+            <numerusform>Hay %n registro marcado. ¿Cerrar la pantalla y perder la marca?</numerusform>
+            <numerusform>Hay %n registros marcados. ¿Cerrar la pantalla y perder las marcas?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Localizar os registros da aba mostrada</source>
+        <translation>Buscar los registros de la pestaña mostrada</translation>
+    </message>
+    <message>
+        <source>Na aba Carga Inicial cada carga é gerada pelo botão &quot;Gerar Carga&quot; da sua aba.</source>
+        <translation>En la pestaña Carga Inicial cada carga se genera con el botón &quot;Generar Carga&quot; de su pestaña.</translation>
+    </message>
+    <message>
+        <source>O retorno é processado na página Pedidos.</source>
+        <translation>El retorno se procesa en la página Pedidos.</translation>
     </message>
 </context>
 <context>
@@ -872,16 +902,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/utility/TF_PesquisaBase.cpp" line="55"/>
         <source>Pesquisa </source>
         <translation>Búsqueda </translation>
-    </message>
-    <message>
-        <location filename="../src/utility/TF_PesquisaBase.cpp" line="58"/>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <location filename="../src/utility/TF_PesquisaBase.cpp" line="59"/>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_PesquisaBase.cpp" line="87"/>
@@ -1106,6 +1126,14 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Operações de monitoramento de viagem da carga selecionada</source>
         <translation>Operaciones de monitoreo de viaje de la carga seleccionada</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Mapa do romaneio selecionado</source>
+        <translation>Mapa del romaneo seleccionado</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1559,14 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Não foi possível iniciar uma nova página do relatório.</source>
         <translation>No fue posible iniciar una nueva página del informe.</translation>
     </message>
+    <message>
+        <source>Empresa: %1    Período: %2 a %3    Impresso em: %4</source>
+        <translation>Empresa: %1    Período: %2 a %3    Impreso el: %4</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_IntegracaoMonitoramentoViagens</name>
@@ -1709,10 +1745,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Operação abortada.</source>
         <translation>Operación abortada.</translation>
-    </message>
-    <message>
-        <source>Operação ainda não disponível nesta versão.</source>
-        <translation>Operación aún no disponible en esta versión.</translation>
     </message>
     <message>
         <source>Pedido %1 não encontrado na empresa %2.</source>
@@ -2317,10 +2349,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Atención, todos los pedidos deben tener el mismo idRoute.</translation>
     </message>
     <message>
-        <source>Não foi possível ler o arquivo %1: %2</source>
-        <translation>No fue posible leer el archivo %1: %2</translation>
-    </message>
-    <message>
         <source>O idRoute &quot;%1&quot; do pedido é diferente do idRoute &quot;%2&quot; do arquivo.</source>
         <translation>El idRoute &quot;%1&quot; del pedido es distinto del idRoute &quot;%2&quot; del archivo.</translation>
     </message>
@@ -2385,7 +2413,7 @@ Deseja sobrescrever o arquivo existente?</source>
     </message>
 </context>
 <context>
-    <name>TF_ConferenciaExportacao</name>
+    <name>norda::TF_ConferenciaExportacao</name>
     <message>
         <source>Conferência da Exportação</source>
         <translation>Verificación de la Exportación</translation>
@@ -2476,14 +2504,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>A empresa %1 não recebe rotas em arquivo (layout %2).</source>
         <translation>La empresa %1 no recibe rutas en archivo (layout %2).</translation>
-    </message>
-    <message>
-        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
-        <translation>¡Los pedidos listados no fueron importados, existe(n) inconsistencia(s) en los datos! Por favor verifique.</translation>
-    </message>
-    <message>
-        <source>Arquivo importado com sucesso!</source>
-        <translation>¡Archivo importado con éxito!</translation>
     </message>
     <message>
         <source>A empresa %1 não tem carga inicial (layout %2).</source>
@@ -2609,6 +2629,30 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>comando desconhecido: %1</source>
         <translation>comando desconocido: %1</translation>
     </message>
+    <message>
+        <source>uso: norda-routing [--db CONNINFO | --data-dir PASTA] [--json] [--language 1|2|3] COMANDO ...
+  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)
+         [--folder PASTA] [--check]
+  import --company N ARQUIVO | import --company N --service
+  initial-load --company N products (--groups G,... | --all) [--folder PASTA]
+  initial-load --company N vehicles (--vehicles C,... | --all) [--folder PASTA]
+  initial-load --company N clients [--from dd/mm/aaaa --to dd/mm/aaaa] [--folder PASTA]
+  undo --company N ID_RETORNO
+  map --return ID --out ARQUIVO.png|ARQUIVO.svg
+status: 0 concluído, 1 recusado ou inconsistente (nada gravado), 2 erro
+</source>
+        <translation>uso: norda-routing [--db CONNINFO | --data-dir CARPETA] [--json] [--language 1|2|3] COMANDO ...
+  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)
+         [--folder CARPETA] [--check]
+  import --company N ARCHIVO | import --company N --service
+  initial-load --company N products (--groups G,... | --all) [--folder CARPETA]
+  initial-load --company N vehicles (--vehicles C,... | --all) [--folder CARPETA]
+  initial-load --company N clients [--from dd/mm/aaaa --to dd/mm/aaaa] [--folder CARPETA]
+  undo --company N ID_RETORNO
+  map --return ID --out ARCHIVO.png|ARCHIVO.svg
+estado: 0 concluido, 1 rechazado o inconsistente (nada grabado), 2 error
+</translation>
+    </message>
 </context>
 <context>
     <name>MapaCarga</name>
@@ -2628,23 +2672,31 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>%1. pedido %2 - %3</source>
         <translation>%1. pedido %2 - %3</translation>
     </message>
+    <message>
+        <source>Mapa do romaneio</source>
+        <translation>Mapa del romaneo</translation>
+    </message>
 </context>
 <context>
-    <name>TF_MapaRomaneio</name>
+    <name>norda::TF_MapaRomaneio</name>
     <message>
         <source>Mapa do Romaneio %1</source>
         <translation>Mapa del Romaneo %1</translation>
     </message>
 </context>
 <context>
-    <name>TF_RoteirizadosDetalhes</name>
+    <name>EnvioRavex</name>
     <message>
-        <source>Mapa</source>
-        <translation>Mapa</translation>
+        <source>Pedido %1</source>
+        <translation>Pedido %1</translation>
     </message>
+</context>
+<context>
+    <name>norda::LanguageDispatcher</name>
     <message>
-        <source>Mapa do romaneio selecionado</source>
-        <translation>Mapa del romaneo seleccionado</translation>
+        <source>pt</source>
+        <comment>code of the language of this translation</comment>
+        <translation>es</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,11 @@ int LanguageDispatcher::languageFromParameter(const QString &value)
     return ok ? language : 1;
 }
 
+QString LanguageDispatcher::shownLanguage()
+{
+    return tr("pt", "code of the language of this translation");
+}
+
 void LanguageDispatcher::setActiveLanguage(int language)
 {
     remove(m_translator);

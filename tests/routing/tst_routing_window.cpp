@@ -574,6 +574,29 @@ private Q_SLOTS:
         QCOMPARE(header->logicalIndex(2), 1);
     }
 
+    // Column widths are kept per language: widths fitted to Portuguese captions never clip the
+    // English ones of the next session, and each language gets its own back.
+    void columnWidthsPerLanguage()
+    {
+        LanguageDispatcher dispatcher;
+        auto section = [&] { return child<ui::DataGrid>("cxGridPendentes")->view()->horizontalHeader()->sectionSize(3); };
+        show(1);
+        child<ui::DataGrid>("cxGridPendentes")->view()->horizontalHeader()->resizeSection(3, 37);
+        window.reset();
+        dispatcher.setActiveLanguage(3);
+        show(1);
+        QVERIFY(section() != 37);
+        child<ui::DataGrid>("cxGridPendentes")->view()->horizontalHeader()->resizeSection(3, 211);
+        window.reset();
+        dispatcher.setActiveLanguage(1);
+        show(1);
+        QCOMPARE(section(), 37);
+        window.reset();
+        dispatcher.setActiveLanguage(3);
+        show(1);
+        QCOMPARE(section(), 211);
+    }
+
     // In each language the default window shows every column of the pending list on a 1366x768
     // screen, and no column cuts its caption.
     void defaultSizeAndCaptionsInEachLanguage_data()
