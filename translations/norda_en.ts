@@ -895,6 +895,18 @@ Do you want to overwrite the existing file?</translation>
         <source>O retorno é processado na página Pedidos.</source>
         <translation>Returns are processed on the Orders page.</translation>
     </message>
+    <message>
+        <source>Marcar grupo</source>
+        <translation>Mark group</translation>
+    </message>
+    <message>
+        <source>Marca os pedidos do grupo da linha atual</source>
+        <translation>Marks the orders of the current row&apos;s group</translation>
+    </message>
+    <message>
+        <source>Agrupe a lista por uma coluna para marcar um grupo.</source>
+        <translation>Group the list by a column to mark a group.</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_PesquisaBase</name>

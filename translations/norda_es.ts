@@ -895,6 +895,18 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>O retorno é processado na página Pedidos.</source>
         <translation>El retorno se procesa en la página Pedidos.</translation>
     </message>
+    <message>
+        <source>Marcar grupo</source>
+        <translation>Marcar grupo</translation>
+    </message>
+    <message>
+        <source>Marca os pedidos do grupo da linha atual</source>
+        <translation>Marca los pedidos del grupo de la línea actual</translation>
+    </message>
+    <message>
+        <source>Agrupe a lista por uma coluna para marcar um grupo.</source>
+        <translation>Agrupe la lista por una columna para marcar un grupo.</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_PesquisaBase</name>

@@ -259,6 +259,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
     b_SelecionarTodos = panelButton(pnlBotoesSelecao, QStringLiteral("b_SelecionarTodos"), tr("Selecionar Todos"));
     b_DesmarcarTodos = panelButton(pnlBotoesSelecao, QStringLiteral("b_DesmarcarTodos"), tr("Desmarcar Todos"));
     b_InverterSelecao = panelButton(pnlBotoesSelecao, QStringLiteral("b_InverterSelecao"), tr("Inverter Seleção"));
+    b_MarcarGrupo = createMarcarGrupo(pnlBotoesSelecao, QStringLiteral("b_MarcarGrupo"), cxGridPendentes);
     btnExportaExcel = panelButton(pnlBotoesSelecao, QStringLiteral("btnExportaExcel"),
                                   tr("Gerar arquivo de Conferência no Excel"));
     qobject_cast<QHBoxLayout *>(pnlBotoesSelecao->layout())->addStretch(1);
@@ -284,6 +285,8 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
                                            tr("Desmarcar Todos"));
     b_InverterSelecaoEnviados = panelButton(pnlBotoesSelecaoEnviados, QStringLiteral("b_InverterSelecaoEnviados"),
                                             tr("Inverter Seleção"));
+    b_MarcarGrupoEnviados = createMarcarGrupo(pnlBotoesSelecaoEnviados, QStringLiteral("b_MarcarGrupoEnviados"),
+                                              cxGridEnviados);
     SpeedButton1 = panelButton(pnlBotoesSelecaoEnviados, QStringLiteral("SpeedButton1"),
                                tr("Gerar arquivo de Conferência no Excel"));
     qobject_cast<QHBoxLayout *>(pnlBotoesSelecaoEnviados->layout())->addStretch(1);
@@ -781,9 +784,26 @@ void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()
 
 void TF_IntegracaoPedidosRoteirizacao::marcaGrid(ui::DataGrid *grid, SelectionAction action)
 {
-    // With a group header chosen, the buttons act on that group's orders only.
-    const QList<int> grupo = grid->rowsOfCurrentGroup();
-    routing::markRows(*grid->dataset(), grupo.isEmpty() ? grid->rowsInDisplayOrder() : grupo, action);
+    // Every row the grid shows, grouped or not; a group alone is "Marcar grupo".
+    routing::markRows(*grid->dataset(), grid->rowsInDisplayOrder(), action);
+}
+
+QToolButton *TF_IntegracaoPedidosRoteirizacao::createMarcarGrupo(QWidget *panel, const QString &name, ui::DataGrid *grid)
+{
+    QToolButton *button = panelButton(panel, name, tr("Marcar grupo"));
+    // Only a grouped list has groups: off otherwise, and the hint says how to get one.
+    auto atualiza = [button, grid] {
+        const bool agrupado = !grid->groupField().isEmpty();
+        button->setEnabled(agrupado);
+        button->setToolTip(agrupado ? tr("Marca os pedidos do grupo da linha atual")
+                                    : tr("Agrupe a lista por uma coluna para marcar um grupo."));
+    };
+    atualiza();
+    connect(grid, &ui::DataGrid::displayedRowsChanged, button, atualiza);
+    connect(button, &QToolButton::clicked, this, [grid] {
+        ui::guarded([grid] { routing::markRows(*grid->dataset(), grid->rowsOfCurrentGroup(), SelectionAction::Select); });
+    });
+    return button;
 }
 
 void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick() { marcaGrid(cxGridPendentes, SelectionAction::Select); }

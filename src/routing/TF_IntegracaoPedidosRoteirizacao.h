@@ -81,11 +81,13 @@ public:
     QToolButton *b_SelecionarTodos;
     QToolButton *b_DesmarcarTodos;
     QToolButton *b_InverterSelecao;
+    QToolButton *b_MarcarGrupo;  // the orders of the current row's group, in the grouped view
     QToolButton *btnExportaExcel;
     QFrame *pnlBotoesSelecaoEnviados;
     QToolButton *b_SelecionarTodosEnviados;
     QToolButton *b_DesmarcarTodosEnviados;
     QToolButton *b_InverterSelecaoEnviados;
+    QToolButton *b_MarcarGrupoEnviados;
     QToolButton *SpeedButton1;
     QToolButton *SpeedButton3;
     // Summary line under each list: orders listed and marked, and the marked orders' totals.
@@ -180,6 +182,7 @@ private:
     // Export of the marked pending orders, or re-send of the marked sent ones, of the grid's list.
     void exportaMarcados(ui::DataGrid *grid);
     void marcaGrid(ui::DataGrid *grid, routing::SelectionAction action);
+    QToolButton *createMarcarGrupo(QWidget *panel, const QString &name, ui::DataGrid *grid);
     // The selection buttons and hidden-marks count under an initial-load grid.
     QFrame *createLoadSelectionPanel(QWidget *tab, const QString &suffix, ui::DataGrid *grid, QLabel *&hidden);
     void refreshClientesCarga();

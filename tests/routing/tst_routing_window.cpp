@@ -394,8 +394,9 @@ private Q_SLOTS:
         QCOMPARE(window->Q_PedidosEnviados->param("DATA_INICIAL").toDate(), today.addDays(-10));
     }
 
-    // Grouped by a column, each group's header carries its count and sums; the selection buttons
-    // act on a chosen group; marks stay with their rows when the grouping changes.
+    // Grouped by a column, each group's header carries its count and sums; "Marcar grupo" marks a
+    // group, the selection buttons every row shown; marks stay with their rows when the grouping
+    // changes.
     void groupingWithSubtotals()
     {
         for (int order : {100, 101, 102})
@@ -423,20 +424,31 @@ private Q_SLOTS:
             orders << window->Q_Pedidos->value(row, "SEQUENCIAL_PEDIDO").toInt();
         QCOMPARE(orders, (QList<int>{100, 102, 101}));
 
-        grid->view()->setCurrentIndex(model->index(3, 0));  // the Uberaba group
-        child<QToolButton>("b_SelecionarTodos")->click();
+        // "Marcar grupo" marks the group of the current row, header or order; the selection
+        // buttons take every row shown, whatever row is current.
+        auto *group = child<QToolButton>("b_MarcarGrupo");
+        QVERIFY(group->isEnabled());
+        grid->view()->setCurrentIndex(model->index(3, 0));  // the Uberaba header
+        group->click();
         QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 0}, {101, 1}, {102, 1}}));
-        grid->view()->setCurrentIndex(model->index(0, 0));  // São Paulo
-        child<QToolButton>("b_InverterSelecao")->click();
-        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}, {101, 1}, {102, 0}}));
-        grid->view()->setCurrentIndex(model->index(1, 2));  // an order: the buttons take every row
         child<QToolButton>("b_DesmarcarTodos")->click();
         QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 0}, {101, 0}, {102, 0}}));
+        grid->view()->setCurrentIndex(model->index(2, 3));  // an order of São Paulo
+        group->click();
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}, {101, 0}, {102, 1}}));
+        grid->view()->setCurrentIndex(model->index(0, 0));
+        child<QToolButton>("b_InverterSelecao")->click();
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 0}, {101, 1}, {102, 0}}));
+        child<QToolButton>("b_SelecionarTodos")->click();
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}, {101, 1}, {102, 1}}));
+        child<QToolButton>("b_DesmarcarTodos")->click();
 
         setMark("cxGridPendentes", 101, 1);
         groupBy->setCurrentIndex(groupBy->findData("NOME_FANTAZIA"));
         groupBy->setCurrentIndex(0);
         QCOMPARE(grid->groupField(), QString());
+        QVERIFY(!group->isEnabled());
+        QCOMPARE(group->toolTip(), QStringLiteral("Agrupe a lista por uma coluna para marcar um grupo."));
         QCOMPARE(grid->view()->model()->rowCount(), 3);
         QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 0}, {101, 1}, {102, 0}}));
     }
@@ -561,14 +573,14 @@ private Q_SLOTS:
     {
         show(1);
         auto *header = child<ui::DataGrid>("cxGridPendentes")->view()->horizontalHeader();
-        window->resize(700, 500);
+        window->resize(820, 520);
         header->resizeSection(3, 311);
         header->moveSection(header->visualIndex(4), 1);
         window.reset();
 
         show(1);
         header = child<ui::DataGrid>("cxGridPendentes")->view()->horizontalHeader();
-        QCOMPARE(window->size(), QSize(700, 500));
+        QCOMPARE(window->size(), QSize(820, 520));
         QCOMPARE(header->sectionSize(3), 311);
         QCOMPARE(header->visualIndex(4), 1);
         QCOMPARE(header->logicalIndex(2), 1);
