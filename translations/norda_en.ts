@@ -543,6 +543,10 @@ Do you want to overwrite the existing file?</translation>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
         <translation>No active routes were found in this period!</translation>
     </message>
+    <message>
+        <source>Nenhum retorno listado no período.</source>
+        <translation>No return listed in the period.</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_Erro</name>
@@ -1146,6 +1150,10 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Mapa do romaneio selecionado</source>
         <translation>Map of the selected load</translation>
+    </message>
+    <message>
+        <source>O retorno não tem romaneios.</source>
+        <translation>The return has no loads.</translation>
     </message>
 </context>
 <context>

@@ -543,6 +543,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
         <translation>¡No se encontraron rutas activas en este período!</translation>
     </message>
+    <message>
+        <source>Nenhum retorno listado no período.</source>
+        <translation>Ningún retorno listado en el período.</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_Erro</name>
@@ -1146,6 +1150,10 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Mapa do romaneio selecionado</source>
         <translation>Mapa del romaneo seleccionado</translation>
+    </message>
+    <message>
+        <source>O retorno não tem romaneios.</source>
+        <translation>El retorno no tiene romaneos.</translation>
     </message>
 </context>
 <context>

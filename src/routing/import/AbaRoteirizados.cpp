@@ -117,9 +117,14 @@ void AbaRoteirizados::localiza()
 
 void AbaRoteirizados::habilitaVisualizarArquivo()
 {
-    const bool temArquivo = qryRetorno->isOpen() && !qryRetorno->eof()
-        && !qryRetorno->fieldByName(QStringLiteral("ARQUIVO")).toByteArray().isEmpty();
+    const bool temRetorno = qryRetorno->isOpen() && !qryRetorno->eof();
+    const bool temArquivo = temRetorno && !qryRetorno->fieldByName(QStringLiteral("ARQUIVO")).toByteArray().isEmpty();
     btnVisualizarArq->setEnabled(temArquivo);
+    // With no return listed there is nothing to detail or undo.
+    for (QToolButton *button : {btnDetalhesRota, btnExcluirRota}) {
+        button->setEnabled(temRetorno);
+        button->setToolTip(temRetorno ? button->text() : tr("Nenhum retorno listado no período."));
+    }
 }
 
 void AbaRoteirizados::B_ProcessarRetornoClick()
