@@ -1457,16 +1457,27 @@ Do you want to overwrite the existing file?</translation>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <source>  %1: %2 linhas</source>
-        <translation>  %1: %2 lines</translation>
-    </message>
-    <message>
         <source>Pedidos registrados: %1</source>
         <translation>Orders registered: %1</translation>
     </message>
     <message>
         <source>Pedidos retirados pela consulta SEFAZ: %1</source>
         <translation>Orders removed by the SEFAZ check: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %1: %n linha(s)</source>
+        <translation>
+            <numerusform>  %1: %n line</numerusform>
+            <numerusform>  %1: %n lines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Registros na carga: %1</source>
+        <translation>Records in the load: %1</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>File generated successfully!</translation>
     </message>
 </context>
 <context>

@@ -1457,16 +1457,27 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Carpeta: %1</translation>
     </message>
     <message>
-        <source>  %1: %2 linhas</source>
-        <translation>  %1: %2 líneas</translation>
-    </message>
-    <message>
         <source>Pedidos registrados: %1</source>
         <translation>Pedidos registrados: %1</translation>
     </message>
     <message>
         <source>Pedidos retirados pela consulta SEFAZ: %1</source>
         <translation>Pedidos retirados por la consulta SEFAZ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %1: %n linha(s)</source>
+        <translation>
+            <numerusform>  %1: %n línea</numerusform>
+            <numerusform>  %1: %n líneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Registros na carga: %1</source>
+        <translation>Registros en la carga: %1</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>¡Archivo generado con éxito!</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -148,6 +149,16 @@ public:
 private:
     QStringList m_mensagens;
 };
+
+// Marked rows of the whole list (0 for a closed one).
+int marcadosNaLista(const db::Dataset &lista)
+{
+    int n = 0;
+    if (lista.isOpen())
+        for (int row = 0; row < lista.rowCount(); ++row)
+            n += lista.value(row, QStringLiteral("SELECIONADO")).toInt() == 1 ? 1 : 0;
+    return n;
+}
 
 // Order numbers of the rows, as the lists show them.
 QStringList numerosPedidos(const db::Dataset &lista, const QList<int> &linhas)
@@ -502,9 +513,7 @@ int TF_IntegracaoPedidosRoteirizacao::marcados() const
 {
     int n = 0;
     for (const db::Dataset *lista : {Q_Pedidos, Q_PedidosEnviados, qryProdutos, qryVeiculos})
-        if (lista->isOpen())
-            for (int row = 0; row < lista->rowCount(); ++row)
-                n += lista->value(row, QStringLiteral("SELECIONADO")).toInt() == 1 ? 1 : 0;
+        n += marcadosNaLista(*lista);
     return n;
 }
 
@@ -850,18 +859,34 @@ void TF_IntegracaoPedidosRoteirizacao::refreshClientesCarga()
                                    cxDtFinalCargaDados->date());
 }
 
+void TF_IntegracaoPedidosRoteirizacao::concluiCarga(const QString &arquivo, const QStringList &mensagens, int registros)
+{
+    // A load ends as an export does: one message with the folder, the file and its lines, and
+    // "Abrir pasta"; nothing when the user declined.
+    if (arquivo.isEmpty())
+        return;
+    if (ui::Dialogs::instance().informationWithAction(
+            routing::loadReport(mensagens.isEmpty() ? QString() : mensagens.constLast(), arquivo, registros),
+            tr("Abrir pasta")))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(arquivo).absolutePath()));
+}
+
 void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
 {
-    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
-    routing::cargaProdutos(layoutCode(), pastaExportacao(), selectedCompany().toInt(), *qryProdutos,
-                           *qryCargaInicialProduto, progresso, windowTitle());
+    PainelRelatorio progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    const QString arquivo = routing::cargaProdutos(layoutCode(), pastaExportacao(), selectedCompany().toInt(),
+                                                   *qryProdutos, *qryCargaInicialProduto, progresso, windowTitle());
+    progresso.finish();
+    concluiCarga(arquivo, progresso.mensagens(), marcadosNaLista(*qryProdutos));
 }
 
 void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
 {
-    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    PainelRelatorio progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
     if (!RoutingLayout(layoutCode()).sendsThroughApi()) {
-        routing::cargaVeiculos(pastaExportacao(), *qryVeiculos, progresso, windowTitle());
+        const QString arquivo = routing::cargaVeiculos(pastaExportacao(), *qryVeiculos, progresso, windowTitle());
+        progresso.finish();
+        concluiCarga(arquivo, progresso.mensagens(), marcadosNaLista(*qryVeiculos));
         return;
     }
     // Layout 4: the marked vehicles go to Ravex one by one through the trip-monitoring window; the
@@ -883,9 +908,12 @@ void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()
 {
-    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
-    routing::cargaClientes(layoutCode(), pastaExportacao(), selectedCompany().toInt(), *Q_CargaIinicialCliente,
-                           cxDtInicialCargaDados->date(), cxDtFinalCargaDados->date(), progresso);
+    PainelRelatorio progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    const QString arquivo =
+        routing::cargaClientes(layoutCode(), pastaExportacao(), selectedCompany().toInt(), *Q_CargaIinicialCliente,
+                               cxDtInicialCargaDados->date(), cxDtFinalCargaDados->date(), progresso);
+    progresso.finish();
+    concluiCarga(arquivo, progresso.mensagens(), Q_CargaIinicialCliente->rowCount());
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click()

@@ -186,6 +186,8 @@ private:
     // The selection buttons and hidden-marks count under an initial-load grid.
     QFrame *createLoadSelectionPanel(QWidget *tab, const QString &suffix, ui::DataGrid *grid, QLabel *&hidden);
     void refreshClientesCarga();
+    // The result message of an initial load that wrote `arquivo` (none when it is empty).
+    void concluiCarga(const QString &arquivo, const QStringList &mensagens, int registros);
     // Marked rows in any list of the window (orders and initial loads).
     int marcados() const;
 

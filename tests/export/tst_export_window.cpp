@@ -11,6 +11,8 @@
 #include "frame/db/Statement.h"
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/Dialogs.h"
+#include "frame/LanguageDispatcher.h"
+#include "routing/ExportReport.h"
 #include "routing/TF_ConferenciaExportacao.h"
 #include "routing/TF_IntegracaoPedidosRoteirizacao.h"
 
@@ -173,7 +175,7 @@ private Q_SLOTS:
         // One message: the success text, the folder, each file and its lines, what was registered
         // and what the SEFAZ step took out.
         QCOMPARE((*dialogs)->texts(Kind::Information),
-                 QStringList{QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: %1\n  %2: 1 linhas\n  %3: 1 linhas\n"
+                 QStringList{QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: %1\n  %2: 1 linha(s)\n  %3: 1 linha(s)\n"
                                             "Pedidos registrados: 1\nPedidos retirados pela consulta SEFAZ: 1 (102)")
                                  .arg(QDir::toNativeSeparators(folder(1)), arquivos.filter("CLI").value(0),
                                       arquivos.filter("PED").value(0))});
@@ -353,6 +355,29 @@ private Q_SLOTS:
         QVERIFY((*dialogs)->texts(Kind::Question).isEmpty());
         QVERIFY(QDir(folder(1)).isEmpty(QDir::Files | QDir::Hidden));
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.pedido_integracao")), 0);
+    }
+
+    // The result message counts lines in the language's plural forms.
+    void resultCountsLinesInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("two");
+        QTest::newRow("English") << 3 << "  A.txt: 1 line" << "  B.txt: 2 lines";
+        QTest::newRow("Spanish") << 2 << "  A.txt: 1 línea" << "  B.txt: 2 líneas";
+    }
+    void resultCountsLinesInEachLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, one);
+        QFETCH(QString, two);
+        LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language);
+        routing::OrderExport::Resultado resultado;
+        resultado.arquivos = QStringList{QStringLiteral("/x/A.txt"), QStringLiteral("/x/B.txt")};
+        resultado.linhas = {1, 2};
+        const QStringList lines = routing::exportReport(QStringLiteral("ok"), resultado, {}).split(u'\n');
+        QCOMPARE(lines.mid(3, 2), (QStringList{one, two}));
     }
 };
 
