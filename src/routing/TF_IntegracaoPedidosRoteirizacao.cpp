@@ -22,6 +22,7 @@
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
 #include "frame/ui/DataGrid.h"
+#include "frame/ui/DateTyping.h"
 #include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
 #include "frame/ui/WindowSettings.h"
@@ -85,6 +86,7 @@ QDateEdit *dateEdit(QWidget *parent, const QString &name)
     edit->setObjectName(name);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(FormatSettings::current().shortDateFormat);
+    ui::takeTypedDigits(edit);
     return edit;
 }
 
@@ -490,9 +492,15 @@ int TF_IntegracaoPedidosRoteirizacao::layoutCode() const
 
 QString TF_IntegracaoPedidosRoteirizacao::pastaExportacao() const
 {
+    // Read when an export asks for it: a folder changed in the sales parameters while the window
+    // is open is the one written to.
     if (!Q_Parametros->isOpen() || Q_Parametros->isEmpty())
         return {};
-    return Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP")).toString();
+    return db::Statement(QStringLiteral("SELECT caminho_gravacao_arquivo_exp FROM norda_ven.parametros"
+                                        " WHERE codigo_empresa = :CODIGO_EMPRESA"))
+        .bind(QStringLiteral("CODIGO_EMPRESA"), selectedCompany())
+        .scalar()
+        .toString();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::showEvent(QShowEvent *event)
@@ -537,9 +545,7 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
     const QVariant current = empresaAtual();
     cmbEmpresa->setCurrentIndex(current.isNull() ? -1 : cmbEmpresa->findData(current.toLongLong()));
     cmbEmpresaCloseUp();
-    routing::concluiExportacoesPendentes(
-        Q_Parametros->isEmpty() ? QString()
-                                : Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP")).toString());
+    routing::concluiExportacoesPendentes(pastaExportacao());
 
     const auto serverDate = [] { return dataHoraServidor().date(); };
     edtDataInicial->setDate(serverDate().addDays(-30));

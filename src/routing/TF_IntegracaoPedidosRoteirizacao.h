@@ -121,6 +121,8 @@ public:
 
     // The company chosen in cmbEmpresa; null when none is.
     QVariant selectedCompany() const;
+    // The company's export folder (CAMINHO_GRAVACAO_ARQUIVO_EXP) as stored now.
+    QString pastaExportacao() const;
 
     // Export of the given pending rows (the marked ones that pass the grid's filter) by the
     // selected company's layout, after the user confirms; an empty result when declined.
@@ -172,8 +174,6 @@ private:
     void createProgressPanel();
     void setVehicleColumns(bool withRavexId);
     int layoutCode() const;
-    // The company's export folder (CAMINHO_GRAVACAO_ARQUIVO_EXP).
-    QString pastaExportacao() const;
     // Enables each tool-bar button for the page shown, with a hint saying why where it is off.
     void atualizaBarra();
     db::Dataset *activeList() const;

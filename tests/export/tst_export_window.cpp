@@ -357,6 +357,24 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.pedido_integracao")), 0);
     }
 
+    // The export folder is read when the export runs: one changed in the sales parameters after
+    // the company was chosen is the one written to.
+    void folderReadAtExportTime()
+    {
+        orders(1);
+        open(1);
+        fixture->exec(QStringLiteral("UPDATE norda_ven.parametros SET caminho_gravacao_arquivo_exp = '%1'"
+                                     " WHERE codigo_empresa = 1")
+                          .arg(temp->filePath(QStringLiteral("nova"))));
+        window->B_Localizar->click();
+        mark({101});
+        (*dialogs)->questionAnswers = {true};
+        window->B_Gerar->click();
+        QVERIFY(QDir(folder(1)).isEmpty(QDir::Files));
+        QCOMPARE(QDir(temp->filePath(QStringLiteral("nova"))).entryList(QDir::Files).size(), 2);
+        (*dialogs)->calls.clear();
+    }
+
     // The result message counts lines in the language's plural forms.
     void resultCountsLinesInEachLanguage_data()
     {

@@ -297,8 +297,11 @@ private Q_SLOTS:
     // layout 4, and gone again for the next return of another layout.
     void detailWindowShowsLoadsAndOrders()
     {
+        fixture->exec(QStringLiteral("UPDATE norda_ven.parametros SET caminho_gravacao_arquivo_exp = '/srv/roteiros'"
+                                     " WHERE codigo_empresa = 5"));
         show(5);
         process("ABC1234;1;2;2024-01-01;501;1\nABC1234;1;1;2024-01-01;502;1\nXYZ9876;1;1;2024-01-01;503;2");
+        QCOMPARE(dlg().fileDirectories, QStringList{"/srv/roteiros"});  // the file dialog opened in the export folder
         fixture->exec(QStringLiteral("UPDATE norda_ven.romaneio SET codigo_veiculo = NULL WHERE codigo_veiculo = 11"));
         QStringList shown;
         dlg().onModal = [&](QDialog *window) {

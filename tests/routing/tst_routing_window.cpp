@@ -13,6 +13,8 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QCalendarWidget>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -586,6 +588,25 @@ private Q_SLOTS:
         QCOMPARE(header->logicalIndex(2), 1);
     }
 
+    // Digits typed into a date box are taken after Ctrl+A (the whole date) and after a click on a
+    // part (that part).
+    void digitsTypedIntoADateBox()
+    {
+        show(1);
+        auto *from = child<QDateEdit>("edtDataInicial");
+        from->setDate({2026, 3, 1});
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(from, "17122026");
+        QCOMPARE(from->date(), QDate(2026, 12, 17));
+        auto *text = from->findChild<QLineEdit *>();
+        const QFontMetrics metrics = text->fontMetrics();
+        const int month = metrics.horizontalAdvance(QStringLiteral("17/")) + metrics.horizontalAdvance(u'1') / 2;
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(month + 3, text->height() / 2));  // on the month
+        QTest::keyClicks(from, "05");
+        QCOMPARE(from->date(), QDate(2026, 5, 17));
+    }
+
     // Column widths are kept per language: widths fitted to Portuguese captions never clip the
     // English ones of the next session, and each language gets its own back.
     void columnWidthsPerLanguage()
@@ -625,6 +646,9 @@ private Q_SLOTS:
         dispatcher.setActiveLanguage(language);
         show(1);
         QVERIFY(window->width() <= 1366 && window->height() <= 768 - 40);
+        // The calendar speaks the language too.
+        const QLocale calendar = child<QDateEdit>("edtDataInicial")->calendarWidget()->locale();
+        QCOMPARE(calendar.language(), language == 1 ? QLocale::Portuguese : language == 2 ? QLocale::Spanish : QLocale::English);
         for (const char *name : {"cxGridPendentes", "cxGridInconsistentes", "cxGridEnviados"}) {
             QHeaderView *header = child<ui::DataGrid>(name)->view()->horizontalHeader();
             for (int c = 0; c < header->count(); ++c) {

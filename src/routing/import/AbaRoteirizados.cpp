@@ -156,7 +156,9 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
     switch (layout) {
     case RoutingLayout::Roadnet:
     case RoutingLayout::Pathfind: {
-        const QString caminho = dialogs.openFile(tr("Abrir"), tr("Arquivos de Texto (*.txt *.TXT)"));
+        // The planner's return usually lands beside the files sent to it.
+        const QString caminho =
+            dialogs.openFile(tr("Abrir"), tr("Arquivos de Texto (*.txt *.TXT)"), m_janela->pastaExportacao());
         if (caminho.isEmpty())
             return;
         if (layout == RoutingLayout::Pathfind) {
