@@ -911,6 +911,10 @@ Do you want to overwrite the existing file?</translation>
         <source>Agrupe a lista por uma coluna para marcar um grupo.</source>
         <translation>Group the list by a column to mark a group.</translation>
     </message>
+    <message>
+        <source>Em vermelho: pedidos cancelados ou recusados depois do envio</source>
+        <translation>In red: orders cancelled or rejected after they were sent</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_PesquisaBase</name>

@@ -911,6 +911,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Agrupe a lista por uma coluna para marcar um grupo.</source>
         <translation>Agrupe la lista por una columna para marcar un grupo.</translation>
     </message>
+    <message>
+        <source>Em vermelho: pedidos cancelados ou recusados depois do envio</source>
+        <translation>En rojo: pedidos cancelados o rechazados después del envío</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_PesquisaBase</name>

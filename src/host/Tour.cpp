@@ -320,6 +320,8 @@ private:
             } else if (auto *onward = modal->findChild<QPushButton *>(QStringLiteral("btnExportarAssimMesmo"));
                        onward && onward->isEnabled()) {
                 onward->click();  // the export's pre-flight findings, read and accepted
+            } else if (auto *leave = modal->findChild<QAbstractButton *>(QStringLiteral("B_Sair"))) {
+                leave->click();  // the window's own way out ("&Continuar exportação" on the SEFAZ results)
             } else if (auto *window = qobject_cast<QDialog *>(modal)) {
                 window->reject();
             }

@@ -304,6 +304,11 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
                                tr("Gerar arquivo de Conferência no Excel"));
     qobject_cast<QHBoxLayout *>(pnlBotoesSelecaoEnviados->layout())->addStretch(1);
     tabPedidoEnviado->layout()->addWidget(pnlBotoesSelecaoEnviados);
+    auto *legenda = new QLabel(tr("Em vermelho: pedidos cancelados ou recusados depois do envio"), tabPedidoEnviado);
+    legenda->setObjectName(QStringLiteral("lblLegendaEnviados"));
+    legenda->setWordWrap(true);
+    legenda->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+    tabPedidoEnviado->layout()->addWidget(legenda);
 
     tabPedidoRoteirizado = page(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), tr("Roteirizados"));
     abaRoteirizados = new AbaRoteirizados(this, tabPedidoRoteirizado);
@@ -738,6 +743,9 @@ void TF_IntegracaoPedidosRoteirizacao::exportaMarcados(ui::DataGrid *grid)
         {
             registry::TF_ConsultaClienteSefazMultiSelecao consulta(this);
             consulta.gerenciaConsultaClienteSefaz(lista, linhas);
+            // Left with Esc or the title bar: nothing exported, the marks as they are.
+            if (consulta.exportacaoCancelada())
+                return;
         }
         restantes = routing::OrderExport::linhasMarcadas(lista, linhas);
         for (int linha : marcadas)

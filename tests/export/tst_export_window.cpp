@@ -357,6 +357,42 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.pedido_integracao")), 0);
     }
 
+    // Esc on the SEFAZ results window stops the export (its checks are done); only "&Continuar
+    // exportação" goes on.
+    void escapeOnTheSefazWindowStopsTheExport()
+    {
+        orders(1);
+        open(1);
+        window->B_Localizar->click();
+        mark({101, 103});
+        (*dialogs)->questionAnswers = {true};
+        (*dialogs)->onModal = [](QDialog *w) {
+            w->show();  // the checks run as the window opens
+            QApplication::setActiveWindow(w);  // as exec() makes it
+            QTest::keyClick(w, Qt::Key_Escape);
+            return w->result();
+        };
+        window->B_Gerar->click();
+        QCOMPARE(sefazRequests(), 1);
+        QCOMPARE((*dialogs)->texts(Kind::Question), QStringList());
+        QVERIFY(QDir(folder(1)).isEmpty(QDir::Files));
+        QCOMPARE(marks(), (QMap<int, int>{{101, 1}, {102, 0}, {103, 1}}));
+
+        (*dialogs)->onModal = [](QDialog *w) {
+            if (auto *painel = qobject_cast<TF_ConferenciaExportacao *>(w)) {
+                painel->btnExportarAssimMesmo->click();
+                return painel->result();
+            }
+            w->show();
+            w->findChild<QToolButton *>(QStringLiteral("B_Sair"))->click();  // "&Continuar exportação"
+            return w->result();
+        };
+        window->B_Gerar->click();
+        QCOMPARE((*dialogs)->texts(Kind::Question), QStringList{kConfirma});
+        QCOMPARE(QDir(folder(1)).entryList(QDir::Files).size(), 2);
+        (*dialogs)->calls.clear();
+    }
+
     // The export folder is read when the export runs: one changed in the sales parameters after
     // the company was chosen is the one written to.
     void folderReadAtExportTime()

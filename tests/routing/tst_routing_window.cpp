@@ -278,12 +278,15 @@ private Q_SLOTS:
         QCOMPARE(marks(g), (QMap<int, int>{{100, 0}, {101, 0}, {102, 0}, {103, 0}}));
     }
 
+    // Red rows of "Enviados" are explained by the legend under the list; the file column shows the
+    // file's name, its whole path in the tooltip.
     void statusColours()
     {
         for (int order : {100, 101, 102})
             fixture->addPendingOrder(order, 1, today);
-        for (int order : {100, 101, 102})
+        for (int order : {100, 101})
             fixture->registerSent(order);
+        fixture->registerSent(102, "E", "C:\\Roteirizador\\Saida\\REMESSA_PEDIDO-10-03-2026.txt");
         fixture->exec("UPDATE norda_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 101;"
                       "UPDATE norda_ven.pedido SET situacao = 'R' WHERE sequencial_pedido = 102");
         show(1);
@@ -298,6 +301,13 @@ private Q_SLOTS:
         view->setCurrentIndex(view->model()->index(2, 1));
         QCoreApplication::processEvents();
         QCOMPARE(colour(0), QColor(Qt::black));
+        const int file = view->model()->columnCount() - 1;
+        QCOMPARE(view->model()->index(2, file).data().toString(), QStringLiteral("REMESSA_PEDIDO-10-03-2026.txt"));
+        QCOMPARE(view->model()->index(2, file).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("C:\\Roteirizador\\Saida\\REMESSA_PEDIDO-10-03-2026.txt"));
+        auto *legend = child<QLabel>("lblLegendaEnviados");
+        QVERIFY(legend->isVisible());
+        QCOMPARE(legend->text(), QStringLiteral("Em vermelho: pedidos cancelados ou recusados depois do envio"));
     }
 
     // The line under a list sums the marked orders the grid shows, as the list itself has them,

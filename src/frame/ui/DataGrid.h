@@ -34,6 +34,8 @@ public:
         bool checkBox = false;  // the selection mark column (SELECIONADO)
         // Translation context of the column's values: the stored text is shown translated.
         const char *valueContext = nullptr;
+        // A file path shown by its file name; the whole path is the cell's tooltip.
+        bool fileName = false;
     };
 
     // Where the user is in the grid: the current dataset row and the scroll position.
