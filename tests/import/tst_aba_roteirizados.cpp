@@ -258,6 +258,17 @@ private Q_SLOTS:
         }
         child<QToolButton>("B_Localizar")->click();
         QVERIFY(child<QToolButton>("btnDetalhesRota")->isEnabled());
+        // A return without loads: its details have no map to show.
+        bool mapEnabled = true;
+        dlg().onModal = [&](QDialog *details) {
+            details->show();
+            mapEnabled = details->findChild<QToolButton *>(QStringLiteral("btnMapaRomaneio"))->isEnabled();
+            details->hide();
+            return 0;
+        };
+        child<QToolButton>("btnDetalhesRota")->click();
+        QVERIFY(!mapEnabled);
+        dlg().calls.clear();
         undo();
         QCOMPARE(dlg().calls.last().text, QStringLiteral("Processo desfazer rota Ravex não permitido."));
         QCOMPARE(fixture->scalar(QStringLiteral("SELECT count(*) FROM norda_ven.retorno_roteirizador")).toInt(), 1);
