@@ -492,6 +492,15 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(window->isVisible());
         QCOMPARE((*dialogs)->calls.size(), 0);
+        // The same for the calendar of a date box (opened by its arrow).
+        auto *from = child<QDateEdit>("edtDataInicial");
+        QTest::mouseClick(from, Qt::LeftButton, {}, QPoint(from->width() - 6, from->height() / 2));
+        QTRY_VERIFY(from->calendarWidget()->isVisible());
+        QTest::keyClick(from->calendarWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!from->calendarWidget()->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(window->isVisible());
+        QCOMPARE((*dialogs)->calls.size(), 0);
 
         auto close = [&] {
             if (how == u"Esc")
