@@ -171,9 +171,12 @@ private Q_SLOTS:
         QCOMPARE(modal, QStringList{QStringLiteral("F_ImportacaoRoadnetRotas 1")});
         QVERIFY(listed().isEmpty());
 
+        auto *lists = child<QTabWidget>("pgPedidos");
+        lists->setCurrentWidget(child<QWidget>("tabPedidoPendente"));
         process("ABC1234;1;1;2024-01-01;501;1\nXYZ9876;1;1;2024-01-01;502;2");
         QCOMPARE(modal.size(), 1);
         QCOMPARE(listed().size(), 1);
+        QCOMPARE(lists->currentWidget(), child<QWidget>("tabPedidoRoteirizado"));  // where it is listed
         QCOMPARE(dlg().texts(Kind::Information).last(), QStringLiteral("Arquivo importado com sucesso!"));
     }
 

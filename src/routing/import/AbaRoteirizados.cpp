@@ -191,6 +191,8 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
     if (resultado == 0)
         dialogs.showModal(importador.get());
     localiza();
+    // The return just processed is shown where it is listed, whichever list was open.
+    m_janela->pgPedidos->setCurrentWidget(m_janela->tabPedidoRoteirizado);
 }
 
 QString AbaRoteirizados::buscaRotasVisilog() const
