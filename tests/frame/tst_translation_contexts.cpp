@@ -98,7 +98,8 @@ QHash<QString, Message> readTs(const QString &path, QString *error)
 // A copy of src/ in which the file-local helpers that look texts up under a fixed context, such as
 //   QString tr(const char *text) { return QCoreApplication::translate("RouteImport", text); }
 // are replaced at every call on a literal by QCoreApplication::translate("RouteImport", "..."),
-// which lupdate reads.
+// which lupdate reads; a QT_TR_NOOP of a file with a tr() helper becomes a QT_TRANSLATE_NOOP of
+// the helper's context.
 bool copySources(const QString &from, const QString &to, QString *error)
 {
     static const QRegularExpression helper(QStringLiteral(
@@ -138,6 +139,10 @@ bool copySources(const QString &from, const QString &to, QString *error)
             text.replace(QRegularExpression(QStringLiteral("(?<![\\w:.>])%1\\(\\s*\"").arg(m.captured(1))),
                          QStringLiteral("QCoreApplication::translate(%1, \"").arg(context));
             text.replace(placeholder, definition);
+            // A QT_TR_NOOP text of such a file is looked up by its tr() helper.
+            if (m.captured(1) == u"tr")
+                text.replace(QRegularExpression(QStringLiteral("(?<!\\w)QT_TR_NOOP\\(")),
+                             QStringLiteral("QT_TRANSLATE_NOOP(%1, ").arg(context));
         }
         const QString target = to + path.mid(from.size());
         QDir().mkpath(QFileInfo(target).path());
