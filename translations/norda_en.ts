@@ -2297,6 +2297,10 @@ Do you want to overwrite the existing file?</translation>
         <source> concluída...</source>
         <translation> completed...</translation>
     </message>
+    <message>
+        <source>%1: nada a fazer neste passo.</source>
+        <translation>%1: nothing to do in this step.</translation>
+    </message>
 </context>
 <context>
     <name>VisilogAnswer</name>

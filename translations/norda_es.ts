@@ -2297,6 +2297,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source> concluída...</source>
         <translation> concluido...</translation>
     </message>
+    <message>
+        <source>%1: nada a fazer neste passo.</source>
+        <translation>%1: nada que hacer en este paso.</translation>
+    </message>
 </context>
 <context>
     <name>VisilogAnswer</name>
