@@ -592,6 +592,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Este roteirizador não devolve as rotas em arquivo: não há o que conferir.</source>
         <translation>Este ruteador no devuelve las rutas en un archivo: no hay nada que revisar.</translation>
     </message>
+    <message>
+        <source>Nenhum retorno listado no período.</source>
+        <translation>Ningún retorno listado en el período.</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_Erro</name>
@@ -907,12 +911,58 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Marcados fuera del filtro: %1</translation>
     </message>
     <message>
-        <source>O envio de veículos à Ravex chega com a integração de monitoramento de viagens.</source>
-        <translation>El envío de vehículos a Ravex llega con la integración de monitoreo de viajes.</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
         <translation>¡ATENCIÓN! No existen datos inconsistentes visibles para la impresión</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirma o envio de %n pedido(s) marcado(s) à Ravex?</source>
+        <translation>
+            <numerusform>¿Confirma el envío de %n pedido marcado a Ravex?</numerusform>
+            <numerusform>¿Confirma el envío de los %n pedidos marcados a Ravex?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Envia os pedidos marcados na aba Pendentes.</source>
+        <translation>Envía los pedidos marcados en la pestaña Pendientes.</translation>
+    </message>
+    <message>
+        <source>Enviar os pedidos marcados à Ravex</source>
+        <translation>Enviar los pedidos marcados a Ravex</translation>
+    </message>
+    <message numerus="yes">
+        <source>Há %n registro(s) marcado(s). Fechar a tela e perder as marcações?</source>
+        <translation>
+            <numerusform>Hay %n registro marcado. ¿Cerrar la pantalla y perder la marca?</numerusform>
+            <numerusform>Hay %n registros marcados. ¿Cerrar la pantalla y perder las marcas?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Localizar os registros da aba mostrada</source>
+        <translation>Buscar los registros de la pestaña mostrada</translation>
+    </message>
+    <message>
+        <source>Na aba Carga Inicial cada carga é gerada pelo botão &quot;Gerar Carga&quot; da sua aba.</source>
+        <translation>En la pestaña Carga Inicial cada carga se genera con el botón &quot;Generar Carga&quot; de su pestaña.</translation>
+    </message>
+    <message>
+        <source>O retorno é processado na página Pedidos.</source>
+        <translation>El retorno se procesa en la página Pedidos.</translation>
+    </message>
+    <message>
+        <source>Marcar grupo</source>
+        <translation>Marcar grupo</translation>
+    </message>
+    <message>
+        <source>Marca os pedidos do grupo da linha atual</source>
+        <translation>Marca los pedidos del grupo de la línea actual</translation>
+    </message>
+    <message>
+        <source>Agrupe a lista por uma coluna para marcar um grupo.</source>
+        <translation>Agrupe la lista por una columna para marcar un grupo.</translation>
+    </message>
+    <message>
+        <source>Em vermelho: pedidos cancelados ou recusados depois do envio</source>
+        <translation>En rojo: pedidos cancelados o rechazados después del envío</translation>
     </message>
 </context>
 <context>
@@ -921,16 +971,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/utility/TF_PesquisaBase.cpp" line="55"/>
         <source>Pesquisa </source>
         <translation>Búsqueda </translation>
-    </message>
-    <message>
-        <location filename="../src/utility/TF_PesquisaBase.cpp" line="58"/>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <location filename="../src/utility/TF_PesquisaBase.cpp" line="59"/>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_PesquisaBase.cpp" line="87"/>
@@ -1155,6 +1195,18 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Operações de monitoramento de viagem da carga selecionada</source>
         <translation>Operaciones de monitoreo de viaje de la carga seleccionada</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Mapa do romaneio selecionado</source>
+        <translation>Mapa del romaneo seleccionado</translation>
+    </message>
+    <message>
+        <source>O retorno não tem romaneios.</source>
+        <translation>El retorno no tiene romaneos.</translation>
     </message>
 </context>
 <context>
@@ -1458,16 +1510,27 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Carpeta: %1</translation>
     </message>
     <message>
-        <source>  %1: %2 linhas</source>
-        <translation>  %1: %2 líneas</translation>
-    </message>
-    <message>
         <source>Pedidos registrados: %1</source>
         <translation>Pedidos registrados: %1</translation>
     </message>
     <message>
         <source>Pedidos retirados pela consulta SEFAZ: %1</source>
         <translation>Pedidos retirados por la consulta SEFAZ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %1: %n linha(s)</source>
+        <translation>
+            <numerusform>  %1: %n línea</numerusform>
+            <numerusform>  %1: %n líneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Registros na carga: %1</source>
+        <translation>Registros en la carga: %1</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>¡Archivo generado con éxito!</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1642,14 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Não foi possível iniciar uma nova página do relatório.</source>
         <translation>No fue posible iniciar una nueva página del informe.</translation>
+    </message>
+    <message>
+        <source>Empresa: %1    Período: %2 a %3    Impresso em: %4</source>
+        <translation>Empresa: %1    Período: %2 a %3    Impreso el: %4</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1758,10 +1829,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Operação abortada.</source>
         <translation>Operación abortada.</translation>
-    </message>
-    <message>
-        <source>Operação ainda não disponível nesta versão.</source>
-        <translation>Operación aún no disponible en esta versión.</translation>
     </message>
     <message>
         <source>Pedido %1 não encontrado na empresa %2.</source>
@@ -2295,6 +2362,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>O envio anterior pode ter chegado ao serviço. Enviar novamente?</source>
         <translation>El envío anterior puede haber llegado al servicio. ¿Enviar de nuevo?</translation>
     </message>
+    <message>
+        <source>%1: nada a fazer neste passo.</source>
+        <translation>%1: nada que hacer en este paso.</translation>
+    </message>
 </context>
 <context>
     <name>VisilogAnswer</name>
@@ -2410,10 +2481,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Atención, todos los pedidos deben tener el mismo idRoute.</translation>
     </message>
     <message>
-        <source>Não foi possível ler o arquivo %1: %2</source>
-        <translation>No fue posible leer el archivo %1: %2</translation>
-    </message>
-    <message>
         <source>O idRoute &quot;%1&quot; do pedido é diferente do idRoute &quot;%2&quot; do arquivo.</source>
         <translation>El idRoute &quot;%1&quot; del pedido es distinto del idRoute &quot;%2&quot; del archivo.</translation>
     </message>
@@ -2478,7 +2545,7 @@ Deseja sobrescrever o arquivo existente?</source>
     </message>
 </context>
 <context>
-    <name>TF_ConferenciaExportacao</name>
+    <name>norda::TF_ConferenciaExportacao</name>
     <message>
         <source>Conferência da Exportação</source>
         <translation>Verificación de la Exportación</translation>
@@ -2569,14 +2636,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>A empresa %1 não recebe rotas em arquivo (layout %2).</source>
         <translation>La empresa %1 no recibe rutas en archivo (layout %2).</translation>
-    </message>
-    <message>
-        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
-        <translation>¡Los pedidos listados no fueron importados, existe(n) inconsistencia(s) en los datos! Por favor verifique.</translation>
-    </message>
-    <message>
-        <source>Arquivo importado com sucesso!</source>
-        <translation>¡Archivo importado con éxito!</translation>
     </message>
     <message>
         <source>A empresa %1 não tem carga inicial (layout %2).</source>
@@ -2787,23 +2846,16 @@ estado: 0 concluido (también sin nada que hacer), 1 rechazado o inconsistente, 
         <source>%1. pedido %2 - %3</source>
         <translation>%1. pedido %2 - %3</translation>
     </message>
+    <message>
+        <source>Mapa do romaneio</source>
+        <translation>Mapa del romaneo</translation>
+    </message>
 </context>
 <context>
-    <name>TF_MapaRomaneio</name>
+    <name>norda::TF_MapaRomaneio</name>
     <message>
         <source>Mapa do Romaneio %1</source>
         <translation>Mapa del Romaneo %1</translation>
-    </message>
-</context>
-<context>
-    <name>TF_RoteirizadosDetalhes</name>
-    <message>
-        <source>Mapa</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Mapa do romaneio selecionado</source>
-        <translation>Mapa del romaneo seleccionado</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2918,21 @@ estado: 0 concluido (también sin nada que hacer), 1 rechazado o inconsistente, 
     <message>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>EnvioRavex</name>
+    <message>
+        <source>Pedido %1</source>
+        <translation>Pedido %1</translation>
+    </message>
+</context>
+<context>
+    <name>norda::LanguageDispatcher</name>
+    <message>
+        <source>pt</source>
+        <comment>code of the language of this translation</comment>
+        <translation>es</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace norda {
@@ -135,14 +136,26 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString &letra, do
     monitoring::operacaoCancela(m_integracao, letra, idApi);
 }
 
+void TF_IntegracaoMonitoramentoViagens::executaDizendo(QPushButton *botao, const QString &acao,
+                                                        const std::function<void()> &operacao)
+{
+    // A step with nothing left to do (a Resolve after a complete Envia) says so, rather than
+    // leaving the log as it was.
+    const int escrito = memoRetorno->document()->characterCount();
+    m_integracao.executaBotao(acao, operacao);
+    if (memoRetorno->document()->characterCount() == escrito)
+        exibirLog(tr("%1: nada a fazer neste passo.").arg(QString(botao->text()).remove(u'&')), CorLog::Preto);
+}
+
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()
 {
-    m_integracao.executaBotao(QStringLiteral("Envia"), [this] { OperacaoEnvia(m_integracao.letra(), m_integracao.vIdApi); });
+    executaDizendo(btn_Envia, QStringLiteral("Envia"), [this] { OperacaoEnvia(m_integracao.letra(), m_integracao.vIdApi); });
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick()
 {
-    m_integracao.executaBotao(QStringLiteral("Resolve"), [this] { OperacaoResolve(m_integracao.letra(), m_integracao.vIdApi); });
+    executaDizendo(btnCorrige, QStringLiteral("Resolve"),
+                   [this] { OperacaoResolve(m_integracao.letra(), m_integracao.vIdApi); });
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()

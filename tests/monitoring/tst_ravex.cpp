@@ -650,8 +650,13 @@ private Q_SLOTS:
             window.Q_Pedidos->setValue(window.Q_Pedidos->recNo(), "SELECIONADO", 1);
         }
         QVERIFY(window.B_Gerar->isEnabled());
+        (*dialogs)->questionAnswers = {true};
         window.B_Gerar->click();
+        QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Question),
+                 QStringList{"Confirma o envio de 2 pedido(s) marcado(s) à Ravex?"});
         QCOMPARE(shownLog.count(QStringLiteral("Pedido integrado com sucesso...")), 2);
+        QVERIFY(shownLog.indexOf(QStringLiteral("Pedido 201")) < shownLog.indexOf(QStringLiteral("Pedido 203")));
+        QVERIFY(shownLog.contains(QStringLiteral("Pedido 201")));
         QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao WHERE sequencial_pedido IN (201, 203)"), 2);
         QCOMPARE(window.Q_Pedidos->rowCount(), 1);
         QCOMPARE(f->ravex.creations("pedido:202"), 0);

@@ -363,6 +363,8 @@ private Q_SLOTS:
         QVERIFY(resolve().contains(QStringLiteral("Viagem Efetivada com sucesso!")));
         QCOMPARE(status(), 2);
         QCOMPARE(trafegus->creations(QStringLiteral("viagem:900")), 1);
+        // The trip complete, a further Resolve has nothing to do and says so.
+        QCOMPARE(resolve().trimmed(), QStringLiteral("Resolve: nada a fazer neste passo."));
     }
 
     void trafegusErrorBodyIsNoId()
