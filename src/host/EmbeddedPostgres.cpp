@@ -27,6 +27,29 @@ namespace {
 
 bool runningAsRoot() { return geteuid() == 0; }
 
+// Name of the system user the server runs as.
+QString serverUserName()
+{
+    if (runningAsRoot())
+        return QStringLiteral("postgres");
+    const passwd *pw = getpwuid(geteuid());
+    if (!pw)
+        throw NordaError(QStringLiteral("Usuário de sistema %1 sem nome.").arg(geteuid()));
+    return QString::fromLocal8Bit(pw->pw_name);
+}
+
+// Writes a configuration file of the data folder when its text differs; true when it did.
+bool writeIfChanged(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == text)
+        return false;
+    file.close();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
+        throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(path));
+    return true;
+}
+
 // The system user the server runs as: "postgres" for root, else the caller.
 struct ServerUser {
     uid_t uid;
@@ -133,9 +156,12 @@ QString EmbeddedPostgres::loginPassword() const
     return QString::fromUtf8(file.readAll()).trimmed();
 }
 
-QString EmbeddedPostgres::run(const QString &program, const QStringList &arguments, const QByteArray &input) const
+QString EmbeddedPostgres::run(const QString &program, const QStringList &arguments, const QByteArray &input,
+                              const QProcessEnvironment &environment) const
 {
     QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
     QString executable = binDir() + u'/' + program;
     QStringList args = arguments;
     if (runningAsRoot()) {
@@ -214,16 +240,6 @@ void EmbeddedPostgres::initialise() const
     run(QStringLiteral("initdb"), {QStringLiteral("-D"), m_dataDir, QStringLiteral("-U"), superuser(),
                                    QStringLiteral("--auth-local=peer"), QStringLiteral("--auth-host=reject"),
                                    QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")});
-    QFile hba(m_dataDir + QStringLiteral("/pg_hba.conf"));
-    if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(hba.fileName()));
-    hba.write("# private cluster: Unix socket only; every role gives its password, the superuser is\n"
-              "# reachable only by the system user of the same name\n"
-              "local all " + superuser().toUtf8() + " peer\n"
-              "local all all scram-sha-256\n");
-    if (!hba.flush())
-        throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(hba.fileName()));
-    hba.close();
     QFile conf(m_dataDir + QStringLiteral("/postgresql.conf"));
     if (!conf.open(QIODevice::Append | QIODevice::Text))
         throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(conf.fileName()));
@@ -242,6 +258,84 @@ void EmbeddedPostgres::initialise() const
         throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(conf.fileName()));
     conf.close();
     createLoginRole();
+}
+
+// Who may sign in, and how: every role by password over the socket, the superuser only by peer as
+// the system user the server runs as. Rewritten at every start, so a cluster of an earlier version
+// gets the same rules. True when a file changed.
+bool EmbeddedPostgres::writeAccessRules() const
+{
+    const QString osUser = serverUserName();
+    if (osUser.contains(u'"') || osUser.contains(u'\n'))
+        throw NordaError(QStringLiteral("Nome de usuário de sistema não suportado: %1").arg(osUser));
+    const QByteArray hba = "# private cluster: Unix socket only; every role gives its password, the superuser is\n"
+                           "# reachable only by the system user the server runs as\n"
+                           "local all " + superuser().toUtf8() + " peer map=norda_superuser\n"
+                           "local all all scram-sha-256\n";
+    const QByteArray ident = "# the system user the server runs as is the cluster's superuser\n"
+                             "norda_superuser \"" + osUser.toLocal8Bit() + "\" " + superuser().toUtf8() + "\n";
+    const bool hbaChanged = writeIfChanged(m_dataDir + QStringLiteral("/pg_hba.conf"), hba);
+    const bool identChanged = writeIfChanged(m_dataDir + QStringLiteral("/pg_ident.conf"), ident);
+    return hbaChanged || identChanged;
+}
+
+// The rights that let a role become superuser (CREATEROLE: grant itself the server-program roles;
+// those roles: run programs or read and write files as the server) are held by no role but the
+// superuser. Run at every start: a cluster made by an earlier version, whose login role had
+// CREATEROLE and CREATEDB, loses them, and so does any role made with them. A cluster where another
+// superuser appeared is refused.
+void EmbeddedPostgres::withdrawEscalations() const
+{
+    runAsSuperuser(QStringLiteral("postgres"), QStringLiteral(R"(
+DO $$
+DECLARE r record;
+BEGIN
+  IF EXISTS (SELECT 1 FROM pg_roles WHERE rolsuper AND rolname <> current_user) THEN
+    RAISE EXCEPTION 'superusuario inesperado: %',
+      (SELECT string_agg(quote_ident(rolname), ', ') FROM pg_roles WHERE rolsuper AND rolname <> current_user);
+  END IF;
+  FOR r IN SELECT rolname FROM pg_roles
+            WHERE NOT rolsuper AND (rolcreaterole OR rolcreatedb OR rolreplication OR rolbypassrls) LOOP
+    EXECUTE format('ALTER ROLE %I NOCREATEROLE NOCREATEDB NOREPLICATION NOBYPASSRLS', r.rolname);
+  END LOOP;
+  FOR r IN SELECT g.rolname AS grupo, m.rolname AS membro
+             FROM pg_auth_members a JOIN pg_roles g ON g.oid = a.roleid JOIN pg_roles m ON m.oid = a.member
+            WHERE g.rolname IN ('pg_execute_server_program', 'pg_read_server_files', 'pg_write_server_files')
+              AND NOT m.rolsuper LOOP
+    EXECUTE format('REVOKE %I FROM %I', r.grupo, r.membro);
+  END LOOP;
+END $$;
+)"));
+}
+
+void EmbeddedPostgres::runAsSuperuser(const QString &database, const QString &script, const ScriptValues &values) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {QStringLiteral("PGPASSWORD"), QStringLiteral("PGPASSFILE"), QStringLiteral("PGSERVICE"),
+                                QStringLiteral("PGOPTIONS")})
+        environment.remove(name);
+    environment.insert(QStringLiteral("PGHOST"), socketDir());
+    environment.insert(QStringLiteral("PGUSER"), superuser());
+    environment.insert(QStringLiteral("PGDATABASE"), database);
+    QByteArray input;
+    for (const auto &[name, value] : values) {
+        environment.insert(QStringLiteral("NORDA_VALOR_") + name, value);
+        input += "\\getenv " + name.toUtf8() + " NORDA_VALOR_" + name.toUtf8() + '\n';
+    }
+    input += script.toUtf8() + '\n';
+    run(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1")},
+        input, environment);
+}
+
+void EmbeddedPostgres::createDatabase(const QString &name, const QString &templateName) const
+{
+    ScriptValues values{{QStringLiteral("banco"), name}, {QStringLiteral("dono"), loginRole()}};
+    QString script = QStringLiteral("CREATE DATABASE :\"banco\" OWNER :\"dono\"");
+    if (!templateName.isEmpty()) {
+        values.append({QStringLiteral("modelo"), templateName});
+        script += QStringLiteral(" TEMPLATE :\"modelo\"");
+    }
+    runAsSuperuser(QStringLiteral("postgres"), script + u';', values);
 }
 
 // The login role, created in single-user mode (no connection needed); its password goes through
@@ -265,7 +359,7 @@ void EmbeddedPostgres::createLoginRole() const
         const QString output = run(QStringLiteral("postgres"),
                                    {QStringLiteral("--single"), QStringLiteral("-D"), m_dataDir, QStringLiteral("-c"),
                                     QStringLiteral("log_min_error_statement=panic"), QStringLiteral("postgres")},
-                                   "CREATE ROLE " + loginRole().toUtf8() + " LOGIN CREATEDB CREATEROLE PASSWORD '" + password + "';\n");
+                                   "CREATE ROLE " + loginRole().toUtf8() + " LOGIN PASSWORD '" + password + "';\n");
         if (output.contains(QStringLiteral("ERROR")))
             throw NordaError(QStringLiteral("Não foi possível criar o usuário %1: %2").arg(loginRole(), output));
     } catch (...) {
@@ -291,12 +385,17 @@ void EmbeddedPostgres::start()
     prepareSocketDir();
     if (!QFile::exists(m_dataDir + QStringLiteral("/PG_VERSION")))
         initialise();
-    if (isRunning())
-        return;
-    run(QStringLiteral("pg_ctl"), {QStringLiteral("start"), QStringLiteral("-D"), m_dataDir, QStringLiteral("-w"),
-                                   QStringLiteral("-t"), QStringLiteral("60"),
-                                   QStringLiteral("-l"), m_dataDir + QStringLiteral("/server.log")});
-    m_startedHere = true;
+    const bool rulesChanged = writeAccessRules();
+    if (isRunning()) {
+        if (rulesChanged)
+            run(QStringLiteral("pg_ctl"), {QStringLiteral("reload"), QStringLiteral("-D"), m_dataDir});
+    } else {
+        run(QStringLiteral("pg_ctl"), {QStringLiteral("start"), QStringLiteral("-D"), m_dataDir, QStringLiteral("-w"),
+                                       QStringLiteral("-t"), QStringLiteral("60"),
+                                       QStringLiteral("-l"), m_dataDir + QStringLiteral("/server.log")});
+        m_startedHere = true;
+    }
+    withdrawEscalations();
 }
 
 void EmbeddedPostgres::stop()

@@ -63,14 +63,11 @@ private Q_SLOTS:
             EmbeddedPostgres cluster(dataDir, {.durable = false});
             cluster.start();
             QVERIFY(cluster.isRunning());
-            {
-                // The program's role makes its own databases.
-                QSqlDatabase admin = cluster.connect(QStringLiteral("admin"), QStringLiteral("postgres"));
-                QVERIFY(QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE norda")));
-                admin.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+            // The superuser makes the program's databases, owned by the program's role.
+            cluster.createDatabase(QStringLiteral("norda"));
             QSqlDatabase db = cluster.connect(QStringLiteral("first"), QStringLiteral("norda"));
+            QCOMPARE(scalar(db, QStringLiteral("SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = 'norda'")).toString(),
+                     EmbeddedPostgres::loginRole());
             // Socket only: no TCP listener.
             QCOMPARE(scalar(db, QStringLiteral("SHOW listen_addresses")).toString(), QString());
             QVERIFY(!applySchema(db).isEmpty());
@@ -91,7 +88,8 @@ private Q_SLOTS:
             QVERIFY(password.size() >= 32);
             // Every role signs in with its password, the program's own and the superuser too:
             // the superuser is reachable only by the system user of its name.
-            QSqlQuery(db).exec(QStringLiteral("CREATE ROLE expedicao LOGIN PASSWORD 'certa'"));
+            cluster.runAsSuperuser(QStringLiteral("postgres"), QStringLiteral("CREATE ROLE :\"papel\" LOGIN PASSWORD :'senha';"),
+                                   {{QStringLiteral("papel"), QStringLiteral("expedicao")}, {QStringLiteral("senha"), QStringLiteral("certa")}});
             QVERIFY(signsIn(cluster, QStringLiteral("expedicao"), QStringLiteral("certa")));
             QVERIFY(!signsIn(cluster, QStringLiteral("expedicao"), QStringLiteral("errada")));
             QVERIFY(signsIn(cluster, EmbeddedPostgres::loginRole(), password));
@@ -129,6 +127,71 @@ private Q_SLOTS:
         QVERIFY(again.isRunning());
         again.stop();
         QVERIFY(!again.isRunning());
+    }
+
+    // The program's role cannot become superuser, nor make roles or databases, nor run programs or
+    // touch files as the server; a cluster of an earlier version, whose role could, is brought to
+    // these rules when it starts.
+    void loginRoleHasLeastPrivilege()
+    {
+        QTemporaryDir root(QStringLiteral("/tmp/norda-ep-XXXXXX"));
+        QVERIFY(root.isValid());
+        QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFile::ExeOther);
+        EmbeddedPostgres cluster(root.path() + QStringLiteral("/pgdata"), {.durable = false});
+        cluster.start();
+        const QStringList refused{
+            QStringLiteral("GRANT pg_execute_server_program TO norda"),
+            QStringLiteral("GRANT pg_read_server_files TO current_user"),
+            QStringLiteral("CREATE ROLE intruso LOGIN SUPERUSER PASSWORD 'x'"),
+            QStringLiteral("CREATE ROLE intruso"),
+            QStringLiteral("ALTER ROLE norda CREATEROLE"),
+            QStringLiteral("CREATE DATABASE outro"),
+            QStringLiteral("CREATE TEMP TABLE saida (t text); COPY saida FROM PROGRAM 'id'"),
+            QStringLiteral("COPY (SELECT 1) TO '/tmp/norda-ep-copia'"),
+        };
+        auto check = [&] {
+            {
+                QSqlDatabase db = cluster.connect(QStringLiteral("least"), QStringLiteral("postgres"));
+                for (const QString &statement : refused) {
+                    QSqlQuery query(db);
+                    bool ok = true;
+                    for (const QString &part : statement.split(QStringLiteral("; ")))
+                        ok = ok && query.exec(part);
+                    QVERIFY2(!ok, qPrintable(statement));
+                }
+                QCOMPARE(scalar(db, QStringLiteral("SELECT rolcreaterole OR rolcreatedb OR rolsuper FROM pg_roles "
+                                                   "WHERE rolname = current_user")).toBool(), false);
+                QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM pg_auth_members WHERE member = "
+                                                   "(SELECT oid FROM pg_roles WHERE rolname = current_user)")).toInt(), 0);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("least"));
+        };
+        check();
+        QVERIFY(!QFile::exists(QStringLiteral("/tmp/norda-ep-copia")));
+
+        // What an earlier version made: the role with CREATEROLE and CREATEDB, which it used to
+        // grant itself the server-program role and to make a role of its own with CREATEROLE.
+        cluster.runAsSuperuser(QStringLiteral("postgres"), QStringLiteral(
+            "ALTER ROLE norda CREATEROLE CREATEDB; GRANT pg_execute_server_program TO norda;"
+            "CREATE ROLE ajudante CREATEROLE; GRANT pg_write_server_files TO ajudante;"));
+        cluster.stop();
+        cluster.start();
+        check();
+        {
+            QSqlDatabase db = cluster.connect(QStringLiteral("helper"), QStringLiteral("postgres"));
+            QCOMPARE(scalar(db, QStringLiteral("SELECT rolcreaterole FROM pg_roles WHERE rolname = 'ajudante'")).toBool(), false);
+            QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM pg_auth_members WHERE roleid::regrole::text IN "
+                                               "('pg_execute_server_program', 'pg_read_server_files', 'pg_write_server_files')")).toInt(), 0);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("helper"));
+
+        // Another superuser than the cluster's own says the cluster was taken over: refused.
+        cluster.runAsSuperuser(QStringLiteral("postgres"), QStringLiteral("CREATE ROLE dono SUPERUSER;"));
+        cluster.stop();
+        QVERIFY_THROWS_EXCEPTION(norda::NordaError, cluster.start());
+        cluster.forceStop();
     }
 
     // The socket folder of a long data path has a predictable name in /tmp: a link or a folder
