@@ -1,7 +1,7 @@
 #include "CadastroSefaz.h"
 
 #include "CepFormat.h"
-#include "HttpExchange.h"
+#include "EnvioSimultaneo.h"
 #include "ReplyText.h"
 #include "RespostaCadastro.h"
 #include "frame/Errors.h"
@@ -10,6 +10,8 @@
 #include "frame/db/Transaction.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -65,6 +67,7 @@ void leCadastro(const QString &registration, TXMLCadastro &reply)
 struct EdocConfiguracao {
     QString cnpj, host, grupo, usuario, senha, caArquivo;
     int porta = 0;
+    int simultaneas = 1;
 };
 
 bool leConfiguracao(EdocConfiguracao &config)
@@ -79,6 +82,7 @@ bool leConfiguracao(EdocConfiguracao &config)
     config.usuario = query.value(4).toString();
     config.senha = query.value(5).toString();
     config.caArquivo = query.value(6).toString();
+    config.simultaneas = query.value(7).toInt();
     return true;
 }
 
@@ -91,7 +95,7 @@ QString enderecoBase(const EdocConfiguracao &config)
 
 QString encoded(const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 
-QString pedeCadastro(const EdocConfiguracao &config, const QString &documento, const QString &uf)
+QNetworkRequest pedidoCadastro(const EdocConfiguracao &config, const QString &documento, const QString &uf)
 {
     QUrl url(enderecoBase(config) + QStringLiteral("/ManagerAPIWeb/nfe/conscad"));
     url.setQuery(QStringLiteral("grupo=") + encoded(config.grupo) + QStringLiteral("&cnpj=") + encoded(config.cnpj) +
@@ -104,15 +108,30 @@ QString pedeCadastro(const EdocConfiguracao &config, const QString &documento, c
     request.setRawHeader("cnpj", config.cnpj.toUtf8());
     request.setRawHeader("grupo", config.grupo.toUtf8());
     request.setRawHeader("Authorization", "Basic " + (config.usuario + u':' + config.senha).toUtf8().toBase64());
-    const HttpResponse response = httpExchange(request, "GET", {}, CadastroSefaz::readTimeoutMs, config.caArquivo);
-    if (!response.answered())
-        throw NordaError(response.error);
-    if (response.status < 200 || response.status >= 300)
-        throw NordaError(QStringLiteral("HTTP %1").arg(response.status));
-    // The reply is kept in rows, and PostgreSQL text cannot hold NUL: such a reply is malformed.
-    if (response.body.contains('\0'))
-        throw NordaError(QCoreApplication::translate("CadastroSefaz", "Resposta da Sefaz incompleta ou malformada."));
-    return QString::fromUtf8(response.body);
+    return request;
+}
+
+QString chave(const QString &documento, const QString &uf) { return documento + u'\n' + uf; }
+
+QString cacheDoDia(const QString &documento, const QString &uf)
+{
+    return db::Statement(sql("CacheCadastro"))
+        .bind(QStringLiteral("pCNPJ"), documento)
+        .bind(QStringLiteral("pUF"), uf)
+        .scalar()
+        .toString();
+}
+
+bool ehExcecao(const QString &xml)
+{
+    return FindString(QStringLiteral("EXCEPTION"), xml) || FindString(QStringLiteral("EspdManNFeException"), xml);
+}
+
+// A reply kept for a day: a verdict about the client, whole, and short enough.
+bool guardaNoCache(const QString &xml)
+{
+    return !ehExcecao(xml) && xml.size() <= CadastroSefaz::maxCachedLength && leRespostaCadastro(xml).completa &&
+           leRespostaCadastro(xml).definitiva();
 }
 
 // Purge old entries, replace the entry of the document and state: all or nothing.
@@ -139,6 +158,69 @@ int veredito(const QString &cSit)
 
 } // namespace
 
+// The body of an answer, or why there is none.
+QString CadastroSefaz::leResposta(const HttpResponse &response)
+{
+    if (!response.answered()) {
+        m_semResposta = true;
+        throw NordaError(response.error);
+    }
+    if (response.status < 200 || response.status >= 300)
+        throw NordaError(QStringLiteral("HTTP %1").arg(response.status));
+    // The reply is kept in rows, and PostgreSQL text cannot hold NUL: such a reply is malformed.
+    if (response.body.contains('\0'))
+        throw NordaError(QCoreApplication::translate("CadastroSefaz", "Resposta da Sefaz incompleta ou malformada."));
+    return QString::fromUtf8(response.body);
+}
+
+bool CadastroSefaz::antecipaConsultas(const QList<Documento> &documentos)
+{
+    m_obtidas.clear();
+    EdocConfiguracao config;
+    if (!leConfiguracao(config))
+        return true;  // each query reports the missing configuration
+    QList<Documento> pedir;
+    QSet<QString> vistos;
+    for (const Documento &d : documentos) {
+        const QString k = chave(d.documento, d.uf);
+        if (vistos.contains(k))
+            continue;
+        vistos.insert(k);
+        if (!leRespostaCadastro(cacheDoDia(d.documento, d.uf)).definitiva())
+            pedir << d;
+    }
+    if (onConsultas)
+        onConsultas(0, int(pedir.size()));
+    EnvioSimultaneo envio(config.simultaneas, readTimeoutMs, config.caArquivo);
+    m_envio = &envio;
+    const auto fim = qScopeGuard([this] { m_envio = nullptr; });
+    int feitas = 0;
+    return envio.envia(
+        int(pedir.size()), [&](int i) { return pedidoCadastro(config, pedir[i].documento, pedir[i].uf); },
+        [&](int i, const HttpResponse &response) {
+            const Documento &d = pedir[i];
+            m_obtidas.insert(chave(d.documento, d.uf), response);
+            try {
+                const QString xml = response.answered() && response.status >= 200 && response.status < 300 &&
+                                            !response.body.contains('\0')
+                                        ? QString::fromUtf8(response.body)
+                                        : QString();
+                if (guardaNoCache(xml))
+                    gravaCache(d.documento, d.uf, xml);
+            } catch (const std::exception &) {
+                // The query of this document writes the cache again and reports the failure.
+            }
+            if (onConsultas)
+                onConsultas(++feitas, int(pedir.size()));
+        });
+}
+
+void CadastroSefaz::cancelaConsultas()
+{
+    if (m_envio)
+        m_envio->cancela();
+}
+
 void CadastroSefaz::progress(const QString &text) const
 {
     if (onProgress)
@@ -149,6 +231,7 @@ void CadastroSefaz::Inicializa() { XMLCadastro = TXMLCadastro{}; }
 
 void CadastroSefaz::ConsultaCadastro(const QString &documento, const QString &uf, TXMLCadastro &reply)
 {
+    m_semResposta = false;
     EdocConfiguracao config;
     if (!leConfiguracao(config)) {
         reply.SituacaoCadastro.clear();
@@ -156,18 +239,22 @@ void CadastroSefaz::ConsultaCadastro(const QString &documento, const QString &uf
         reply.MotivoRetorno = QStringLiteral("Parametros NFE não configurado para a empresa");
         return;
     }
-    QString cached = db::Statement(sql("CacheCadastro"))
-                         .bind(QStringLiteral("pCNPJ"), documento)
-                         .bind(QStringLiteral("pUF"), uf)
-                         .scalar()
-                         .toString();
+    QString cached = cacheDoDia(documento, uf);
     // Only verdicts are cached; an entry that is none (kept by an older version) is asked again.
     if (!leRespostaCadastro(cached).definitiva())
         cached.clear();
 
     try {
-        reply.XML = cached.isEmpty() ? pedeCadastro(config, documento, uf) : cached;
-        if (FindString(QStringLiteral("EXCEPTION"), reply.XML) || FindString(QStringLiteral("EspdManNFeException"), reply.XML)) {
+        if (!cached.isEmpty()) {
+            reply.XML = cached;
+        } else {
+            const auto obtida = m_obtidas.constFind(chave(documento, uf));
+            reply.XML = leResposta(obtida != m_obtidas.constEnd()
+                                       ? *obtida
+                                       : httpExchange(pedidoCadastro(config, documento, uf), "GET", {}, readTimeoutMs,
+                                                      config.caArquivo));
+        }
+        if (ehExcecao(reply.XML)) {
             reply.SituacaoCadastro.clear();
             reply.SituacaoRetorno.clear();
             QString motivo = reply.XML;
@@ -183,7 +270,7 @@ void CadastroSefaz::ConsultaCadastro(const QString &documento, const QString &uf
             reply.MotivoRetorno = QCoreApplication::translate("CadastroSefaz", "Resposta da Sefaz incompleta ou malformada.");
             return;
         }
-        if (cached.isEmpty() && reply.XML.size() <= maxCachedLength && resposta.definitiva())
+        if (cached.isEmpty() && guardaNoCache(reply.XML))
             gravaCache(documento, uf, reply.XML);
         reply.SituacaoRetorno = resposta.cStat;
         reply.MotivoRetorno = resposta.xMotivo;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "HttpExchange.h"
 #include "TXMLCadastro.h"
 
+#include <QHash>
+#include <QList>
 #include <functional>
 
 namespace norda::registry {
@@ -25,6 +28,24 @@ public:
     // Receives each progress text (the single query window shows it and repaints).
     std::function<void(const QString &)> onProgress;
 
+    // A taxpayer number in a state: what the document manager is asked about.
+    struct Documento {
+        QString documento;
+        QString uf;
+    };
+    // Asks the document manager about every distinct document of the list that has no reply of the
+    // day in the cache, each once, up to the company's edoc_consultas_simultaneas at a time.
+    // Replies that are verdicts go to the cache as they arrive; every answer is kept, and
+    // ConsultaCadastro of this object uses it instead of a request of its own. Returns false when
+    // cancelaConsultas() stopped it: nothing more was sent, what was in flight was dropped, the
+    // verdicts received stay in the cache.
+    bool antecipaConsultas(const QList<Documento> &documentos);
+    void cancelaConsultas();
+    // Progress of antecipaConsultas: answers received of the documents asked about.
+    std::function<void(int feitas, int total)> onConsultas;
+    // Whether the last ConsultaCadastro found the document manager unreachable (no HTTP answer).
+    bool semResposta() const { return m_semResposta; }
+
     // Empties every field of XMLCadastro.
     void Inicializa();
     // One query of a taxpayer number in a state; fills XMLCadastro and returns a Resultado.
@@ -38,6 +59,11 @@ public:
 private:
     void progress(const QString &text) const;
     int registrationsOutcome(const QString &cnpj);
+    QString leResposta(const HttpResponse &response);
+
+    QHash<QString, HttpResponse> m_obtidas;  // answers of antecipaConsultas, by document and state
+    class EnvioSimultaneo *m_envio = nullptr;
+    bool m_semResposta = false;
 };
 
 } // namespace norda::registry

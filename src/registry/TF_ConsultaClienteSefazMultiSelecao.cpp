@@ -6,6 +6,8 @@
 #include "frame/ui/Dialogs.h"
 #include "utility/TF_ExpedicaoLogin.h"
 
+#include <QCloseEvent>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QApplication>
 #include <QHeaderView>
@@ -86,6 +88,16 @@ TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget
     lblResumoConsulta = new QLabel(this);
     lblResumoConsulta->setObjectName(QStringLiteral("lblResumoConsulta"));
     lblResumoConsulta->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    lblFalhasConsulta = new QLabel(this);
+    lblFalhasConsulta->setObjectName(QStringLiteral("lblFalhasConsulta"));
+    lblFalhasConsulta->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    lblFalhasConsulta->setWordWrap(true);
+    lblFalhasConsulta->hide();
+
+    btnCancelar = addToolButton(QStringLiteral("btnCancelar"), tr("Cancelar"),
+                                tr("Interrompe a consulta: nada é registrado e a exportação não é feita."));
+    btnCancelar->setEnabled(false);
+    connect(btnCancelar, &QToolButton::clicked, this, &TF_ConsultaClienteSefazMultiSelecao::cancelarConsulta);
 
     // Closing this window goes on with the export: the button says so.
     B_Sair->setText(tr("&Continuar exportação"));
@@ -97,8 +109,16 @@ TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget
     workLayout()->addWidget(barraProgressoConsulta);
     workLayout()->addWidget(cxGridConsulta, 1);
     workLayout()->addWidget(lblResumoConsulta);
+    workLayout()->addWidget(lblFalhasConsulta);
+
+    m_consulta.onClientes = [this](int feitas, int total) {
+        barraProgressoConsulta->setMaximum(total);
+        barraProgressoConsulta->setValue(feitas);
+        lblConsultandoPedido->setText(tr("Consultando clientes na Sefaz... %1 de %2").arg(feitas).arg(total));
+    };
 
     m_consulta.onInicio = [this](int rows) {
+        btnCancelar->setEnabled(false);  // the clients have answered: what is left is the registering
         barraProgressoConsulta->setMaximum(rows);
         barraProgressoConsulta->setValue(0);
     };
@@ -110,6 +130,9 @@ TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget
     m_consulta.adicionarResultado = [this](const ResultadoConsulta &r) {
         adicionarResultado(r.PEDIDO, r.CLIENTE, r.SITUACAO, r.BLOQUEADO, r.COR);
         lblResumoConsulta->setText(ConsultaClienteSefaz::textoResumo(m_consulta.resumo));
+        const QString falhas = ConsultaClienteSefaz::textoFalhas(m_consulta.resumo);
+        lblFalhasConsulta->setText(falhas);
+        lblFalhasConsulta->setVisible(!falhas.isEmpty());
     };
 }
 
@@ -139,10 +162,42 @@ void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::Datas
         db::Dataset *&p;
         ~Reset() { p = nullptr; }
     } reset{m_pendentes};
+    m_cancelada = false;
     ui::Dialogs::instance().showModal(this);
-    // An error that stopped the checks ends the caller's operation too.
+    // An error that stopped the checks ends the caller's operation too, and so does a cancel.
     if (m_falha)
         std::rethrow_exception(std::exchange(m_falha, nullptr));
+    if (m_cancelada)
+        throw SilentAbort();
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::cancelarConsulta()
+{
+    if (!m_consultando)
+        return;
+    m_cancelada = true;
+    btnCancelar->setEnabled(false);
+    lblConsultandoPedido->setText(tr("Consulta cancelada."));
+    m_consulta.cancelaConsultas();
+}
+
+// While the checks run, closing the window is a cancel.
+void TF_ConsultaClienteSefazMultiSelecao::reject()
+{
+    if (m_consultando)
+        cancelarConsulta();
+    else
+        TF_Single_Form5::reject();
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::closeEvent(QCloseEvent *event)
+{
+    if (m_consultando) {
+        event->ignore();
+        cancelarConsulta();
+        return;
+    }
+    TF_Single_Form5::closeEvent(event);
 }
 
 bool TF_ConsultaClienteSefazMultiSelecao::possuiPedidoParaConsultar() const
@@ -180,8 +235,18 @@ void TF_ConsultaClienteSefazMultiSelecao::limparConsulta()
 
 void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
 {
-    if (m_pendentes)
-        m_consulta.consultarDadosSefaz(*m_pendentes, m_linhas);
+    if (!m_pendentes)
+        return;
+    m_consultando = true;
+    btnCancelar->setEnabled(true);
+    B_Sair->setEnabled(false);
+    const auto fim = qScopeGuard([this] {
+        m_consultando = false;
+        btnCancelar->setEnabled(false);
+        B_Sair->setEnabled(true);
+    });
+    if (!m_consulta.consultarDadosSefaz(*m_pendentes, m_linhas))
+        QTimer::singleShot(0, this, [this] { TF_Single_Form5::reject(); });
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::adicionarResultado(double pedido, const QString &cliente,

@@ -10,6 +10,7 @@ class QLabel;
 class QProgressBar;
 class QStandardItemModel;
 class QTableView;
+class QToolButton;
 
 namespace norda::db {
 class Dataset;
@@ -45,8 +46,14 @@ public:
     QStandardItemModel *memPedidos() const { return m_memPedidos; }
     TF_SEFAZ *F_SEFAZ() const { return m_sefaz; }
 
+    // Stops a running check: no more questions to the document manager, nothing registered, and
+    // the export does not go on.
+    void cancelarConsulta();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
 private:
     void FormShow();
@@ -56,10 +63,14 @@ private:
     db::Dataset *m_pendentes = nullptr;
     QList<int> m_linhas;
     std::exception_ptr m_falha;  // what stopped the checks, handed on to the caller
+    bool m_consultando = false;  // the checks are running
+    bool m_cancelada = false;
 
     QLabel *lblConsultandoPedido;
     QProgressBar *barraProgressoConsulta;
     QLabel *lblResumoConsulta;
+    QLabel *lblFalhasConsulta;
+    QToolButton *btnCancelar;
     QTableView *cxGridConsulta;
     QStandardItemModel *m_memPedidos;
 };
