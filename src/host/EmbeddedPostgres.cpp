@@ -27,17 +27,6 @@ namespace {
 
 bool runningAsRoot() { return geteuid() == 0; }
 
-// Name of the system user the server runs as.
-QString serverUserName()
-{
-    if (runningAsRoot())
-        return QStringLiteral("postgres");
-    const passwd *pw = getpwuid(geteuid());
-    if (!pw)
-        throw NordaError(QStringLiteral("Usuário de sistema %1 sem nome.").arg(geteuid()));
-    return QString::fromLocal8Bit(pw->pw_name);
-}
-
 // Writes a configuration file of the data folder when its text differs; true when it did.
 bool writeIfChanged(const QString &path, const QByteArray &text)
 {
@@ -143,14 +132,16 @@ QSqlDatabase EmbeddedPostgres::connect(const QString &connectionName, const QStr
     return openSocketConnection(connectionName, socketDir(), loginRole(), loginPassword(), database);
 }
 
-QString EmbeddedPostgres::loginPassword() const
+QString EmbeddedPostgres::loginPassword() const { return readPassword(loginPasswordFile(), loginRole()); }
+
+QString EmbeddedPostgres::readPassword(const QString &path, const QString &role) const
 {
-    QFile file(loginPasswordFile());
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (QFile::exists(m_dataDir + QStringLiteral("/PG_VERSION")))
             throw NordaError(QStringLiteral("O banco privado em %1 não tem a senha do usuário %2 (foi criado por uma versão "
                                             "anterior ou não terminou de ser criado): remova a pasta para criá-lo de novo.")
-                                 .arg(m_dataDir, loginRole()));
+                                 .arg(m_dataDir, role));
         throw NordaError(QStringLiteral("O banco privado em %1 não existe.").arg(m_dataDir));
     }
     return QString::fromUtf8(file.readAll()).trimmed();
@@ -258,25 +249,17 @@ void EmbeddedPostgres::initialise() const
         throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(conf.fileName()));
     conf.close();
     createLoginRole();
+    createSuperuserPassword();
 }
 
-// Who may sign in, and how: every role by password over the socket, the superuser only by peer as
-// the system user the server runs as. Rewritten at every start, so a cluster of an earlier version
-// gets the same rules. True when a file changed.
+// Who may sign in: every role, the superuser too, with its password over the socket. Rewritten at
+// every start, so a cluster of an earlier version (whose superuser signed in by peer) gets the same
+// rules. True when the file changed.
 bool EmbeddedPostgres::writeAccessRules() const
 {
-    const QString osUser = serverUserName();
-    if (osUser.contains(u'"') || osUser.contains(u'\n'))
-        throw NordaError(QStringLiteral("Nome de usuário de sistema não suportado: %1").arg(osUser));
-    const QByteArray hba = "# private cluster: Unix socket only; every role gives its password, the superuser is\n"
-                           "# reachable only by the system user the server runs as\n"
-                           "local all " + superuser().toUtf8() + " peer map=norda_superuser\n"
+    const QByteArray hba = "# private cluster: Unix socket only; every role gives its password\n"
                            "local all all scram-sha-256\n";
-    const QByteArray ident = "# the system user the server runs as is the cluster's superuser\n"
-                             "norda_superuser \"" + osUser.toLocal8Bit() + "\" " + superuser().toUtf8() + "\n";
-    const bool hbaChanged = writeIfChanged(m_dataDir + QStringLiteral("/pg_hba.conf"), hba);
-    const bool identChanged = writeIfChanged(m_dataDir + QStringLiteral("/pg_ident.conf"), ident);
-    return hbaChanged || identChanged;
+    return writeIfChanged(m_dataDir + QStringLiteral("/pg_hba.conf"), hba);
 }
 
 // The rights that let a role become superuser (CREATEROLE: grant itself the server-program roles;
@@ -311,11 +294,11 @@ END $$;
 void EmbeddedPostgres::runAsSuperuser(const QString &database, const QString &script, const ScriptValues &values) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : {QStringLiteral("PGPASSWORD"), QStringLiteral("PGPASSFILE"), QStringLiteral("PGSERVICE"),
-                                QStringLiteral("PGOPTIONS")})
+    for (const QString &name : {QStringLiteral("PGPASSFILE"), QStringLiteral("PGSERVICE"), QStringLiteral("PGOPTIONS")})
         environment.remove(name);
     environment.insert(QStringLiteral("PGHOST"), socketDir());
     environment.insert(QStringLiteral("PGUSER"), superuser());
+    environment.insert(QStringLiteral("PGPASSWORD"), readPassword(superuserPasswordFile(), superuser()));
     environment.insert(QStringLiteral("PGDATABASE"), database);
     QByteArray input;
     for (const auto &[name, value] : values) {
@@ -338,34 +321,48 @@ void EmbeddedPostgres::createDatabase(const QString &name, const QString &templa
     runAsSuperuser(QStringLiteral("postgres"), script + u';', values);
 }
 
-// The login role, created in single-user mode (no connection needed); its password goes through
-// standard input, never a command line, and is kept only in the 0600 file.
-void EmbeddedPostgres::createLoginRole() const
+// A role's password, made here and set in single-user mode (no connection needed): it goes through
+// standard input, never a command line, and is kept only in its 0600 file.
+void EmbeddedPostgres::makePassword(const QString &file, const QByteArray &statement, const QString &role) const
 {
     std::array<quint32, 6> random{};
     QRandomGenerator::system()->fillRange(random.data(), random.size());
     const QByteArray password = QByteArray(reinterpret_cast<const char *>(random.data()), sizeof random).toHex();
-    const QByteArray path = QFile::encodeName(loginPasswordFile());
+    const QByteArray path = QFile::encodeName(file);
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw NordaError(QStringLiteral("Não foi possível criar %1.").arg(loginPasswordFile()));
+        throw NordaError(QStringLiteral("Não foi possível criar %1.").arg(file));
     const QByteArray line = password + '\n';
     const bool written = ::write(fd, line.constData(), size_t(line.size())) == line.size() && ::fsync(fd) == 0;
     ::close(fd);
     try {
         if (!written)
-            throw NordaError(QStringLiteral("Não foi possível gravar %1.").arg(loginPasswordFile()));
-        giveToServer(loginPasswordFile(), serverUser());
+            throw NordaError(QStringLiteral("Não foi possível gravar %1.").arg(file));
+        giveToServer(file, serverUser());
         const QString output = run(QStringLiteral("postgres"),
                                    {QStringLiteral("--single"), QStringLiteral("-D"), m_dataDir, QStringLiteral("-c"),
                                     QStringLiteral("log_min_error_statement=panic"), QStringLiteral("postgres")},
-                                   "CREATE ROLE " + loginRole().toUtf8() + " LOGIN PASSWORD '" + password + "';\n");
+                                   statement + " PASSWORD '" + password + "';\n");
         if (output.contains(QStringLiteral("ERROR")))
-            throw NordaError(QStringLiteral("Não foi possível criar o usuário %1: %2").arg(loginRole(), output));
+            throw NordaError(QStringLiteral("Não foi possível dar a senha ao usuário %1: %2").arg(role, output));
     } catch (...) {
-        QFile::remove(loginPasswordFile());
+        QFile::remove(file);
         throw;
     }
+}
+
+// The login role has LOGIN only: it may neither make roles nor databases.
+void EmbeddedPostgres::createLoginRole() const
+{
+    makePassword(loginPasswordFile(), "CREATE ROLE " + loginRole().toUtf8() + " LOGIN", loginRole());
+}
+
+// The superuser signs in with a password of its own too, so that no connection of this cluster
+// gets in without one. A cluster of an earlier version (superuser without a password) gets it
+// while the server is stopped.
+void EmbeddedPostgres::createSuperuserPassword() const
+{
+    makePassword(superuserPasswordFile(), "ALTER ROLE " + superuser().toUtf8(), superuser());
 }
 
 bool EmbeddedPostgres::isRunning() const
@@ -385,6 +382,12 @@ void EmbeddedPostgres::start()
     prepareSocketDir();
     if (!QFile::exists(m_dataDir + QStringLiteral("/PG_VERSION")))
         initialise();
+    if (!QFile::exists(superuserPasswordFile())) {
+        if (isRunning())
+            throw NordaError(QStringLiteral("O banco privado em %1 foi criado por uma versão anterior e está em uso: feche os "
+                                            "programas que o usam para que ele seja atualizado.").arg(m_dataDir));
+        createSuperuserPassword();
+    }
     const bool rulesChanged = writeAccessRules();
     if (isRunning()) {
         if (rulesChanged)

@@ -16,8 +16,8 @@ namespace norda::host {
 // Every connection signs in with a password (scram-sha-256): programs work as the ordinary login
 // role loginRole(), whose password is made at initdb and kept in loginPasswordFile() (mode 0600,
 // inside the data folder, which only the server's user can enter). That role may neither create
-// roles nor databases. The cluster's superuser is reachable only by the operating-system user the
-// server runs as ("peer"), for maintenance and for the few fixed scripts of runAsSuperuser.
+// roles nor databases. The cluster's superuser signs in with its own password, kept the same way
+// in superuserPasswordFile(), for maintenance and for the few fixed scripts of runAsSuperuser.
 class EmbeddedPostgres {
 public:
     struct Options {
@@ -45,6 +45,7 @@ public:
     static QString superuser() { return QStringLiteral("postgres"); }
     static QString loginRole() { return QStringLiteral("norda"); }
     QString loginPasswordFile() const { return m_dataDir + QStringLiteral("/norda_login.password"); }
+    QString superuserPasswordFile() const { return m_dataDir + QStringLiteral("/superuser.password"); }
     // Opens a named connection to a database of the cluster as loginRole(). Throws on failure.
     QSqlDatabase connect(const QString &connectionName, const QString &database) const;
     // The login role's password, read from loginPasswordFile().
@@ -72,7 +73,10 @@ private:
     void prepareDataDir() const;
     void prepareSocketDir() const;
     void initialise() const;
+    void makePassword(const QString &file, const QByteArray &statement, const QString &role) const;
+    QString readPassword(const QString &file, const QString &role) const;
     void createLoginRole() const;
+    void createSuperuserPassword() const;
     bool writeAccessRules() const;
     void withdrawEscalations() const;
 

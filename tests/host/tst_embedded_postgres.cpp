@@ -86,8 +86,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString password = QString::fromUtf8(file.readAll()).trimmed();
             QVERIFY(password.size() >= 32);
-            // Every role signs in with its password, the program's own and the superuser too:
-            // the superuser is reachable only by the system user of its name.
+            // Every role signs in with its password, the program's own and the superuser too.
             cluster.runAsSuperuser(QStringLiteral("postgres"), QStringLiteral("CREATE ROLE :\"papel\" LOGIN PASSWORD :'senha';"),
                                    {{QStringLiteral("papel"), QStringLiteral("expedicao")}, {QStringLiteral("senha"), QStringLiteral("certa")}});
             QVERIFY(signsIn(cluster, QStringLiteral("expedicao"), QStringLiteral("certa")));
@@ -97,6 +96,10 @@ private Q_SLOTS:
             QVERIFY(!signsIn(cluster, EmbeddedPostgres::loginRole(), QString()));
             QVERIFY(!signsIn(cluster, EmbeddedPostgres::superuser(), QString()));
             QVERIFY(!signsIn(cluster, EmbeddedPostgres::superuser(), QStringLiteral("qualquer")));
+            QFile superuserFile(cluster.superuserPasswordFile());
+            QVERIFY(superuserFile.open(QIODevice::ReadOnly));
+            QVERIFY(signsIn(cluster, EmbeddedPostgres::superuser(), QString::fromUtf8(superuserFile.readAll()).trimmed()));
+            QCOMPARE(mode(cluster.superuserPasswordFile()), mode_t(0600));
             // A failed statement's values stay out of the server's log.
             QSqlQuery failing(db);
             failing.prepare(QStringLiteral("SELECT 1 / 0 WHERE ? <> ''"));
@@ -176,7 +179,14 @@ private Q_SLOTS:
             "ALTER ROLE norda CREATEROLE CREATEDB; GRANT pg_execute_server_program TO norda;"
             "CREATE ROLE ajudante CREATEROLE; GRANT pg_write_server_files TO ajudante;"));
         cluster.stop();
+        // ... whose superuser had no password and signed in by peer.
+        QVERIFY(QFile::remove(cluster.superuserPasswordFile()));
+        QFile hba(cluster.dataDir() + QStringLiteral("/pg_hba.conf"));
+        QVERIFY(hba.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        hba.write("local all postgres peer\nlocal all all scram-sha-256\n");
+        hba.close();
         cluster.start();
+        QCOMPARE(mode(cluster.superuserPasswordFile()), mode_t(0600));
         check();
         {
             QSqlDatabase db = cluster.connect(QStringLiteral("helper"), QStringLiteral("postgres"));
