@@ -6,7 +6,9 @@
 #include "frame/ui/Dialogs.h"
 #include "utility/TF_ExpedicaoLogin.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QToolBar>
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QApplication>
@@ -96,7 +98,10 @@ TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget
 
     btnCancelar = addToolButton(QStringLiteral("btnCancelar"), tr("Cancelar"),
                                 tr("Interrompe a consulta: nada é registrado e a exportação não é feita."));
-    btnCancelar->setEnabled(false);
+    // Shown only while the clients are being asked, with the divider before it.
+    const QList<QAction *> acoes = toolBar()->actions();
+    m_acoesCancelar = acoes.mid(acoes.size() - 2);
+    mostraCancelar(false);
     connect(btnCancelar, &QToolButton::clicked, this, &TF_ConsultaClienteSefazMultiSelecao::cancelarConsulta);
 
     // Closing this window goes on with the export: the button says so.
@@ -118,7 +123,7 @@ TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget
     };
 
     m_consulta.onInicio = [this](int rows) {
-        btnCancelar->setEnabled(false);  // the clients have answered: what is left is the registering
+        mostraCancelar(false);  // the clients have answered: what is left is the registering
         barraProgressoConsulta->setMaximum(rows);
         barraProgressoConsulta->setValue(0);
     };
@@ -171,12 +176,19 @@ void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::Datas
         throw SilentAbort();
 }
 
+void TF_ConsultaClienteSefazMultiSelecao::mostraCancelar(bool visivel)
+{
+    for (QAction *acao : std::as_const(m_acoesCancelar))
+        acao->setVisible(visivel);
+    btnCancelar->setEnabled(visivel);
+}
+
 void TF_ConsultaClienteSefazMultiSelecao::cancelarConsulta()
 {
     if (!m_consultando)
         return;
     m_cancelada = true;
-    btnCancelar->setEnabled(false);
+    mostraCancelar(false);
     lblConsultandoPedido->setText(tr("Consulta cancelada."));
     m_consulta.cancelaConsultas();
 }
@@ -238,11 +250,11 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
     if (!m_pendentes)
         return;
     m_consultando = true;
-    btnCancelar->setEnabled(true);
+    mostraCancelar(true);
     B_Sair->setEnabled(false);
     const auto fim = qScopeGuard([this] {
         m_consultando = false;
-        btnCancelar->setEnabled(false);
+        mostraCancelar(false);
         B_Sair->setEnabled(true);
     });
     if (!m_consulta.consultarDadosSefaz(*m_pendentes, m_linhas))

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <exception>
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QStandardItemModel;
@@ -57,6 +58,7 @@ protected:
 
 private:
     void FormShow();
+    void mostraCancelar(bool visivel);
 
     TF_SEFAZ *m_sefaz;
     ConsultaClienteSefaz m_consulta;
@@ -71,6 +73,7 @@ private:
     QLabel *lblResumoConsulta;
     QLabel *lblFalhasConsulta;
     QToolButton *btnCancelar;
+    QList<QAction *> m_acoesCancelar;  // the button's and its divider's
     QTableView *cxGridConsulta;
     QStandardItemModel *m_memPedidos;
 };
