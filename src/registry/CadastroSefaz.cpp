@@ -130,8 +130,10 @@ bool ehExcecao(const QString &xml)
 // A reply kept for a day: a verdict about the client, whole, and short enough.
 bool guardaNoCache(const QString &xml)
 {
-    return !ehExcecao(xml) && xml.size() <= CadastroSefaz::maxCachedLength && leRespostaCadastro(xml).completa &&
-           leRespostaCadastro(xml).definitiva();
+    if (ehExcecao(xml) || xml.size() > CadastroSefaz::maxCachedLength)
+        return false;
+    const RespostaCadastro resposta = leRespostaCadastro(xml);
+    return resposta.completa && resposta.definitiva();
 }
 
 // Purge old entries, replace the entry of the document and state: all or nothing.
@@ -176,18 +178,23 @@ QString CadastroSefaz::leResposta(const HttpResponse &response)
 bool CadastroSefaz::antecipaConsultas(const QList<Documento> &documentos)
 {
     m_obtidas.clear();
+    // A database failure here is left to each order's query, which reports it as before.
     EdocConfiguracao config;
-    if (!leConfiguracao(config))
-        return true;  // each query reports the missing configuration
     QList<Documento> pedir;
-    QSet<QString> vistos;
-    for (const Documento &d : documentos) {
-        const QString k = chave(d.documento, d.uf);
-        if (vistos.contains(k))
-            continue;
-        vistos.insert(k);
-        if (!leRespostaCadastro(cacheDoDia(d.documento, d.uf)).definitiva())
-            pedir << d;
+    try {
+        if (!leConfiguracao(config))
+            return true;  // each query reports the missing configuration
+        QSet<QString> vistos;
+        for (const Documento &d : documentos) {
+            const QString k = chave(d.documento, d.uf);
+            if (vistos.contains(k))
+                continue;
+            vistos.insert(k);
+            if (!leRespostaCadastro(cacheDoDia(d.documento, d.uf)).definitiva())
+                pedir << d;
+        }
+    } catch (const std::exception &) {
+        return true;
     }
     if (onConsultas)
         onConsultas(0, int(pedir.size()));
