@@ -274,8 +274,8 @@ DO $$
 DECLARE r record;
 BEGIN
   IF EXISTS (SELECT 1 FROM pg_roles WHERE rolsuper AND rolname <> current_user) THEN
-    RAISE EXCEPTION 'superusuario inesperado: %',
-      (SELECT string_agg(quote_ident(rolname), ', ') FROM pg_roles WHERE rolsuper AND rolname <> current_user);
+    RAISE EXCEPTION 'há outro superusuário além de %: %; o banco pode ter sido tomado, remova a pasta para criá-lo de novo',
+      current_user, (SELECT string_agg(quote_ident(rolname), ', ') FROM pg_roles WHERE rolsuper AND rolname <> current_user);
   END IF;
   FOR r IN SELECT rolname FROM pg_roles
             WHERE NOT rolsuper AND (rolcreaterole OR rolcreatedb OR rolreplication OR rolbypassrls) LOOP
@@ -398,7 +398,12 @@ void EmbeddedPostgres::start()
                                        QStringLiteral("-l"), m_dataDir + QStringLiteral("/server.log")});
         m_startedHere = true;
     }
-    withdrawEscalations();
+    try {
+        withdrawEscalations();
+    } catch (const NordaError &e) {
+        stop();
+        throw NordaError(QStringLiteral("O banco privado em %1 não pôde ser posto nas regras de acesso: %2").arg(m_dataDir, e.message()));
+    }
 }
 
 void EmbeddedPostgres::stop()

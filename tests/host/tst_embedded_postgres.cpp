@@ -200,8 +200,13 @@ private Q_SLOTS:
         // Another superuser than the cluster's own says the cluster was taken over: refused.
         cluster.runAsSuperuser(QStringLiteral("postgres"), QStringLiteral("CREATE ROLE dono SUPERUSER;"));
         cluster.stop();
-        QVERIFY_THROWS_EXCEPTION(norda::NordaError, cluster.start());
-        cluster.forceStop();
+        try {
+            cluster.start();
+            QFAIL("a cluster with a second superuser was started");
+        } catch (const norda::NordaError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("dono")), qPrintable(e.message()));
+        }
+        QVERIFY(!cluster.isRunning());
     }
 
     // The socket folder of a long data path has a predictable name in /tmp: a link or a folder
