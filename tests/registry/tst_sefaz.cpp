@@ -9,6 +9,7 @@
 #include "frame/db/Statement.h"
 #include "frame/ui/Dialogs.h"
 #include "registry/CadastroSefaz.h"
+#include "registry/EnvioSimultaneo.h"
 #include "registry/HttpExchange.h"
 #include "registry/ReplyText.h"
 #include "registry/TF_ConsultaClienteSefazMultiSelecao.h"
@@ -78,6 +79,32 @@ public:
 private:
     QByteArray m_answer;
     int m_trickleMs;
+};
+
+// Answers each request 100 ms after it arrives, and counts how many it holds at once.
+class HoldingServer : public QTcpServer {
+public:
+    int holding = 0;
+    int most = 0;
+    int answered = 0;
+
+    HoldingServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                most = std::max(most, ++holding);
+                QTimer::singleShot(100, socket, [this, socket] {
+                    --holding;
+                    ++answered;
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+                });
+            });
+        });
+    }
 };
 
 // A "several registrations" reply cut right after a complete blocked registration.
@@ -542,6 +569,32 @@ private Q_SLOTS:
         const registry::HttpResponse response = registry::httpExchange(request, "GET", {}, 12000);
         QVERIFY(!response.answered());
         QCOMPARE(response.status, 0);
+    }
+
+    // The lanes send as many requests at once as asked, beyond the toolkit's six connections per
+    // host and manager too, and never more.
+    void simultaneousRequestsKeepTheirNumber_data()
+    {
+        QTest::addColumn<int>("simultaneos");
+        QTest::newRow("three") << 3;
+        QTest::newRow("eight") << 8;
+    }
+    void simultaneousRequestsKeepTheirNumber()
+    {
+        QFETCH(int, simultaneos);
+        HoldingServer holder;
+        registry::EnvioSimultaneo envio(simultaneos, 5000, {});
+        QList<int> respostas;
+        const QUrl url(QStringLiteral("http://127.0.0.1:%1/x").arg(holder.serverPort()));
+        QVERIFY(envio.envia(
+            20, [&](int) { return QNetworkRequest(url); },
+            [&](int i, const registry::HttpResponse &r) {
+                QCOMPARE(r.body, QByteArray("ok"));
+                respostas << i;
+            }));
+        QCOMPARE(respostas.size(), 20);
+        QCOMPARE(holder.most, simultaneos);
+        QCOMPARE(holder.answered, 20);
     }
 
     void readTimeOutEndsTheQuery()
