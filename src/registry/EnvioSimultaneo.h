@@ -3,6 +3,10 @@
 #include "HttpExchange.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QEventLoop;
 
 namespace norda::registry {
 
@@ -43,7 +47,7 @@ private:
     bool m_cancelado = false;
     const Pedido *m_pedido = nullptr;
     const Resposta *m_resposta = nullptr;
-    class QEventLoop *m_espera = nullptr;
+    QEventLoop *m_espera = nullptr;
     std::vector<std::unique_ptr<Lane>> m_lanes;
 };
 

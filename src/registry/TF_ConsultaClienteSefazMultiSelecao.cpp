@@ -185,7 +185,8 @@ void TF_ConsultaClienteSefazMultiSelecao::mostraCancelar(bool visivel)
 
 void TF_ConsultaClienteSefazMultiSelecao::cancelarConsulta()
 {
-    if (!m_consultando)
+    // Only while the clients are being asked: once the orders are being registered, they all are.
+    if (!m_consultando || !btnCancelar->isEnabled())
         return;
     m_cancelada = true;
     mostraCancelar(false);
@@ -193,7 +194,7 @@ void TF_ConsultaClienteSefazMultiSelecao::cancelarConsulta()
     m_consulta.cancelaConsultas();
 }
 
-// While the checks run, closing the window is a cancel.
+// While the checks run, closing the window is a cancel (or nothing, once the registering began).
 void TF_ConsultaClienteSefazMultiSelecao::reject()
 {
     if (m_consultando)

@@ -47,8 +47,8 @@ public:
     QStandardItemModel *memPedidos() const { return m_memPedidos; }
     TF_SEFAZ *F_SEFAZ() const { return m_sefaz; }
 
-    // Stops a running check: no more questions to the document manager, nothing registered, and
-    // the export does not go on.
+    // Stops a check while it asks the document manager about the clients: no more questions,
+    // nothing registered, and the export does not go on.
     void cancelarConsulta();
 
 protected:
