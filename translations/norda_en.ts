@@ -412,6 +412,10 @@ Do you want to overwrite the existing file?</translation>
         <source>Linha %1: a rota 0 no início do arquivo não pertence a nenhuma rota.</source>
         <translation>Line %1: route 0 at the start of the file belongs to no route.</translation>
     </message>
+    <message>
+        <source>Linha %1, campo %2: &quot;%3&quot; não é um número de pedido válido.</source>
+        <translation>Line %1, field %2: &quot;%3&quot; is not a valid order number.</translation>
+    </message>
 </context>
 <context>
     <name>RouteImport</name>
@@ -434,6 +438,14 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Não foi possível confirmar a importação: a conexão com o banco de dados foi perdida (%1). Se o retorno %2 aparecer na lista &quot;Roteirizados&quot;, ele foi importado; senão, importe o arquivo de novo.</source>
         <translation>The import could not be confirmed: the connection to the database was lost (%1). If return %2 appears in the &quot;Roteirizados&quot; list, it was imported; otherwise, import the file again.</translation>
+    </message>
+    <message>
+        <source>O romaneio %1 não existe mais.</source>
+        <translation>Load %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>O retorno %1 não existe mais.</source>
+        <translation>Return %1 no longer exists.</translation>
     </message>
 </context>
 <context>
@@ -546,6 +558,18 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
         <translation>No active routes were found in this period!</translation>
+    </message>
+    <message>
+        <source>Conferir</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Conferir um arquivo de retorno: os romaneios que a importação criaria e as inconsistências, sem gravar nada</source>
+        <translation>Check a return file: the loads its import would create and the inconsistencies, storing nothing</translation>
+    </message>
+    <message>
+        <source>Este roteirizador não devolve as rotas em arquivo: não há o que conferir.</source>
+        <translation>This planner does not return its routes in a file: there is nothing to check.</translation>
     </message>
 </context>
 <context>
@@ -2326,6 +2350,10 @@ Do you want to overwrite the existing file?</translation>
         <source>Não foi possível importar o arquivo!&#xd;O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
         <translation>The file could not be imported!&#xd;The selected file is not a return file. Header does not start with HEADER</translation>
     </message>
+    <message>
+        <source>Linha %1, colunas %2 a %3: &quot;%4&quot; não é um número de pedido válido.</source>
+        <translation>Line %1, columns %2 to %3: &quot;%4&quot; is not a valid order number.</translation>
+    </message>
 </context>
 <context>
     <name>DespesaPedagio</name>
@@ -2641,6 +2669,72 @@ Do you want to overwrite the existing file?</translation>
         <source>comando desconhecido: %1</source>
         <translation>unknown command: %1</translation>
     </message>
+    <message>
+        <source>--language: 1 (português), 2 (espanhol) ou 3 (inglês), não &quot;%1&quot;</source>
+        <translation>--language: 1 (Portuguese), 2 (Spanish) or 3 (English), not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--db não vai com --data-dir nem com --create-data-dir</source>
+        <translation>--db goes with neither --data-dir nor --create-data-dir</translation>
+    </message>
+    <message>
+        <source>import --check confere um ARQUIVO, não --service</source>
+        <translation>import --check checks a FILE, not --service</translation>
+    </message>
+    <message>
+        <source>A pasta de dados %1 não existe (use --create-data-dir para criar um banco novo nela).</source>
+        <translation>The data folder %1 does not exist (use --create-data-dir to create a new database in it).</translation>
+    </message>
+    <message>
+        <source>A pasta de dados %1 não tem um banco do norda-host (use --create-data-dir para criar um banco novo nela).</source>
+        <translation>The data folder %1 holds no norda-host database (use --create-data-dir to create a new one in it).</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido pendente da empresa %1 de %2 a %3: nada a exportar.</source>
+        <translation>No pending order of company %1 from %2 to %3: nothing to export.</translation>
+    </message>
+    <message>
+        <source>uso: norda-routing [--db CONNINFO | --data-dir PASTA [--create-data-dir]] [--json] [--language 1|2|3]
+       COMANDO ...
+  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)
+         [--folder PASTA] [--check]
+  import --company N [--check] ARQUIVO | import --company N --service
+  initial-load --company N products (--groups G,... | --all) [--folder PASTA]
+  initial-load --company N vehicles (--vehicles C,... | --all) [--folder PASTA]
+  initial-load --company N clients [--from dd/mm/aaaa --to dd/mm/aaaa] [--folder PASTA]
+  undo --company N ID_RETORNO
+  map --return ID --out ARQUIVO.png|ARQUIVO.svg
+status: 0 concluído (também sem nada a fazer), 1 recusado ou inconsistente, 2 erro
+</source>
+        <translation>usage: norda-routing [--db CONNINFO | --data-dir FOLDER [--create-data-dir]] [--json] [--language 1|2|3]
+       COMMAND ...
+  export --company N [--from dd/mm/yyyy --to dd/mm/yyyy] (--orders 1,2,... | --all-pending)
+         [--folder FOLDER] [--check]
+  import --company N [--check] FILE | import --company N --service
+  initial-load --company N products (--groups G,... | --all) [--folder FOLDER]
+  initial-load --company N vehicles (--vehicles C,... | --all) [--folder FOLDER]
+  initial-load --company N clients [--from dd/mm/yyyy --to dd/mm/yyyy] [--folder FOLDER]
+  undo --company N RETURN_ID
+  map --return ID --out FILE.png|FILE.svg
+status: 0 done (also with nothing to do), 1 refused or inconsistent, 2 error
+</translation>
+    </message>
+    <message>
+        <source>Conferência: o retorno tem inconsistências e a importação não gravaria nada. Nada foi gravado.</source>
+        <translation>Check: the return has inconsistencies and the import would store nothing. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Conferência: a importação criaria %1 romaneio(s). Nada foi gravado.</source>
+        <translation>Check: the import would create %1 load(s). Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Romaneio previsto: placa %1, pedidos %2, %3 kg (acima da capacidade de %4 kg), %5 volumes, %6 km, pedágio %7</source>
+        <translation>Load foreseen: plate %1, orders %2, %3 kg (above the capacity of %4 kg), %5 volumes, %6 km, toll %7</translation>
+    </message>
+    <message>
+        <source>Romaneio previsto: placa %1, pedidos %2, %3 kg (capacidade %4 kg), %5 volumes, %6 km, pedágio %7</source>
+        <translation>Load foreseen: plate %1, orders %2, %3 kg (capacity %4 kg), %5 volumes, %6 km, toll %7</translation>
+    </message>
 </context>
 <context>
     <name>MapaCarga</name>
@@ -2677,6 +2771,68 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Mapa do romaneio selecionado</source>
         <translation>Map of the selected load</translation>
+    </message>
+</context>
+<context>
+    <name>norda::routing::import::ReturnFileText</name>
+    <message>
+        <source>Linha %1: o arquivo tem um caractere nulo (NUL), que um arquivo de retorno não pode ter.</source>
+        <translation>Line %1: the file holds a null character (NUL), which a return file cannot hold.</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ConferenciaRetorno</name>
+    <message>
+        <source>Conferência do Retorno</source>
+        <translation>Return Check</translation>
+    </message>
+    <message>
+        <source>A importação criaria %1 romaneio(s) com %2 pedido(s), abaixo. Nada foi gravado.</source>
+        <translation>The import would create %1 load(s) with %2 order(s), below. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>O retorno tem inconsistências: a importação não gravaria nada. Nada foi gravado.</source>
+        <translation>The return has inconsistencies: the import would store nothing. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Pedidos</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Weight (kg)</translation>
+    </message>
+    <message>
+        <source>Capacidade (kg)</source>
+        <translation>Capacity (kg)</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <source>Distância (km)</source>
+        <translation>Distance (km)</translation>
+    </message>
+    <message>
+        <source>Pedágio</source>
+        <translation>Toll</translation>
+    </message>
+    <message>
+        <source>O peso da carga passa da capacidade do veículo.</source>
+        <translation>The load's weight exceeds the vehicle's capacity.</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Linha %1: a rota 0 no início do arquivo não pertence a nenhuma rota.</source>
         <translation>Línea %1: la ruta 0 al inicio del archivo no pertenece a ninguna ruta.</translation>
     </message>
+    <message>
+        <source>Linha %1, campo %2: &quot;%3&quot; não é um número de pedido válido.</source>
+        <translation>Línea %1, campo %2: &quot;%3&quot; no es un número de pedido válido.</translation>
+    </message>
 </context>
 <context>
     <name>RouteImport</name>
@@ -434,6 +438,14 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Não foi possível confirmar a importação: a conexão com o banco de dados foi perdida (%1). Se o retorno %2 aparecer na lista &quot;Roteirizados&quot;, ele foi importado; senão, importe o arquivo de novo.</source>
         <translation>No fue posible confirmar la importación: se perdió la conexión con la base de datos (%1). Si el retorno %2 aparece en la lista &quot;Roteirizados&quot;, fue importado; si no, importe el archivo de nuevo.</translation>
+    </message>
+    <message>
+        <source>O romaneio %1 não existe mais.</source>
+        <translation>La carga %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>O retorno %1 não existe mais.</source>
+        <translation>El retorno %1 ya no existe.</translation>
     </message>
 </context>
 <context>
@@ -546,6 +558,18 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
         <translation>¡No se encontraron rutas activas en este período!</translation>
+    </message>
+    <message>
+        <source>Conferir</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Conferir um arquivo de retorno: os romaneios que a importação criaria e as inconsistências, sem gravar nada</source>
+        <translation>Revisar un archivo de retorno: las cargas que la importación crearía y las inconsistencias, sin grabar nada</translation>
+    </message>
+    <message>
+        <source>Este roteirizador não devolve as rotas em arquivo: não há o que conferir.</source>
+        <translation>Este ruteador no devuelve las rutas en un archivo: no hay nada que revisar.</translation>
     </message>
 </context>
 <context>
@@ -2326,6 +2350,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Não foi possível importar o arquivo!&#xd;O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
         <translation>¡No fue posible importar el archivo!&#xd;El archivo seleccionado no es un archivo de retorno. El encabezado no comienza con HEADER</translation>
     </message>
+    <message>
+        <source>Linha %1, colunas %2 a %3: &quot;%4&quot; não é um número de pedido válido.</source>
+        <translation>Línea %1, columnas %2 a %3: &quot;%4&quot; no es un número de pedido válido.</translation>
+    </message>
 </context>
 <context>
     <name>DespesaPedagio</name>
@@ -2641,6 +2669,72 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>comando desconhecido: %1</source>
         <translation>comando desconocido: %1</translation>
     </message>
+    <message>
+        <source>--language: 1 (português), 2 (espanhol) ou 3 (inglês), não &quot;%1&quot;</source>
+        <translation>--language: 1 (portugués), 2 (español) o 3 (inglés), no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--db não vai com --data-dir nem com --create-data-dir</source>
+        <translation>--db no va con --data-dir ni con --create-data-dir</translation>
+    </message>
+    <message>
+        <source>import --check confere um ARQUIVO, não --service</source>
+        <translation>import --check revisa un ARCHIVO, no --service</translation>
+    </message>
+    <message>
+        <source>A pasta de dados %1 não existe (use --create-data-dir para criar um banco novo nela).</source>
+        <translation>La carpeta de datos %1 no existe (use --create-data-dir para crear una base nueva en ella).</translation>
+    </message>
+    <message>
+        <source>A pasta de dados %1 não tem um banco do norda-host (use --create-data-dir para criar um banco novo nela).</source>
+        <translation>La carpeta de datos %1 no tiene una base de norda-host (use --create-data-dir para crear una base nueva en ella).</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido pendente da empresa %1 de %2 a %3: nada a exportar.</source>
+        <translation>Ningún pedido pendiente de la empresa %1 del %2 al %3: nada que exportar.</translation>
+    </message>
+    <message>
+        <source>uso: norda-routing [--db CONNINFO | --data-dir PASTA [--create-data-dir]] [--json] [--language 1|2|3]
+       COMANDO ...
+  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)
+         [--folder PASTA] [--check]
+  import --company N [--check] ARQUIVO | import --company N --service
+  initial-load --company N products (--groups G,... | --all) [--folder PASTA]
+  initial-load --company N vehicles (--vehicles C,... | --all) [--folder PASTA]
+  initial-load --company N clients [--from dd/mm/aaaa --to dd/mm/aaaa] [--folder PASTA]
+  undo --company N ID_RETORNO
+  map --return ID --out ARQUIVO.png|ARQUIVO.svg
+status: 0 concluído (também sem nada a fazer), 1 recusado ou inconsistente, 2 erro
+</source>
+        <translation>uso: norda-routing [--db CONNINFO | --data-dir CARPETA [--create-data-dir]] [--json] [--language 1|2|3]
+       COMANDO ...
+  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)
+         [--folder CARPETA] [--check]
+  import --company N [--check] ARCHIVO | import --company N --service
+  initial-load --company N products (--groups G,... | --all) [--folder CARPETA]
+  initial-load --company N vehicles (--vehicles C,... | --all) [--folder CARPETA]
+  initial-load --company N clients [--from dd/mm/aaaa --to dd/mm/aaaa] [--folder CARPETA]
+  undo --company N ID_RETORNO
+  map --return ID --out ARCHIVO.png|ARCHIVO.svg
+estado: 0 concluido (también sin nada que hacer), 1 rechazado o inconsistente, 2 error
+</translation>
+    </message>
+    <message>
+        <source>Conferência: o retorno tem inconsistências e a importação não gravaria nada. Nada foi gravado.</source>
+        <translation>Revisión: el retorno tiene inconsistencias y la importación no grabaría nada. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Conferência: a importação criaria %1 romaneio(s). Nada foi gravado.</source>
+        <translation>Revisión: la importación crearía %1 carga(s). No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Romaneio previsto: placa %1, pedidos %2, %3 kg (acima da capacidade de %4 kg), %5 volumes, %6 km, pedágio %7</source>
+        <translation>Carga prevista: placa %1, pedidos %2, %3 kg (por encima de la capacidad de %4 kg), %5 volúmenes, %6 km, peaje %7</translation>
+    </message>
+    <message>
+        <source>Romaneio previsto: placa %1, pedidos %2, %3 kg (capacidade %4 kg), %5 volumes, %6 km, pedágio %7</source>
+        <translation>Carga prevista: placa %1, pedidos %2, %3 kg (capacidad %4 kg), %5 volúmenes, %6 km, peaje %7</translation>
+    </message>
 </context>
 <context>
     <name>MapaCarga</name>
@@ -2677,6 +2771,68 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Mapa do romaneio selecionado</source>
         <translation>Mapa del romaneo seleccionado</translation>
+    </message>
+</context>
+<context>
+    <name>norda::routing::import::ReturnFileText</name>
+    <message>
+        <source>Linha %1: o arquivo tem um caractere nulo (NUL), que um arquivo de retorno não pode ter.</source>
+        <translation>Línea %1: el archivo tiene un carácter nulo (NUL), que un archivo de retorno no puede tener.</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ConferenciaRetorno</name>
+    <message>
+        <source>Conferência do Retorno</source>
+        <translation>Revisión del Retorno</translation>
+    </message>
+    <message>
+        <source>A importação criaria %1 romaneio(s) com %2 pedido(s), abaixo. Nada foi gravado.</source>
+        <translation>La importación crearía %1 carga(s) con %2 pedido(s), abajo. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>O retorno tem inconsistências: a importação não gravaria nada. Nada foi gravado.</source>
+        <translation>El retorno tiene inconsistencias: la importación no grabaría nada. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Pedidos</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Peso (kg)</translation>
+    </message>
+    <message>
+        <source>Capacidade (kg)</source>
+        <translation>Capacidad (kg)</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volúmenes</translation>
+    </message>
+    <message>
+        <source>Distância (km)</source>
+        <translation>Distancia (km)</translation>
+    </message>
+    <message>
+        <source>Pedágio</source>
+        <translation>Peaje</translation>
+    </message>
+    <message>
+        <source>O peso da carga passa da capacidade do veículo.</source>
+        <translation>El peso de la carga supera la capacidad del vehículo.</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
     </message>
 </context>
 </TS>

@@ -138,8 +138,8 @@ private:
         answering(prefix + QStringLiteral("detalhes"), {}, [detalhes] { detalhes->click(); });
     }
 
-    // The Roadnet company's returns: the list, a return processed from the demo's file, its
-    // details, a bad file's inconsistency list, and the undo of the return.
+    // The Roadnet company's returns: the list, the demo's file previewed ("Conferir") and then
+    // processed, its details, a bad file's inconsistency list, and the undo of the return.
     void processReturns()
     {
         if (!showReturnsOf(5))
@@ -147,6 +147,9 @@ private:
         snap(QStringLiteral("empresa5-roteirizados"));
         auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
         const QDir returns(m_returns);
+        auto *conferir = part<QAbstractButton>("btnConferirRetorno");
+        answering(QStringLiteral("empresa5-conferir"), returns.filePath(QStringLiteral("empresa_5/RetornoRoadnet-demo.txt")),
+                  [conferir] { conferir->click(); });
         answering(QStringLiteral("empresa5-retorno"), returns.filePath(QStringLiteral("empresa_5/RetornoRoadnet-demo.txt")),
                   [processar] { processar->click(); });
         selectLastReturn();

@@ -1,5 +1,5 @@
 // The "Roteirizados" tab of the routing window: the returns list, "&Processar Retorno" for a
-// Roadnet and a Pathfind company, undo with its refusal and its errors, the stored file and the
+// Roadnet and a Pathfind company, "Conferir", undo with its refusal and its errors, the stored file and the
 // detail window.
 
 #include "ImportFixture.h"
@@ -175,6 +175,42 @@ private Q_SLOTS:
         QCOMPARE(modal.size(), 1);
         QCOMPARE(listed().size(), 1);
         QCOMPARE(dlg().texts(Kind::Information).last(), QStringLiteral("Arquivo importado com sucesso!"));
+    }
+
+    // "Conferir" previews a return file in a window of its loads and inconsistencies and stores
+    // nothing, an unreadable file is told with the import's text; the button is off, saying why,
+    // for a planner that returns no file.
+    void previewsAReturnFile()
+    {
+        show(5);
+        auto *conferir = child<QToolButton>("btnConferirRetorno");
+        QVERIFY(conferir->isEnabled());
+        QStringList shown;
+        dlg().onModal = [&](QDialog *panel) {
+            auto *cargas = panel->findChild<QTableWidget *>(QStringLiteral("cxGridCargas"));
+            auto *inconsistencias = panel->findChild<QTableWidget *>(QStringLiteral("cxGridInconsistencias"));
+            shown << panel->objectName() + u' ' + QString::number(cargas->rowCount()) + u' '
+                    + (cargas->rowCount() > 0 ? cargas->item(0, cargas->columnCount() - 1)->text() : QString()) + u' '
+                    + QString::number(inconsistencias->rowCount());
+            return 0;
+        };
+        dlg().fileAnswers << fixture->writeFile("ABC1234;1;1;2024-01-01;501;1\nXYZ9876;1;1;2024-01-01;502;2\n");
+        conferir->click();
+        dlg().fileAnswers << fixture->writeFile("ABC1234;1;1;2024-01-01;501;1\nABC1234;1;2;2024-01-01;101;1\n");
+        conferir->click();
+        QCOMPARE(shown, (QStringList{QStringLiteral("F_ConferenciaRetorno 2 501 0"),
+                                     QStringLiteral("F_ConferenciaRetorno 0  1")}));
+        QCOMPARE(fixture->storedSummary(), QStringLiteral("0 0 0 0 0"));
+        dlg().fileAnswers << fixture->writeFile("ABC1234;1;1;2024-01-01;501.5;1\n");
+        conferir->click();
+        QCOMPARE(dlg().texts(Kind::Error).last(),
+                 QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: Linha 1, campo 5: "
+                                "\"501.5\" não é um número de pedido válido."));
+
+        window.reset();
+        show(2);
+        QVERIFY(!child<QToolButton>("btnConferirRetorno")->isEnabled());
+        QVERIFY(!child<QToolButton>("btnConferirRetorno")->toolTip().isEmpty());
     }
 
     // A Pathfind company's return is read in the file version its parameters say: with trips

@@ -33,7 +33,7 @@ private Q_SLOTS:
         QVERIFY(!pictures.filter(QStringLiteral("-empresa5-tbCargaInicial.png")).isEmpty());
         // The Roadnet company processed the demo's return, showed it and its details, listed the
         // bad return's inconsistencies and undid the return.
-        for (const char *step : {"-empresa5-roteirizados.png", "-empresa5-retorno-importado.png",
+        for (const char *step : {"-empresa5-roteirizados.png", "-empresa5-conferir-1.png", "-empresa5-retorno-importado.png",
                                  "-empresa5-detalhes-1.png", "-empresa5-retorno-inconsistente-", "-empresa5-desfazer-"})
             QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
         QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-desfeito.png")));
