@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QScopeGuard>
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QUrl>
@@ -160,6 +161,22 @@ int veredito(const QString &cSit)
 
 } // namespace
 
+// The settings of the run and, by document and state, the reply found in the cache or the answer
+// that came (cached: whether that text is in the cache now).
+struct CadastroSefaz::Rodada {
+    struct Obtida {
+        HttpResponse resposta;
+        bool guardada = false;
+    };
+    EdocConfiguracao config;
+    QHash<QString, Obtida> obtidas;
+};
+
+CadastroSefaz::CadastroSefaz() = default;
+CadastroSefaz::~CadastroSefaz() = default;
+
+void CadastroSefaz::encerraConsultas() { m_rodada.reset(); }
+
 // The body of an answer, or why there is none.
 QString CadastroSefaz::leResposta(const HttpResponse &response)
 {
@@ -177,12 +194,12 @@ QString CadastroSefaz::leResposta(const HttpResponse &response)
 
 bool CadastroSefaz::antecipaConsultas(const QList<Documento> &documentos)
 {
-    m_obtidas.clear();
+    m_rodada.reset();
     // A database failure here is left to each order's query, which reports it as before.
-    EdocConfiguracao config;
+    auto rodada = std::make_unique<Rodada>();
     QList<Documento> pedir;
     try {
-        if (!leConfiguracao(config))
+        if (!leConfiguracao(rodada->config))
             return true;  // each query reports the missing configuration
         QSet<QString> vistos;
         for (const Documento &d : documentos) {
@@ -190,14 +207,19 @@ bool CadastroSefaz::antecipaConsultas(const QList<Documento> &documentos)
             if (vistos.contains(k))
                 continue;
             vistos.insert(k);
-            if (!leRespostaCadastro(cacheDoDia(d.documento, d.uf)).definitiva())
+            const QString cached = cacheDoDia(d.documento, d.uf);
+            if (leRespostaCadastro(cached).definitiva())
+                rodada->obtidas.insert(k, {HttpResponse{200, cached.toUtf8(), {}}, true});
+            else
                 pedir << d;
         }
     } catch (const std::exception &) {
         return true;
     }
+    m_rodada = std::move(rodada);
     if (onConsultas)
         onConsultas(0, int(pedir.size()));
+    const EdocConfiguracao &config = m_rodada->config;
     EnvioSimultaneo envio(config.simultaneas, readTimeoutMs, config.caArquivo);
     m_envio = &envio;
     const auto fim = qScopeGuard([this] { m_envio = nullptr; });
@@ -206,17 +228,20 @@ bool CadastroSefaz::antecipaConsultas(const QList<Documento> &documentos)
         int(pedir.size()), [&](int i) { return pedidoCadastro(config, pedir[i].documento, pedir[i].uf); },
         [&](int i, const HttpResponse &response) {
             const Documento &d = pedir[i];
-            m_obtidas.insert(chave(d.documento, d.uf), response);
+            Rodada::Obtida obtida{response, false};
             try {
                 const QString xml = response.answered() && response.status >= 200 && response.status < 300 &&
                                             !response.body.contains('\0')
                                         ? QString::fromUtf8(response.body)
                                         : QString();
-                if (guardaNoCache(xml))
+                if (guardaNoCache(xml)) {
                     gravaCache(d.documento, d.uf, xml);
+                    obtida.guardada = true;
+                }
             } catch (const std::exception &) {
                 // The query of this document writes the cache again and reports the failure.
             }
+            m_rodada->obtidas.insert(chave(d.documento, d.uf), obtida);
             if (onConsultas)
                 onConsultas(++feitas, int(pedir.size()));
         });
@@ -240,13 +265,23 @@ void CadastroSefaz::ConsultaCadastro(const QString &documento, const QString &uf
 {
     m_semResposta = false;
     EdocConfiguracao config;
-    if (!leConfiguracao(config)) {
+    if (m_rodada) {
+        config = m_rodada->config;
+    } else if (!leConfiguracao(config)) {
         reply.SituacaoCadastro.clear();
         reply.SituacaoRetorno.clear();
         reply.MotivoRetorno = QStringLiteral("Parametros NFE não configurado para a empresa");
         return;
     }
-    QString cached = cacheDoDia(documento, uf);
+    // What the run already holds for the document: its cached reply, or the answer that came.
+    const Rodada::Obtida *obtida = nullptr;
+    if (m_rodada) {
+        const auto it = m_rodada->obtidas.constFind(chave(documento, uf));
+        if (it != m_rodada->obtidas.constEnd())
+            obtida = &*it;
+    }
+    QString cached = obtida ? (obtida->guardada ? QString::fromUtf8(obtida->resposta.body) : QString())
+                            : cacheDoDia(documento, uf);
     // Only verdicts are cached; an entry that is none (kept by an older version) is asked again.
     if (!leRespostaCadastro(cached).definitiva())
         cached.clear();
@@ -255,11 +290,9 @@ void CadastroSefaz::ConsultaCadastro(const QString &documento, const QString &uf
         if (!cached.isEmpty()) {
             reply.XML = cached;
         } else {
-            const auto obtida = m_obtidas.constFind(chave(documento, uf));
-            reply.XML = leResposta(obtida != m_obtidas.constEnd()
-                                       ? *obtida
-                                       : httpExchange(pedidoCadastro(config, documento, uf), "GET", {}, readTimeoutMs,
-                                                      config.caArquivo));
+            reply.XML = leResposta(obtida ? obtida->resposta
+                                          : httpExchange(pedidoCadastro(config, documento, uf), "GET", {}, readTimeoutMs,
+                                                         config.caArquivo));
         }
         if (ehExcecao(reply.XML)) {
             reply.SituacaoCadastro.clear();

@@ -3,9 +3,9 @@
 #include "HttpExchange.h"
 #include "TXMLCadastro.h"
 
-#include <QHash>
 #include <QList>
 #include <functional>
+#include <memory>
 
 namespace norda::registry {
 
@@ -22,6 +22,9 @@ public:
         NaoConsultado = 9  // the query failed, or its reply judged no registration
     };
 
+    CadastroSefaz();
+    ~CadastroSefaz();
+
     static constexpr int readTimeoutMs = 12000;
     static constexpr int maxCachedLength = 4000;
 
@@ -35,12 +38,14 @@ public:
     };
     // Asks the document manager about every distinct document of the list that has no reply of the
     // day in the cache, each once, up to the company's edoc_consultas_simultaneas at a time.
-    // Replies that are verdicts go to the cache as they arrive; every answer is kept, and
-    // ConsultaCadastro of this object uses it instead of a request of its own. Returns false when
+    // Replies that are verdicts go to the cache as they arrive. Until encerraConsultas(), the
+    // settings, the cached replies and every answer of the run are kept, and ConsultaCadastro of
+    // this object uses them instead of reading or asking again. Returns false when
     // cancelaConsultas() stopped it: nothing more was sent, what was in flight was dropped, the
     // verdicts received stay in the cache.
     bool antecipaConsultas(const QList<Documento> &documentos);
     void cancelaConsultas();
+    void encerraConsultas();
     // Progress of antecipaConsultas: answers received of the documents asked about.
     std::function<void(int feitas, int total)> onConsultas;
     // Whether the last ConsultaCadastro found the document manager unreachable (no HTTP answer).
@@ -61,7 +66,8 @@ private:
     int registrationsOutcome(const QString &cnpj);
     QString leResposta(const HttpResponse &response);
 
-    QHash<QString, HttpResponse> m_obtidas;  // answers of antecipaConsultas, by document and state
+    struct Rodada;  // what antecipaConsultas keeps for the run
+    std::unique_ptr<Rodada> m_rodada;
     class EnvioSimultaneo *m_envio = nullptr;
     bool m_semResposta = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QScopeGuard>
 #include <algorithm>
 #include <QRegularExpression>
 
@@ -114,6 +115,7 @@ bool ConsultaClienteSefaz::consultarDadosSefaz(db::Dataset &pendentes, const QLi
             clientes.append({pendentes.value(row, QStringLiteral("CGC")).toString(),
                              pendentes.value(row, QStringLiteral("UF")).toString()});
     m_sefaz.onConsultas = onClientes;
+    const auto encerra = qScopeGuard([this] { m_sefaz.encerraConsultas(); });
     if (!m_sefaz.antecipaConsultas(clientes))
         return false;
     if (onInicio)
