@@ -1,0 +1,181 @@
+#include "BackgroundOpen.h"
+
+#include "Database.h"
+#include "Dataset.h"
+#include "NamedSql.h"
+#include "frame/Errors.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QScopeGuard>
+#include <QSocketNotifier>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTime>
+
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace norda::db {
+
+namespace {
+
+const char kCursor[] = "norda_abertura_em_segundo_plano";
+const char kQueryCanceled[] = "57014";
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// The libpq connection under the module's Qt connection.
+PGconn *connectionHandle(const QSqlDatabase &connection)
+{
+    const QVariant handle = connection.driver()->handle();
+    // The driver declares its handle as PGconn*; Qt 6 names the type by its struct.
+    const char *type = handle.typeName();
+    if (!handle.isValid() || (qstrcmp(type, "PGconn*") != 0 && qstrcmp(type, "pg_conn*") != 0))
+        throw NordaError(QStringLiteral("A conexão \"%1\" não é PostgreSQL.").arg(connection.connectionName()));
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
+// A parameter in libpq's text form, as the server reads a literal of the parameter's type.
+QByteArray parameterText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? "true" : "false";
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return value.toString().toLatin1();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QByteArray::number(value.toDouble(), 'g', 17);
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate).toLatin1();
+    case QMetaType::QTime:
+        return value.toTime().toString(Qt::ISODateWithMs).toLatin1();
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODateWithMs).toLatin1();
+    case QMetaType::QString:
+        return value.toString().toUtf8();
+    default:
+        throw NordaError(QStringLiteral("Tipo de parâmetro não suportado: %1").arg(QString::fromLatin1(value.typeName())));
+    }
+}
+
+QString errorText(const PGresult *result, PGconn *connection)
+{
+    const char *message = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    return QString::fromUtf8(message ? message : PQerrorMessage(connection)).trimmed();
+}
+
+bool wasCancelled(const PGresult *result)
+{
+    const char *state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    return state && qstrcmp(state, kQueryCanceled) == 0;
+}
+
+// Closes the held cursor. A cancel request that reached the server only after the statement had
+// finished may cancel this command instead: it is then sent again.
+void closeCursor(PGconn *connection)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QByteArray close = QByteArray("CLOSE ") + kCursor;
+        const Result result(PQexec(connection, close.constData()), &PQclear);
+        if (PQresultStatus(result.get()) == PGRES_COMMAND_OK || !wasCancelled(result.get()))
+            return;
+    }
+}
+
+} // namespace
+
+BackgroundOpen::BackgroundOpen(QObject *parent) : QObject(parent) {}
+
+bool BackgroundOpen::open(Dataset &dataset)
+{
+    const QSqlDatabase connection = Database::connection();
+    PGconn *handle = connectionHandle(connection);
+    if (PQtransactionStatus(handle) != PQTRANS_IDLE || PQisBusy(handle)) {
+        dataset.open();
+        return true;
+    }
+
+    const NamedSql parsed = parseNamedSql(dataset.sql());
+    QList<QByteArray> texts;
+    QList<const char *> values;
+    for (const QString &name : parsed.names) {
+        const QVariant value = dataset.param(name);
+        texts << (value.isNull() ? QByteArray() : parameterText(value));
+        values << (value.isNull() ? nullptr : texts.constLast().constData());
+    }
+    const QByteArray declare = QByteArray("DECLARE ") + kCursor + " NO SCROLL CURSOR WITH HOLD FOR "
+        + parsed.numbered.toUtf8();
+    if (!PQsendQueryParams(handle, declare.constData(), int(values.size()), nullptr, values.constData(), nullptr,
+                           nullptr, 0))
+        throw DatabaseError(errorText(nullptr, handle), dataset.sql());
+
+    m_connection = handle;
+    m_cancelRequested = false;
+    const auto stopped = qScopeGuard([this] { m_connection = nullptr; });
+    {
+        QEventLoop loop;
+        QSocketNotifier notifier(PQsocket(handle), QSocketNotifier::Read);
+        connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
+            if (!PQconsumeInput(handle) || !PQisBusy(handle))
+                loop.quit();
+        });
+        Q_EMIT started();
+        if (PQconsumeInput(handle) && PQisBusy(handle))
+            loop.exec();
+    }
+
+    // The statement's one result, then the end of the results.
+    Result result(PQgetResult(handle), &PQclear);
+    while (Result(PQgetResult(handle), &PQclear))
+        ;
+    const bool declared = PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+    if (!declared) {
+        if (m_cancelRequested && wasCancelled(result.get())) {
+            dataset.close();
+            return false;
+        }
+        throw DatabaseError(errorText(result.get(), handle), dataset.sql());
+    }
+    const auto closed = qScopeGuard([handle] { closeCursor(handle); });
+    if (m_cancelRequested) {
+        dataset.close();
+        return false;
+    }
+    QSqlQuery fetch(connection);
+    fetch.setForwardOnly(true);
+    fetch.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!fetch.exec(QStringLiteral("FETCH ALL FROM ") + QLatin1String(kCursor))) {
+        const QSqlError error = fetch.lastError();
+        throw DatabaseError((error.databaseText().isEmpty() ? error.text() : error.databaseText()).trimmed(),
+                            dataset.sql());
+    }
+    dataset.openFrom(fetch);
+    fetch.finish();
+    return true;
+}
+
+void BackgroundOpen::cancel()
+{
+    if (!m_connection || m_cancelRequested)
+        return;
+    m_cancelRequested = true;
+    if (PGcancel *request = PQgetCancel(m_connection)) {
+        char error[256];
+        PQcancel(request, error, int(sizeof error));
+        PQfreeCancel(request);
+    }
+}
+
+} // namespace norda::db
