@@ -56,6 +56,9 @@ private Q_SLOTS:
         QCOMPARE(background.value(2, QStringLiteral("D")), QVariant(QDate(2026, 4, 3)));
         QCOMPARE(background.value(0, QStringLiteral("AGAIN")), QVariant(QStringLiteral("ação 'x'")));
         QCOMPARE(openCursors(), 0);
+        // The cursor is planned for all its rows; the session's own setting is back.
+        QCOMPARE(db::Statement(QStringLiteral("SELECT current_setting('cursor_tuple_fraction')")).scalar().toString(),
+                 QStringLiteral("0.1"));
     }
 
     void eventsRunWhileTheServerWorks()

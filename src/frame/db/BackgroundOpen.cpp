@@ -82,15 +82,16 @@ bool wasCancelled(const PGresult *result)
     return state && qstrcmp(state, kQueryCanceled) == 0;
 }
 
-// Closes the held cursor. A cancel request that reached the server only after the statement had
-// finished may cancel this command instead: it is then sent again.
-void closeCursor(PGconn *connection)
+// Runs a short command of the background open itself and waits for it. A cancel request that
+// reached the server only after the statement had finished may cancel this command instead: it is
+// then sent again.
+Result runOwn(PGconn *connection, const char *sql, const char *param = nullptr)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const QByteArray close = QByteArray("CLOSE ") + kCursor;
-        const Result result(PQexec(connection, close.constData()), &PQclear);
-        if (PQresultStatus(result.get()) == PGRES_COMMAND_OK || !wasCancelled(result.get()))
-            return;
+    for (int attempt = 1;; ++attempt) {
+        Result result(PQexecParams(connection, sql, param ? 1 : 0, nullptr, &param, nullptr, nullptr, 0), &PQclear);
+        const ExecStatusType status = PQresultStatus(result.get());
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || !wasCancelled(result.get()) || attempt == 3)
+            return result;
     }
 }
 
@@ -117,6 +118,18 @@ bool BackgroundOpen::open(Dataset &dataset)
     }
     const QByteArray declare = QByteArray("DECLARE ") + kCursor + " NO SCROLL CURSOR WITH HOLD FOR "
         + parsed.numbered.toUtf8();
+    // A cursor is planned for its first rows unless told otherwise (cursor_tuple_fraction 0.1),
+    // which turns the lists' hash joins into nested loops that ran for minutes: every row is read
+    // here, so the cursor gets the plan the statement gets on its own. The session's setting is
+    // restored afterwards.
+    const Result setting(runOwn(handle, "SELECT current_setting('cursor_tuple_fraction')"));
+    if (PQresultStatus(setting.get()) != PGRES_TUPLES_OK)
+        throw DatabaseError(errorText(setting.get(), handle), dataset.sql());
+    const QByteArray fraction(PQgetvalue(setting.get(), 0, 0));
+    runOwn(handle, "SELECT set_config('cursor_tuple_fraction', '1', false)");
+    const auto restored = qScopeGuard([handle, &fraction] {
+        runOwn(handle, "SELECT set_config('cursor_tuple_fraction', $1, false)", fraction.constData());
+    });
     if (!PQsendQueryParams(handle, declare.constData(), int(values.size()), nullptr, values.constData(), nullptr,
                            nullptr, 0))
         throw DatabaseError(errorText(nullptr, handle), dataset.sql());
@@ -148,7 +161,8 @@ bool BackgroundOpen::open(Dataset &dataset)
         }
         throw DatabaseError(errorText(result.get(), handle), dataset.sql());
     }
-    const auto closed = qScopeGuard([handle] { closeCursor(handle); });
+    const QByteArray close = QByteArray("CLOSE ") + kCursor;
+    const auto closed = qScopeGuard([handle, &close] { runOwn(handle, close.constData()); });
     if (m_cancelRequested) {
         dataset.close();
         return false;
