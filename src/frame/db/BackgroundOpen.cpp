@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Dataset.h"
 #include "NamedSql.h"
+#include "Statement.h"
 #include "frame/Errors.h"
 
 #include <QDate>
@@ -167,9 +168,7 @@ bool BackgroundOpen::open(Dataset &dataset)
         dataset.close();
         return false;
     }
-    QSqlQuery fetch(connection);
-    fetch.setForwardOnly(true);
-    fetch.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    QSqlQuery fetch = moduleQuery();
     if (!fetch.exec(QStringLiteral("FETCH ALL FROM ") + QLatin1String(kCursor))) {
         const QSqlError error = fetch.lastError();
         throw DatabaseError((error.databaseText().isEmpty() ? error.text() : error.databaseText()).trimmed(),

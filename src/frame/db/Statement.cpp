@@ -20,9 +20,7 @@ Statement &Statement::bind(const QString &name, const QVariant &value)
 QSqlQuery Statement::exec() const
 {
     const NamedSql parsed = parseNamedSql(m_sql);
-    QSqlQuery query(Database::connection());
-    query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    QSqlQuery query = moduleQuery();
     auto fail = [&](const QSqlError &error) {
         const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
         throw DatabaseError(text.trimmed(), m_sql);
@@ -35,6 +33,14 @@ QSqlQuery Statement::exec() const
     }
     if (!query.exec())
         fail(query.lastError());
+    return query;
+}
+
+QSqlQuery moduleQuery()
+{
+    QSqlQuery query(Database::connection());
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     return query;
 }
 
