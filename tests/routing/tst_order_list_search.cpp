@@ -58,7 +58,8 @@ class OrderListSearchTest : public QObject {
     {
         QSqlQuery query(blockerDb());
         query.exec("SELECT pg_stat_clear_snapshot()");  // the lock's transaction would keep its first view
-        query.exec("SELECT count(*) FROM pg_stat_activity WHERE state = 'active' AND query LIKE 'DECLARE%'");
+        query.exec("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND state = 'active'"
+                   " AND query LIKE 'DECLARE%'");
         return query.next() ? query.value(0).toInt() : -1;
     }
 
