@@ -114,6 +114,7 @@ private Q_SLOTS:
             QFAIL("no error");
         } catch (const DatabaseError &error) {
             QVERIFY2(QString::fromUtf8(error.what()).contains(u"division by zero"), error.what());
+            QVERIFY2(QString::fromUtf8(error.what()).endsWith(u"(22012)"), error.what());
         }
         QVERIFY(!failing.isOpen());
         QCOMPARE(db::Statement(QStringLiteral("SELECT 7")).scalar().toInt(), 7);

@@ -71,10 +71,13 @@ QByteArray parameterText(const QVariant &value)
     }
 }
 
+// The server's text as the driver words it for Statement::exec: the message, then the SQLSTATE.
 QString errorText(const PGresult *result, PGconn *connection)
 {
-    const char *message = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    return QString::fromUtf8(message ? message : PQerrorMessage(connection)).trimmed();
+    QString text = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(connection));
+    if (const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr)
+        text += QStringLiteral("(%1)").arg(QLatin1String(state));
+    return text.trimmed();
 }
 
 bool wasCancelled(const PGresult *result)
