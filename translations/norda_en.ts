@@ -1505,6 +1505,25 @@ Do you want to overwrite the existing file?</translation>
     </message>
 </context>
 <context>
+    <name>norda::routing::OrderListSearch</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancela a pesquisa no servidor</source>
+        <translation>Cancels the search at the server</translation>
+    </message>
+    <message>
+        <source>Pesquisando pedidos...</source>
+        <translation>Searching orders...</translation>
+    </message>
+    <message>
+        <source>Pesquisa cancelada.</source>
+        <translation>Search cancelled.</translation>
+    </message>
+</context>
+<context>
     <name>OrderSummary</name>
     <message>
         <source>Nenhum pedido encontrado no período</source>

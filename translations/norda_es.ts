@@ -1505,6 +1505,25 @@ Deseja sobrescrever o arquivo existente?</source>
     </message>
 </context>
 <context>
+    <name>norda::routing::OrderListSearch</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancela a pesquisa no servidor</source>
+        <translation>Cancela la búsqueda en el servidor</translation>
+    </message>
+    <message>
+        <source>Pesquisando pedidos...</source>
+        <translation>Buscando pedidos...</translation>
+    </message>
+    <message>
+        <source>Pesquisa cancelada.</source>
+        <translation>Búsqueda cancelada.</translation>
+    </message>
+</context>
+<context>
     <name>OrderSummary</name>
     <message>
         <source>Nenhum pedido encontrado no período</source>

@@ -33,6 +33,10 @@ private:
     QHash<QString, QVariant> m_params;
 };
 
+// A query on the module's connection, read as every statement of the module is read (forward
+// only; numbers as Statement::exec reads them, or exactly as datasets read them).
+QSqlQuery moduleQuery(QSql::NumericalPrecisionPolicy precision = QSql::LowPrecisionDouble);
+
 // The text of a statement kept as a Qt resource ":/sql/<name>.sql" beside the window that runs it.
 QString sqlResource(const QString &name);
 
