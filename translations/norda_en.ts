@@ -254,6 +254,10 @@ Do you want to overwrite the existing file?</translation>
         <source>Bloqueado na SEFAZ</source>
         <translation>Blocked at SEFAZ</translation>
     </message>
+    <message>
+        <source>Enviado em</source>
+        <translation>Sent On</translation>
+    </message>
 </context>
 <context>
     <name>Pesquisa</name>

@@ -254,6 +254,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Bloqueado na SEFAZ</source>
         <translation>Bloqueado en la SEFAZ</translation>
     </message>
+    <message>
+        <source>Enviado em</source>
+        <translation>Enviado el</translation>
+    </message>
 </context>
 <context>
     <name>Pesquisa</name>

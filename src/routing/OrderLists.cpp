@@ -84,7 +84,8 @@ QList<ui::DataGrid::Column> orderGridColumns(OrderList list)
             + details + QList{regiao};
     case OrderList::Sent:
         return QList{markColumn(), pedido, column("RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Cliente"), 230)}
-            + details + QList{arquivo()};
+            + details
+            + QList{column("DATA_ENVIO", QT_TRANSLATE_NOOP("OrderLists", "Enviado em"), 125), arquivo()};
     }
     return {};
 }

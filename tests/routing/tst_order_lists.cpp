@@ -73,7 +73,7 @@ private Q_SLOTS:
         QTest::newRow("blocked") << OrderList::Blocked << head;
         QTest::newRow("sent") << OrderList::Sent
                               << QString(head).remove(" SITUACAO_SINTEGRA").remove(" SEQUENCIAL_ROMANEIO")
-                                     + " CODIGO_REPRESENTANTE NOME_ARQUIVO";  // the code for a Roadnet re-send
+                                     + " CODIGO_REPRESENTANTE NOME_ARQUIVO DATA_ENVIO";  // the code for a Roadnet re-send
     }
     void columns()
     {

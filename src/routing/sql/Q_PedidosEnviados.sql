@@ -1,7 +1,7 @@
 -- Orders sent to the route planner: orders of the company dated in the period by the filter date
 -- of the company whose register row is in state E, whatever their status or closing, with the
 -- required client, state and representative and an unlabelled item. Carries the
--- name of the file the order went in. Volumes, weight and value as in the pending list (see
+-- name of the file the order went in and when it was registered as sent. Volumes, weight and value as in the pending list (see
 -- Q_Pedidos.sql for the rules). The representative's code serves a re-send to Roadnet.
 --
 -- Plan: as Q_Pedidos.sql (one scan of the company's orders with the filter date chosen by three
@@ -13,7 +13,7 @@
 WITH candidatos AS MATERIALIZED (
     SELECT p.sequencial_pedido, p.situacao, p.data_emissao, p.data_entrega, p.codigo_empresa,
            p.observacao, p.hora_inicial, p.hora_final, p.codigo_cliente, p.codigo_cliente_remessa,
-           p.sequencial_local_entrega, p.codigo_representante, pi.nome_arquivo
+           p.sequencial_local_entrega, p.codigo_representante, pi.nome_arquivo, pi.data_envio
       FROM norda_ven.parametros par
       JOIN norda_ven.pedido p ON p.codigo_empresa = par.codigo_empresa
       JOIN norda_ven.pedido_integracao pi ON pi.sequencial_pedido = p.sequencial_pedido
@@ -79,7 +79,8 @@ SELECT 0 AS selecionado,
        rv.nome,
        rep.nome_fantasia AS representante,
        p.codigo_representante,
-       p.nome_arquivo
+       p.nome_arquivo,
+       p.data_envio
   FROM candidatos p
   JOIN itens it ON it.sequencial_pedido = p.sequencial_pedido
   JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(p.codigo_cliente_remessa, p.codigo_cliente)

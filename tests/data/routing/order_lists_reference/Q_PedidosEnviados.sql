@@ -1,5 +1,6 @@
 -- Reference for tst_order_lists_reference: src/routing/sql/Q_PedidosEnviados.sql as it was before its plan was
--- reworked. The current statement must give exactly these rows and figures.
+-- reworked, with the send date (data_envio) added as its last column when the register got one. The
+-- current statement must give exactly these rows and figures.
 --
 -- Orders sent to the route planner: orders of the company dated in the period by the filter date
 -- of the company whose register row is in state E, whatever their status or closing, with the
@@ -80,7 +81,8 @@ SELECT 0 AS selecionado,
        rv.nome,
        rep.nome_fantasia AS representante,
        p.codigo_representante,
-       pi.nome_arquivo
+       pi.nome_arquivo,
+       pi.data_envio
   FROM candidatos c
   JOIN norda_ven.pedido p ON p.sequencial_pedido = c.sequencial_pedido
   JOIN itens it ON it.sequencial_pedido = p.sequencial_pedido
