@@ -705,6 +705,10 @@ Do you want to overwrite the existing file?</translation>
         <source>Não foi possível importar o arquivo. Ocorreu o seguinte erro: </source>
         <translation>The file could not be imported. The following error occurred: </translation>
     </message>
+    <message>
+        <source>Abrir pasta</source>
+        <translation>Open folder</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_IntegracaoPedidosRoteirizacao</name>
@@ -1574,6 +1578,40 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Arquivo gerado com sucesso!</source>
         <translation>File generated successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>Retorno: %1</source>
+        <translation>Return: %1</translation>
+    </message>
+    <message>
+        <source>Pasta: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Romaneios criados: %1</source>
+        <translation>Loads created: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>  Romaneio %1: %n pedido(s)</source>
+        <translation>
+            <numerusform>  Load %1: %n order</numerusform>
+            <numerusform>  Load %1: %n orders</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pedidos importados: %1</source>
+        <translation>Orders imported: %1</translation>
+    </message>
+    <message>
+        <source>Inconsistências: %1</source>
+        <translation>Inconsistencies: %1</translation>
     </message>
 </context>
 <context>

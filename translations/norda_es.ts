@@ -705,6 +705,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Não foi possível importar o arquivo. Ocorreu o seguinte erro: </source>
         <translation>No fue posible importar el archivo. Ocurrió el siguiente error: </translation>
     </message>
+    <message>
+        <source>Abrir pasta</source>
+        <translation>Abrir carpeta</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_IntegracaoPedidosRoteirizacao</name>
@@ -1574,6 +1578,40 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Arquivo gerado com sucesso!</source>
         <translation>¡Archivo generado con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>Retorno: %1</source>
+        <translation>Retorno: %1</translation>
+    </message>
+    <message>
+        <source>Pasta: %1</source>
+        <translation>Carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Arquivo: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Romaneios criados: %1</source>
+        <translation>Cargas creadas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>  Romaneio %1: %n pedido(s)</source>
+        <translation>
+            <numerusform>  Carga %1: %n pedido</numerusform>
+            <numerusform>  Carga %1: %n pedidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pedidos importados: %1</source>
+        <translation>Pedidos importados: %1</translation>
+    </message>
+    <message>
+        <source>Inconsistências: %1</source>
+        <translation>Inconsistencias: %1</translation>
     </message>
 </context>
 <context>

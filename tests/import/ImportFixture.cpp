@@ -5,6 +5,7 @@
 #include "host/EmbeddedPostgres.h"
 #include "routing/import/TF_ImportacaoRotas.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -49,6 +50,8 @@ ImportFixture::~ImportFixture()
         QSqlDatabase::removeDatabase(checkConnection());
     }
 }
+
+QString ImportFixture::folder() const { return QDir::toNativeSeparators(m_folder.path()); }
 
 QString ImportFixture::writeFile(const QByteArray &content, const QString &name)
 {

@@ -27,6 +27,8 @@ public:
     void configureTolls() const;
     // Writes a return file into a folder of the fixture and gives its path.
     QString writeFile(const QByteArray &content, const QString &name = QStringLiteral("RotasRoadnet.txt"));
+    // The folder writeFile writes to, as the result message of an import names it.
+    QString folder() const;
     // First column of the first row, read on a connection of its own (the module's may be gone).
     QVariant scalar(const QString &sql) const;
     // The values of a one-column query joined by " / " (empty when it has no row).

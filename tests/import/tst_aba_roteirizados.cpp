@@ -177,7 +177,14 @@ private Q_SLOTS:
         QCOMPARE(modal.size(), 1);
         QCOMPARE(listed().size(), 1);
         QCOMPARE(lists->currentWidget(), child<QWidget>("tabPedidoRoteirizado"));  // where it is listed
-        QCOMPARE(dlg().texts(Kind::Information).last(), QStringLiteral("Arquivo importado com sucesso!"));
+        // "&Processar Retorno" ends with the importer's result message.
+        const QString report = dlg().texts(Kind::Information).last();
+        QCOMPARE(report.section(u'\n', 0, 2),
+                 QStringLiteral("Arquivo importado com sucesso!\n\nRetorno: %1")
+                     .arg(fixture->scalar(QStringLiteral("SELECT max(id_retorno_roteirizador) FROM norda_ven.retorno_roteirizador")).toInt()));
+        QVERIFY2(report.endsWith(QStringLiteral("\nRomaneios criados: 2\n  Romaneio 2: 1 pedido(s)\n  Romaneio 3: 1 pedido(s)\n"
+                                                "Pedidos importados: 2\nInconsistências: 0")),
+                 qPrintable(report));
     }
 
     // "Conferir" previews a return file in a window of its loads and inconsistencies and stores
@@ -240,7 +247,14 @@ private Q_SLOTS:
                                      " WHERE codigo_empresa = 5").arg(monitors).arg(service));
         show(5);
         process(pf::header("ABC1234", "1", "10", "0") + stop);
-        QCOMPARE(dlg().texts(Kind::Information), QStringList{QStringLiteral("Arquivo importado com sucesso!")});
+        QCOMPARE(dlg().texts(Kind::Information),
+                 QStringList{QStringLiteral("Arquivo importado com sucesso!\n\nRetorno: %1\nPasta: %2\nArquivo: RotasRoadnet.txt\n"
+                                            "Romaneios criados: 1\n  Romaneio %3: 1 pedido(s)\nPedidos importados: 1\n"
+                                            "Inconsistências: 0")
+                                 .arg(fixture->scalar(QStringLiteral("SELECT id_retorno_roteirizador FROM norda_ven.retorno_roteirizador")).toInt())
+                                 .arg(fixture->folder())
+                                 .arg(fixture->scalar(QStringLiteral("SELECT sequencial_romaneio FROM norda_ven.romaneio"
+                                                                     " WHERE sequencial_romaneio <> 1234")).toInt())});
         QCOMPARE(listed().size(), 1);
         QCOMPARE(fixture->scalar(QStringLiteral("SELECT coalesce(rota_monitoramento_id, '-') FROM norda_ven.pedido"
                                                 " WHERE sequencial_pedido = 501")).toString(),

@@ -174,7 +174,13 @@ private Q_SLOTS:
         QCOMPARE(dialogs->texts(Kind::Warning), QStringList());
         QCOMPARE(result, fixture->scalar(QStringLiteral("SELECT id_retorno_roteirizador"
                                                         " FROM norda_ven.retorno_roteirizador")).toInt());
-        QCOMPARE(dialogs->texts(Kind::Information), QStringList{QStringLiteral("Arquivo importado com sucesso!")});
+        // The result message comes from the import's result alone: the connection may be gone.
+        QCOMPARE(dialogs->texts(Kind::Information).size(), 1);
+        const QString report = dialogs->texts(Kind::Information).first();
+        QCOMPARE(report.section(u'\n', 0, 2), QStringLiteral("Arquivo importado com sucesso!\n\nRetorno: %1").arg(result));
+        QVERIFY2(report.endsWith(QStringLiteral("\nRomaneios criados: 2\n  Romaneio 1: 1 pedido(s)\n  Romaneio 2: 1 pedido(s)\n"
+                                                "Pedidos importados: 2\nInconsistências: 0")),
+                 qPrintable(report));
         QCOMPARE(dialogs->texts(Kind::Error), QStringList());
     }
 

@@ -99,7 +99,16 @@ private Q_SLOTS:
             + pf::stop("XYZ9876", 1, 3, 502, " 1.0", "2.0");
         const int id = import(file);
         QVERIFY2(id > 0, qPrintable(dlg().texts(Kind::Error).join(u'\n')));
-        QCOMPARE(dlg().texts(Kind::Information), QStringList{QStringLiteral("Arquivo importado com sucesso!")});
+        const QStringList loads = rows(QStringLiteral("SELECT sequencial_romaneio::text FROM norda_ven.romaneio"
+                                                      " WHERE sequencial_romaneio <> 1234 ORDER BY 1"))
+                                      .split(QStringLiteral(" / "));
+        QCOMPARE(loads.size(), 2);
+        QCOMPARE(dlg().texts(Kind::Information),
+                 QStringList{QStringLiteral("Arquivo importado com sucesso!\n\nRetorno: %1\nPasta: %2\nArquivo: RetornoPathfind.txt\n"
+                                            "Romaneios criados: 2\n  Romaneio %3: 2 pedido(s)\n  Romaneio %4: 1 pedido(s)\n"
+                                            "Pedidos importados: 3\nInconsistências: 0")
+                                 .arg(id)
+                                 .arg(fixture->folder(), loads.at(0), loads.at(1))});
         QVERIFY(listed().isEmpty());
 
         QCOMPARE(rows(QStringLiteral("SELECT concat_ws(';', nome_arquivo, situacao, codigo_empresa)"

@@ -64,9 +64,22 @@ private Q_SLOTS:
                                 "XYZ9876;80.5;1;2024-02-29;503;8;ignorado\r\n"
                                 "ABC-1234;99;2;2024-02-29;504;8\r\n"
                                 "ABC 1234;12;5;2024-02-29;505;7\r\n";
+        dlg().actionAnswers = {false};
         const int id = import(file);
         QVERIFY2(id > 0, qPrintable(dlg().texts(Kind::Error).join(u'\n')));
-        QCOMPARE(dlg().texts(Kind::Information), QStringList{QStringLiteral("Arquivo importado com sucesso!")});
+        // One message ends the import: the return, the file, each load with its orders, the counts;
+        // "Abrir pasta" offered beside OK.
+        const QStringList loads = rows(QStringLiteral("SELECT sequencial_romaneio::text FROM norda_ven.romaneio"
+                                                      " WHERE sequencial_romaneio <> 1234 ORDER BY 1"))
+                                      .split(QStringLiteral(" / "));
+        QCOMPARE(loads.size(), 3);
+        QCOMPARE(dlg().texts(Kind::Information),
+                 QStringList{QStringLiteral("Arquivo importado com sucesso!\n\nRetorno: %1\nPasta: %2\nArquivo: RotasRoadnet.txt\n"
+                                            "Romaneios criados: 3\n  Romaneio %3: 2 pedido(s)\n  Romaneio %4: 2 pedido(s)\n"
+                                            "  Romaneio %5: 1 pedido(s)\nPedidos importados: 5\nInconsistências: 0")
+                                 .arg(id)
+                                 .arg(fixture->folder(), loads.at(0), loads.at(1), loads.at(2))});
+        QVERIFY(dlg().actionAnswers.isEmpty());
         QVERIFY(listed().isEmpty());
 
         QCOMPARE(rows(QStringLiteral("SELECT concat_ws(';', id_retorno_roteirizador, codigo_empresa, nome_arquivo, situacao,"

@@ -71,9 +71,17 @@ private Q_SLOTS:
     // plate and its owner's carrier, and links with loading orders 3, 2, 1 for sequences 1, 2, 3.
     void importsRouteWithReversedLoadingOrder()
     {
+        dlg().actionAnswers = {false};
         const int id = import(kTresPedidos);
         QVERIFY2(id > 0, qPrintable(dlg().texts(Kind::Error).join(u'\n')));
-        QCOMPARE(dlg().texts(Kind::Information), QStringList{QStringLiteral("Arquivo importado com sucesso!")});
+        // A service import has no file, no folder to open.
+        QCOMPARE(dlg().texts(Kind::Information),
+                 QStringList{QStringLiteral("Arquivo importado com sucesso!\n\nRetorno: %1\nRomaneios criados: 1\n"
+                                            "  Romaneio %2: 3 pedido(s)\nPedidos importados: 3\nInconsistências: 0")
+                                 .arg(id)
+                                 .arg(rows(QStringLiteral("SELECT sequencial_romaneio::text FROM norda_ven.romaneio"
+                                                          " WHERE sequencial_romaneio <> 1234")))});
+        QCOMPARE(dlg().actionAnswers, QList<bool>{false});
         QCOMPARE(rows(QStringLiteral("SELECT concat_ws(';', id_retorno_roteirizador = %1, codigo_empresa, nome_arquivo,"
                                      " arquivo IS NULL, situacao, data_importacao::date = current_date)"
                                      " FROM norda_ven.retorno_roteirizador").arg(id)),
@@ -94,6 +102,21 @@ private Q_SLOTS:
                      " ORDER BY l.sequencial_pedido")),
                  QStringLiteral("501;3;XYZ9876;9001;3;t;t;t / 502;2;XYZ9876;9001;2;t;t;t / 503;1;XYZ9876;9001;1;t;t;t"));
         QCOMPARE(fixture->scalar(QStringLiteral("SELECT count(*) FROM norda_ven.retorno_roteirizador_inconsis")).toInt(), 0);
+    }
+
+    // An import that placed every order names in its result message the records it kept that
+    // left nothing out (an unknown plate gives a load with vehicle 0).
+    void completeImportNamesItsRecords()
+    {
+        const int id = import(R"([{"ROT_CODROTA":2,"ROT_PLACA":"QQQ0000","ROT_LISTPED":[{"PED_DOC":505,"PED_ROTA_SEQ":1,"PED_ROTA":2}]}])");
+        QVERIFY2(id > 0, qPrintable(dlg().texts(Kind::Error).join(u'\n')));
+        QCOMPARE(dlg().texts(Kind::Information),
+                 QStringList{QStringLiteral("Arquivo importado com sucesso!\n\nRetorno: %1\nRomaneios criados: 1\n"
+                                            "  Romaneio %2: 1 pedido(s)\nPedidos importados: 1\nInconsistências: 1\n"
+                                            "  QQQ0000: Veículo não cadastrado.")
+                                 .arg(id)
+                                 .arg(rows(QStringLiteral("SELECT sequencial_romaneio::text FROM norda_ven.romaneio"
+                                                          " WHERE sequencial_romaneio <> 1234")))});
     }
 
     // What passes is committed; a route whose orders all fail keeps no load; an empty plate leaves

@@ -144,7 +144,12 @@ private Q_SLOTS:
         startServer();
         visilog->script(QStringLiteral("T|[") + route(QStringLiteral("ABC-1234"), 601) + u']');
         process();
-        QCOMPARE(dlg().texts(Kind::Information), QStringList{QStringLiteral("Arquivo importado com sucesso!")});
+        QCOMPARE(dlg().texts(Kind::Information),
+                 QStringList{QStringLiteral("Arquivo importado com sucesso!\n\nRetorno: %1\nRomaneios criados: 1\n"
+                                            "  Romaneio %2: 2 pedido(s)\nPedidos importados: 2\nInconsistências: 0")
+                                 .arg(fixture->scalar(QStringLiteral("SELECT id_retorno_roteirizador FROM norda_ven.retorno_roteirizador")).toInt())
+                                 .arg(fixture->scalar(QStringLiteral("SELECT sequencial_romaneio FROM norda_ven.romaneio"
+                                                                     " WHERE sequencial_romaneio <> 1234")).toInt())});
         QCOMPARE(server->received().size(), 1);
         const fakes::ReceivedRequest &request = server->received().first();
         QCOMPARE(request.path, QString::fromLatin1(fakes::VisilogFake::path));

@@ -33,7 +33,7 @@ int TF_ImportacaoPathFindRotas::importaArquivo(const QString &path, int codigoEm
             ui::Dialogs::instance().information(e.message());
             throw SilentAbort();
         }
-    });
+    }, path);
 }
 
 } // namespace norda

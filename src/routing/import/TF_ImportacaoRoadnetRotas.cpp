@@ -14,7 +14,7 @@ TF_ImportacaoRoadnetRotas::TF_ImportacaoRoadnetRotas(QWidget *parent)
 int TF_ImportacaoRoadnetRotas::processaRetorno(const QString &path, int codigoEmpresa)
 {
     const QByteArray bytes = leArquivoRetorno(path);
-    return importa(ImportProfile::roadnet(), [&] { return leRetornoRoadnet(path, bytes, codigoEmpresa); });
+    return importa(ImportProfile::roadnet(), [&] { return leRetornoRoadnet(path, bytes, codigoEmpresa); }, path);
 }
 
 } // namespace norda

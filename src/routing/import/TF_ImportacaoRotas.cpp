@@ -1,5 +1,6 @@
 #include "TF_ImportacaoRotas.h"
 
+#include "ImportReport.h"
 #include "frame/Errors.h"
 #include "frame/GridExport.h"
 #include "frame/db/Dataset.h"
@@ -9,9 +10,12 @@
 #include "frame/ui/Guard.h"
 #include "routing/GridColumns.h"
 
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace norda {
@@ -59,7 +63,8 @@ TF_ImportacaoRotas::TF_ImportacaoRotas(const QString &objectName, const QString 
 
 void TF_ImportacaoRotas::btnExportarExcelClick() { exportaGridExcel(cxGridPendentes); }
 
-int TF_ImportacaoRotas::importa(const ImportProfile &profile, const std::function<ReturnImport()> &read)
+int TF_ImportacaoRotas::importa(const ImportProfile &profile, const std::function<ReturnImport()> &read,
+                                const QString &path)
 {
     ui::Dialogs &dialogs = ui::Dialogs::instance();
     try {
@@ -67,8 +72,13 @@ int TF_ImportacaoRotas::importa(const ImportProfile &profile, const std::functio
         const routing::import::ImportResult result = RouteImport(profile).run(input);
         if (result.count == 0) {
             // Nothing to list, and nothing more to ask the database: its connection may be gone
-            // after a COMMIT whose answer was lost.
-            dialogs.information(tr("Arquivo importado com sucesso!"));
+            // after a COMMIT whose answer was lost. The message is built from the result alone.
+            const QString report =
+                routing::import::importReport(tr("Arquivo importado com sucesso!"), input, result, path);
+            if (path.isEmpty())
+                dialogs.information(report);
+            else if (dialogs.informationWithAction(report, tr("Abrir pasta")))
+                QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
             return int(result.returnId);
         }
         listaInconsistencias(profile, result.inconsistencies);

@@ -36,12 +36,15 @@ public Q_SLOTS:
 
 protected:
     // Runs the import of the return that read() gives: the new return's number when every order
-    // was placed, 0 when inconsistencies were found (listed in the window), -1 after an error or when
+    // was placed (told in one message with the return, its loads and counts, and, for the file at
+    // path, the folder with "Abrir pasta"; path is empty for a service import), 0 when
+    // inconsistencies were found (listed in the window), -1 after an error or when
     // the return's own end message replaces the list's (the list is filled all the same); each
     // outcome told to the user. An error of read() counts as an import error; a SilentAbort of it
     // (the user was told already) gives -1 without a further message. When the database cannot say
     // whether the import was committed, the user is told so and the result is -1.
-    int importa(const routing::import::ImportProfile &profile, const std::function<routing::import::ReturnImport()> &read);
+    int importa(const routing::import::ImportProfile &profile, const std::function<routing::import::ReturnImport()> &read,
+                const QString &path = {});
 
 private:
     void listaInconsistencias(const routing::import::ImportProfile &profile,
