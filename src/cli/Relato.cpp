@@ -95,13 +95,6 @@ QString Relato::resumo() const
                                               "%6 km, pedágio %7"))
                       .arg(c.placa, juntos(c.pedidos), QString::number(c.peso), c.capacidade.toString(),
                            QString::number(c.volumes), c.distancia.toString(), c.pedagio.toString());
-    for (const routing::import::CargaConferida &c : cargasConferidas)
-        linhas << (c.acimaDaCapacidade() ? tr("Romaneio previsto: placa %1, pedidos %2, %3 kg (acima da capacidade de %4 kg), "
-                                              "%5 volumes, %6 km, pedágio %7")
-                                         : tr("Romaneio previsto: placa %1, pedidos %2, %3 kg (capacidade %4 kg), %5 volumes, "
-                                              "%6 km, pedágio %7"))
-                      .arg(c.placa, juntos(c.pedidos), QString::number(c.peso), c.capacidade.toString(),
-                           QString::number(c.volumes), c.distancia.toString(), c.pedagio.toString());
     for (const Inconsistencia &i : inconsistencias)
         linhas << tr("Inconsistência: pedido %1, placa %2: %3").arg(QString::number(i.pedido, 'g', 17), i.placa, i.mensagem);
     for (const routing::Achado &a : achados)

@@ -42,13 +42,15 @@ class NordaRoutingTest : public QObject {
 
     Execucao roda(const QStringList &argumentos) const { return roda(*database, argumentos); }
 
-    // Runs the command on the database, with --json, in Portuguese whatever this machine's language.
-    static Execucao roda(const test::TestDatabase &banco, const QStringList &argumentos)
+    // Runs the command on the database, with --json unless told otherwise, in Portuguese whatever
+    // this machine's language.
+    static Execucao roda(const test::TestDatabase &banco, const QStringList &argumentos, bool json = true)
     {
         const QString conninfo = QStringLiteral("host=%1 dbname=%2 user=%3")
                                      .arg(test::TestDatabase::socketDir(), banco.databaseName(),
                                           host::EmbeddedPostgres::loginRole());
-        return rodaComo(QStringList{QStringLiteral("--db"), conninfo, QStringLiteral("--json")} + argumentos,
+        return rodaComo(QStringList{QStringLiteral("--db"), conninfo} + (json ? QStringList{QStringLiteral("--json")} : QStringList())
+                            + argumentos,
                         {{QStringLiteral("PGPASSWORD"), test::TestDatabase::cluster().loginPassword()},
                          {QStringLiteral("LC_ALL"), QString()},
                          {QStringLiteral("LC_MESSAGES"), QString()},
@@ -420,6 +422,8 @@ private Q_SLOTS:
         QVERIFY(previa.json[QStringLiteral("return_id")].isNull());
         QCOMPARE(previa.json[QStringLiteral("loads_created")].toArray().size(), 0);
         QCOMPARE(fixture.storedSummary(), QStringLiteral("0 0 0 0 0"));
+        // The text report lists each load it would create once.
+        QCOMPARE(roda(*database, conferir + QStringList{bom}, false).saida.count(QStringLiteral("Romaneio previsto")), 1);
 
         const Execucao importado = roda({QStringLiteral("import"), QStringLiteral("--company"), QStringLiteral("5"), bom});
         QCOMPARE(importado.status, 0);
