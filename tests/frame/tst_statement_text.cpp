@@ -67,6 +67,22 @@ private Q_SLOTS:
                                << QStringList{"5", "7"};
         QTest::newRow("final ; with a parameter") << "SELECT :p AS a, @R AS r;" << "SELECT $1 AS a, @R AS r;"
                                                   << QVariantMap{{"p", "z"}} << QStringList{"z"};
+        QTest::newRow("array slices") << "SELECT (ARRAY[1,2,3])[2:3]::text AS a, (ARRAY[4,5])[2:]::text AS b, :p AS c, @R AS r"
+                                      << "SELECT (ARRAY[1,2,3])[2:3]::text AS a, (ARRAY[4,5])[2:]::text AS b, $1 AS c, @R AS r"
+                                      << QVariantMap{{"p", "x"}} << QStringList{"{2,3}", "{5}", "x"};
+        QTest::newRow("array slice without parameters") << "SELECT (ARRAY[1,2,3])[2:3]::text AS a, @R AS r"
+                                                        << "SELECT (ARRAY[1,2,3])[2:3]::text AS a, @R AS r" << QVariantMap{}
+                                                        << QStringList{"{2,3}"};
+        QTest::newRow("U& string, nested dollar tags, names with $")
+            << "SELECT U&'d\\0061t:x ?' AS a, $a$ $b$ :x $b$ ? $a$ AS b, t.v$x AS c, @R AS r FROM (SELECT :p AS v$x) t"
+            << "SELECT U&'d\\0061t:x ?' AS a, $a$ $b$ :x $b$ ? $a$ AS b, t.v$x AS c, @R AS r FROM (SELECT $1 AS v$x) t"
+            << QVariantMap{{"p", "y"}} << QStringList{"dat:x ?", " $b$ :x $b$ ? ", "y"};
+        QTest::newRow("comment at the end without a newline") << "SELECT :p AS a, @R AS r -- fim :x ?"
+                                                              << "SELECT $1 AS a, @R AS r -- fim :x ?"
+                                                              << QVariantMap{{"p", "z"}} << QStringList{"z"};
+        QTest::newRow("; inside quotes at the end") << "SELECT :p AS a, @R AS r WHERE ';' = ';'"
+                                                    << "SELECT $1 AS a, @R AS r WHERE ';' = ';'"
+                                                    << QVariantMap{{"p", "z"}} << QStringList{"z"};
         QTest::newRow("final ; alone") << "SELECT 1 AS a, @R AS r ;" << "SELECT 1 AS a, @R AS r ;" << QVariantMap{}
                                        << QStringList{"1"};
     }
