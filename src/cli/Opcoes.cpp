@@ -2,17 +2,20 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace norda::cli {
 
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("norda-routing", text); }
 
-qint64 inteiro(const QString &texto, const QString &opcao)
+// A number above zero, at most `maximo` (a company's code is an int: a larger one is no company).
+qint64 inteiro(const QString &texto, const QString &opcao, qint64 maximo = std::numeric_limits<qint64>::max())
 {
     bool ok = false;
     const qint64 n = texto.trimmed().toLongLong(&ok);
-    if (!ok || n <= 0)
+    if (!ok || n <= 0 || n > maximo)
         throw UsoInvalido(tr("%1: número inválido \"%2\"").arg(opcao, texto), {});
     return n;
 }
@@ -83,7 +86,7 @@ Opcoes leArgumentos(const QStringList &argumentos, QStringList &posicionais, QSt
                     throw UsoInvalido(tr("--language: 1 (português), 2 (espanhol) ou 3 (inglês), não \"%1\"").arg(texto), {});
                 o.idioma = texto.toInt();
             } else if (a == u"--company")
-                o.empresa = int(inteiro(valor(), a));
+                o.empresa = int(inteiro(valor(), a, std::numeric_limits<int>::max()));
             else if (a == u"--from")
                 o.de = data(valor(), a);
             else if (a == u"--to")

@@ -185,6 +185,11 @@ private Q_SLOTS:
                            QStringLiteral("cinco"), QStringLiteral("x.txt")}
             << QStringLiteral("es_ES.UTF-8") << QString() << 2 << QStringLiteral("import")
             << QStringLiteral("--company: número inválido \"cinco\"");
+        QTest::newRow("a company beyond an int is no company 1")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("undo"), QStringLiteral("--company"),
+                           QStringLiteral("4294967297"), QStringLiteral("5")}
+            << QStringLiteral("pt_BR.UTF-8") << QString() << 2 << QStringLiteral("undo")
+            << QStringLiteral("--company: número inválido \"4294967297\"");
         QTest::newRow("LC_MESSAGES over LANG") << QStringList{QStringLiteral("--json"), QStringLiteral("frobnicate")}
                                                << QStringLiteral("pt_BR.UTF-8") << QStringLiteral("es_AR.UTF-8") << 2
                                                << QStringLiteral("frobnicate")
