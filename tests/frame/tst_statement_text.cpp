@@ -176,7 +176,8 @@ private Q_SLOTS:
     }
 
     // Every statement the layer prepares is dropped again: after its rows, after an error, and
-    // after an error inside a transaction once that is rolled back (the name is then left over).
+    // after errors inside a transaction once that has ended, rolled back or committed after a
+    // rollback to a savepoint; the statements after them run.
     void preparedStatementsAreDropped()
     {
         test::TestDatabase database;
@@ -195,7 +196,19 @@ private Q_SLOTS:
             QVERIFY_THROWS_EXCEPTION(DatabaseError,
                                      db::Statement(QStringLiteral("SELECT 1 / :z")).bind(QStringLiteral("z"), 0).exec());
         }
-        QCOMPARE(preparados(), 1);
+        QCOMPARE(preparados(), 0);
+        {
+            db::Transaction transaction;
+            for (int i = 0; i < 3; ++i) {
+                db::Statement(QStringLiteral("SAVEPOINT s")).exec();
+                QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                         db::Statement(QStringLiteral("SELECT 1 / :z")).bind(QStringLiteral("z"), 0).exec());
+                db::Statement(QStringLiteral("ROLLBACK TO SAVEPOINT s")).exec();
+            }
+            QCOMPARE(db::Statement(QStringLiteral("SELECT :v + 1")).bind(QStringLiteral("v"), 1).scalar().toInt(), 2);
+            transaction.commit();
+        }
+        QCOMPARE(preparados(), 0);
         query.open();
         QCOMPARE(query.rowCount(), 3);
     }

@@ -36,6 +36,13 @@ QString nextStatementName()
     return QStringLiteral("norda_stmt_%1").arg(++counter);
 }
 
+// Statements whose DEALLOCATE a failed transaction refused; dropped once it has ended.
+QStringList &leftoverStatements()
+{
+    static QStringList names;
+    return names;
+}
+
 } // namespace
 
 Statement::Statement(QString sql) : m_sql(std::move(sql)) {}
@@ -83,17 +90,33 @@ QSqlQuery Statement::run(QSql::NumericalPrecisionPolicy precision) const
     }
     // The statement is dropped in the same round trip, once its rows are sent, so that they can be
     // read one by one. After an error the server skips the DEALLOCATE; it is sent again alone, and
-    // inside a failed transaction the server refuses that too: the name then lives until the
-    // connection closes, and no later statement reuses it.
+    // inside a failed transaction the server refuses that too: the name is then kept for
+    // dropLeftoverStatements, which the transaction's end calls (no later statement reuses it).
     query.setForwardOnly(true);
     const QString deallocate = QStringLiteral("DEALLOCATE ") + name;
     if (!query.exec(QStringLiteral("EXECUTE ") + name + QStringLiteral(" (") + values.join(QStringLiteral(", "))
                     + QStringLiteral("); ") + deallocate)) {
         const QSqlError error = query.lastError();
-        control.exec(deallocate);
+        if (!control.exec(deallocate))
+            leftoverStatements() << name;
         fail(error);
     }
     return query;
+}
+
+void dropLeftoverStatements() noexcept
+{
+    QStringList &names = leftoverStatements();
+    if (names.isEmpty())
+        return;
+    try {
+        QSqlQuery control(Database::connection());
+        for (const QString &name : std::as_const(names))
+            control.exec(QStringLiteral("DEALLOCATE ") + name);  // outside a transaction: a refusal harms nothing
+    } catch (const std::exception &) {
+        // No connection: the server dropped its statements with it.
+    }
+    names.clear();
 }
 
 QVariant Statement::scalar() const

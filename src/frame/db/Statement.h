@@ -33,6 +33,10 @@ private:
     QHash<QString, QVariant> m_params;
 };
 
+// Drops the statements a failed transaction kept from being dropped; called by Transaction once it
+// has ended, when no transaction is open.
+void dropLeftoverStatements() noexcept;
+
 // The text of a statement kept as a Qt resource ":/sql/<name>.sql" beside the window that runs it.
 QString sqlResource(const QString &name);
 
