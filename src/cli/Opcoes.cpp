@@ -10,7 +10,8 @@ namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("norda-routing", text); }
 
-// A number above zero, at most `maximo` (a company's code is an int: a larger one is no company).
+// A number above zero, at most `maximo` (companies and returns have int keys: a larger number is
+// none of them).
 qint64 inteiro(const QString &texto, const QString &opcao, qint64 maximo = std::numeric_limits<qint64>::max())
 {
     bool ok = false;
@@ -106,7 +107,7 @@ Opcoes leArgumentos(const QStringList &argumentos, QStringList &posicionais, QSt
             else if (a == u"--service")
                 o.servico = true;
             else if (a == u"--return")
-                o.retorno = inteiro(valor(), a);
+                o.retorno = inteiro(valor(), a, std::numeric_limits<int>::max());
             else if (a == u"--out")
                 o.saida = valor();
             else if (a.startsWith(u"--"))
@@ -195,7 +196,7 @@ Opcoes leOpcoes(const QStringList &argumentos)
         if (posicionais.size() != 1)
             recusa(tr("undo precisa do ID_RETORNO"));
         try {
-            o.retorno = inteiro(posicionais.takeFirst(), QStringLiteral("ID_RETORNO"));
+            o.retorno = inteiro(posicionais.takeFirst(), QStringLiteral("ID_RETORNO"), std::numeric_limits<int>::max());
         } catch (const UsoInvalido &e) {
             recusa(e.motivo());
         }

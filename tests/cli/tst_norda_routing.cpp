@@ -190,6 +190,11 @@ private Q_SLOTS:
                            QStringLiteral("4294967297"), QStringLiteral("5")}
             << QStringLiteral("pt_BR.UTF-8") << QString() << 2 << QStringLiteral("undo")
             << QStringLiteral("--company: número inválido \"4294967297\"");
+        QTest::newRow("a return beyond an int")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("map"), QStringLiteral("--return"),
+                           QStringLiteral("99999999999"), QStringLiteral("--out"), QStringLiteral("m.png")}
+            << QStringLiteral("pt_BR.UTF-8") << QString() << 2 << QStringLiteral("map")
+            << QStringLiteral("--return: número inválido \"99999999999\"");
         QTest::newRow("LC_MESSAGES over LANG") << QStringList{QStringLiteral("--json"), QStringLiteral("frobnicate")}
                                                << QStringLiteral("pt_BR.UTF-8") << QStringLiteral("es_AR.UTF-8") << 2
                                                << QStringLiteral("frobnicate")
