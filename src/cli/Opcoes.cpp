@@ -63,11 +63,16 @@ Opcoes leArgumentos(const QStringList &argumentos, QStringList &posicionais, QSt
 {
     Opcoes o;
     o.idioma = 0;
+    QStringList comValor;  // an option with a value given twice would silently lose the first one
     for (int i = 0; i < argumentos.size(); ++i) {
         const QString &a = argumentos.at(i);
         const auto valor = [&]() -> QString {
             if (i + 1 >= argumentos.size())
                 throw UsoInvalido(tr("%1 precisa de um valor").arg(a), {});
+            const QString chave = a == u"--vehicles" ? QStringLiteral("--groups") : a;  // both give the codes
+            if (comValor.contains(chave))
+                throw UsoInvalido(tr("opção repetida: %1").arg(a), {});
+            comValor << chave;
             return argumentos.at(++i);
         };
         try {

@@ -195,6 +195,16 @@ private Q_SLOTS:
                            QStringLiteral("99999999999"), QStringLiteral("--out"), QStringLiteral("m.png")}
             << QStringLiteral("pt_BR.UTF-8") << QString() << 2 << QStringLiteral("map")
             << QStringLiteral("--return: número inválido \"99999999999\"");
+        QTest::newRow("a company given twice")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("undo"), QStringLiteral("--company"), QStringLiteral("1"),
+                           QStringLiteral("--company"), QStringLiteral("2"), QStringLiteral("5")}
+            << QStringLiteral("pt_BR.UTF-8") << QString() << 2 << QStringLiteral("undo")
+            << QStringLiteral("opção repetida: --company");
+        QTest::newRow("orders given twice, in English")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("export"), QStringLiteral("--company"), QStringLiteral("1"),
+                           QStringLiteral("--orders"), QStringLiteral("1"), QStringLiteral("--orders"), QStringLiteral("2")}
+            << QStringLiteral("en_US.UTF-8") << QString() << 2 << QStringLiteral("export")
+            << QStringLiteral("option given twice: --orders");
         QTest::newRow("LC_MESSAGES over LANG") << QStringList{QStringLiteral("--json"), QStringLiteral("frobnicate")}
                                                << QStringLiteral("pt_BR.UTF-8") << QStringLiteral("es_AR.UTF-8") << 2
                                                << QStringLiteral("frobnicate")
