@@ -54,6 +54,31 @@
         <source>Resposta incompleta (%1 de %2 bytes) em %3</source>
         <translation>Respuesta incompleta (%1 de %2 bytes) en %3</translation>
     </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="225"/>
+        <source>Tempo de leitura esgotado (%1 ms) em %2</source>
+        <translation>Tiempo de lectura agotado (%1 ms) en %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="227"/>
+        <source>Certificado do servidor recusado: </source>
+        <translation>Certificado del servidor rechazado: </translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="230"/>
+        <source>Conexão encerrada pelo servidor sem resposta em %1</source>
+        <translation>Conexión cerrada por el servidor sin respuesta en %1</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="259"/>
+        <source>Redirecionamento recusado para %1</source>
+        <translation>Redirección a %1 rechazada</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="264"/>
+        <source>Redirecionamentos demais em %1</source>
+        <translation>Demasiadas redirecciones en %1</translation>
+    </message>
 </context>
 <context>
     <name>IKTXCep</name>
@@ -567,6 +592,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Este roteirizador não devolve as rotas em arquivo: não há o que conferir.</source>
         <translation>Este ruteador no devuelve las rutas en un archivo: no hay nada que revisar.</translation>
     </message>
+    <message>
+        <source>Nenhum retorno listado no período.</source>
+        <translation>Ningún retorno listado en el período.</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_Erro</name>
@@ -882,12 +911,58 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Marcados fuera del filtro: %1</translation>
     </message>
     <message>
-        <source>O envio de veículos à Ravex chega com a integração de monitoramento de viagens.</source>
-        <translation>El envío de vehículos a Ravex llega con la integración de monitoreo de viajes.</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
         <translation>¡ATENCIÓN! No existen datos inconsistentes visibles para la impresión</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirma o envio de %n pedido(s) marcado(s) à Ravex?</source>
+        <translation>
+            <numerusform>¿Confirma el envío de %n pedido marcado a Ravex?</numerusform>
+            <numerusform>¿Confirma el envío de los %n pedidos marcados a Ravex?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Envia os pedidos marcados na aba Pendentes.</source>
+        <translation>Envía los pedidos marcados en la pestaña Pendientes.</translation>
+    </message>
+    <message>
+        <source>Enviar os pedidos marcados à Ravex</source>
+        <translation>Enviar los pedidos marcados a Ravex</translation>
+    </message>
+    <message numerus="yes">
+        <source>Há %n registro(s) marcado(s). Fechar a tela e perder as marcações?</source>
+        <translation>
+            <numerusform>Hay %n registro marcado. ¿Cerrar la pantalla y perder la marca?</numerusform>
+            <numerusform>Hay %n registros marcados. ¿Cerrar la pantalla y perder las marcas?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Localizar os registros da aba mostrada</source>
+        <translation>Buscar los registros de la pestaña mostrada</translation>
+    </message>
+    <message>
+        <source>Na aba Carga Inicial cada carga é gerada pelo botão &quot;Gerar Carga&quot; da sua aba.</source>
+        <translation>En la pestaña Carga Inicial cada carga se genera con el botón &quot;Generar Carga&quot; de su pestaña.</translation>
+    </message>
+    <message>
+        <source>O retorno é processado na página Pedidos.</source>
+        <translation>El retorno se procesa en la página Pedidos.</translation>
+    </message>
+    <message>
+        <source>Marcar grupo</source>
+        <translation>Marcar grupo</translation>
+    </message>
+    <message>
+        <source>Marca os pedidos do grupo da linha atual</source>
+        <translation>Marca los pedidos del grupo de la línea actual</translation>
+    </message>
+    <message>
+        <source>Agrupe a lista por uma coluna para marcar um grupo.</source>
+        <translation>Agrupe la lista por una columna para marcar un grupo.</translation>
+    </message>
+    <message>
+        <source>Em vermelho: pedidos cancelados ou recusados depois do envio</source>
+        <translation>En rojo: pedidos cancelados o rechazados después del envío</translation>
     </message>
 </context>
 <context>
@@ -896,16 +971,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <location filename="../src/utility/TF_PesquisaBase.cpp" line="55"/>
         <source>Pesquisa </source>
         <translation>Búsqueda </translation>
-    </message>
-    <message>
-        <location filename="../src/utility/TF_PesquisaBase.cpp" line="58"/>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <location filename="../src/utility/TF_PesquisaBase.cpp" line="59"/>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_PesquisaBase.cpp" line="87"/>
@@ -1130,6 +1195,18 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Operações de monitoramento de viagem da carga selecionada</source>
         <translation>Operaciones de monitoreo de viaje de la carga seleccionada</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Mapa do romaneio selecionado</source>
+        <translation>Mapa del romaneo seleccionado</translation>
+    </message>
+    <message>
+        <source>O retorno não tem romaneios.</source>
+        <translation>El retorno no tiene romaneos.</translation>
     </message>
 </context>
 <context>
@@ -1433,16 +1510,27 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Carpeta: %1</translation>
     </message>
     <message>
-        <source>  %1: %2 linhas</source>
-        <translation>  %1: %2 líneas</translation>
-    </message>
-    <message>
         <source>Pedidos registrados: %1</source>
         <translation>Pedidos registrados: %1</translation>
     </message>
     <message>
         <source>Pedidos retirados pela consulta SEFAZ: %1</source>
         <translation>Pedidos retirados por la consulta SEFAZ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %1: %n linha(s)</source>
+        <translation>
+            <numerusform>  %1: %n línea</numerusform>
+            <numerusform>  %1: %n líneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Registros na carga: %1</source>
+        <translation>Registros en la carga: %1</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>¡Archivo generado con éxito!</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1642,14 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Não foi possível iniciar uma nova página do relatório.</source>
         <translation>No fue posible iniciar una nueva página del informe.</translation>
+    </message>
+    <message>
+        <source>Empresa: %1    Período: %2 a %3    Impresso em: %4</source>
+        <translation>Empresa: %1    Período: %2 a %3    Impreso el: %4</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1733,10 +1829,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Operação abortada.</source>
         <translation>Operación abortada.</translation>
-    </message>
-    <message>
-        <source>Operação ainda não disponível nesta versão.</source>
-        <translation>Operación aún no disponible en esta versión.</translation>
     </message>
     <message>
         <source>Pedido %1 não encontrado na empresa %2.</source>
@@ -2230,6 +2322,50 @@ Deseja sobrescrever o arquivo existente?</source>
         <source> concluída...</source>
         <translation> concluido...</translation>
     </message>
+    <message>
+        <location filename="../src/monitoring/IntegracaoMonitoramento.cpp" line="377"/>
+        <source>Resultado desconhecido: o envio pode ter chegado ao serviço sem que a resposta voltasse. Confira no serviço antes de enviar novamente.</source>
+        <translation>Resultado desconocido: el envío puede haber llegado al servicio sin que volviera la respuesta. Verifique en el servicio antes de enviar de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="39"/>
+        <source>O pedido %1</source>
+        <translation>El pedido %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="41"/>
+        <source>O romaneio %1</source>
+        <translation>La carga %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="43"/>
+        <source>O veículo %1</source>
+        <translation>El vehículo %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="75"/>
+        <source>%1 não foi enviado novamente: o envio anterior pode ter chegado ao serviço sem que a resposta voltasse.</source>
+        <translation>%1 no se envió de nuevo: el envío anterior puede haber llegado al servicio sin que volviera la respuesta.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="84"/>
+        <source>%1 está em envio por outra sessão (%2): nada foi enviado.</source>
+        <translation>%1 está siendo enviado por otra sesión (%2): no se envió nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/RavexCadastros.cpp" line="131"/>
+        <source>Pedido %1 não enviado: o cliente %2 não tem tipo de cliente (grupo de referência da Ravex).</source>
+        <translation>Pedido %1 no enviado: el cliente %2 no tiene tipo de cliente (grupo de referencia de Ravex).</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/TF_IntegracaoMonitoramentoViagens.cpp" line="23"/>
+        <source>O envio anterior pode ter chegado ao serviço. Enviar novamente?</source>
+        <translation>El envío anterior puede haber llegado al servicio. ¿Enviar de nuevo?</translation>
+    </message>
+    <message>
+        <source>%1: nada a fazer neste passo.</source>
+        <translation>%1: nada que hacer en este paso.</translation>
+    </message>
 </context>
 <context>
     <name>VisilogAnswer</name>
@@ -2345,10 +2481,6 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>Atención, todos los pedidos deben tener el mismo idRoute.</translation>
     </message>
     <message>
-        <source>Não foi possível ler o arquivo %1: %2</source>
-        <translation>No fue posible leer el archivo %1: %2</translation>
-    </message>
-    <message>
         <source>O idRoute &quot;%1&quot; do pedido é diferente do idRoute &quot;%2&quot; do arquivo.</source>
         <translation>El idRoute &quot;%1&quot; del pedido es distinto del idRoute &quot;%2&quot; del archivo.</translation>
     </message>
@@ -2413,7 +2545,7 @@ Deseja sobrescrever o arquivo existente?</source>
     </message>
 </context>
 <context>
-    <name>TF_ConferenciaExportacao</name>
+    <name>norda::TF_ConferenciaExportacao</name>
     <message>
         <source>Conferência da Exportação</source>
         <translation>Verificación de la Exportación</translation>
@@ -2482,8 +2614,8 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>La empresa %1 no tiene parámetros de venta.</translation>
     </message>
     <message>
-        <source>A empresa %1 envia os pedidos pelo serviço de monitoramento: use a janela de roteirização.</source>
-        <translation>La empresa %1 envía los pedidos por el servicio de monitoreo: use la ventana de ruteo.</translation>
+        <source>A empresa %1 envia os pedidos pelo serviço de monitoramento: informe --orders.</source>
+        <translation>La empresa %1 envía los pedidos por el servicio de monitoreo: indique --orders.</translation>
     </message>
     <message>
         <source>O pedido %1 não está pendente para a empresa no período.</source>
@@ -2504,14 +2636,6 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>A empresa %1 não recebe rotas em arquivo (layout %2).</source>
         <translation>La empresa %1 no recibe rutas en archivo (layout %2).</translation>
-    </message>
-    <message>
-        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
-        <translation>¡Los pedidos listados no fueron importados, existe(n) inconsistencia(s) en los datos! Por favor verifique.</translation>
-    </message>
-    <message>
-        <source>Arquivo importado com sucesso!</source>
-        <translation>¡Archivo importado con éxito!</translation>
     </message>
     <message>
         <source>A empresa %1 não tem carga inicial (layout %2).</source>
@@ -2669,7 +2793,7 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>uso: norda-routing [--db CONNINFO | --data-dir PASTA [--create-data-dir]] [--json] [--language 1|2|3]
        COMANDO ...
   export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)
-         [--folder PASTA] [--check]
+         [--folder PASTA] [--check] [--send-again]
   import --company N [--check] ARQUIVO | import --company N --service
   initial-load --company N products (--groups G,... | --all) [--folder PASTA]
   initial-load --company N vehicles (--vehicles C,... | --all) [--folder PASTA]
@@ -2681,7 +2805,7 @@ status: 0 concluído (também sem nada a fazer), 1 recusado ou inconsistente, 2 
         <translation>uso: norda-routing [--db CONNINFO | --data-dir CARPETA [--create-data-dir]] [--json] [--language 1|2|3]
        COMANDO ...
   export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)
-         [--folder CARPETA] [--check]
+         [--folder CARPETA] [--check] [--send-again]
   import --company N [--check] ARCHIVO | import --company N --service
   initial-load --company N products (--groups G,... | --all) [--folder CARPETA]
   initial-load --company N vehicles (--vehicles C,... | --all) [--folder CARPETA]
@@ -2726,23 +2850,16 @@ estado: 0 concluido (también sin nada que hacer), 1 rechazado o inconsistente, 
         <source>%1. pedido %2 - %3</source>
         <translation>%1. pedido %2 - %3</translation>
     </message>
+    <message>
+        <source>Mapa do romaneio</source>
+        <translation>Mapa del romaneo</translation>
+    </message>
 </context>
 <context>
-    <name>TF_MapaRomaneio</name>
+    <name>norda::TF_MapaRomaneio</name>
     <message>
         <source>Mapa do Romaneio %1</source>
         <translation>Mapa del Romaneo %1</translation>
-    </message>
-</context>
-<context>
-    <name>TF_RoteirizadosDetalhes</name>
-    <message>
-        <source>Mapa</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Mapa do romaneio selecionado</source>
-        <translation>Mapa del romaneo seleccionado</translation>
     </message>
 </context>
 <context>
@@ -2805,6 +2922,21 @@ estado: 0 concluido (también sin nada que hacer), 1 rechazado o inconsistente, 
     <message>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>EnvioRavex</name>
+    <message>
+        <source>Pedido %1</source>
+        <translation>Pedido %1</translation>
+    </message>
+</context>
+<context>
+    <name>norda::LanguageDispatcher</name>
+    <message>
+        <source>pt</source>
+        <comment>code of the language of this translation</comment>
+        <translation>es</translation>
     </message>
 </context>
 </TS>

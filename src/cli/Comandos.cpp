@@ -7,6 +7,7 @@
 #include "frame/db/Statement.h"
 #include "monitoring/ImportacaoRotasRavex.h"
 #include "monitoring/IntegracaoMonitoramento.h"
+#include "monitoring/OperacaoSemJanela.h"
 #include "registry/CadastroSefaz.h"
 #include "registry/ConsultaClienteSefaz.h"
 #include "routing/InitialLoads.h"
@@ -198,14 +199,33 @@ void importaRavex(const Opcoes &o, Relato &relato)
         relato.status = 1;
 }
 
+// The orders of a company that sends them through its monitoring service, one by one as the
+// window's "Envia Pedido"; the log lines become the messages. An order whose previous send may have
+// reached the service is not sent again without --send-again: status 2, as is any failed send;
+// an order another session is sending is refused (1).
+void enviaPeloServico(const Opcoes &o, Relato &relato)
+{
+    using monitoring::DesfechoSemJanela;
+    if (o.pedidos.isEmpty())
+        recusa(relato, tr("A empresa %1 envia os pedidos pelo serviço de monitoramento: informe --orders.").arg(o.empresa));
+    for (const qint64 pedido : o.pedidos) {
+        const DesfechoSemJanela desfecho =
+            monitoring::executaSemJanela(monitoring::OperacaoMonitoramento::EnviaPedido, o.empresa, pedido, o.reenviar,
+                                         [&](const QString &texto, monitoring::CorLog) { relato.mensagens << texto; });
+        if (desfecho == DesfechoSemJanela::Concluido)
+            relato.pedidosRegistrados << pedido;
+        else
+            relato.status = qMax(relato.status, desfecho == DesfechoSemJanela::EmOutraSessao ? 1 : 2);
+    }
+}
+
 } // namespace
 
 void exporta(const Opcoes &o, Relato &relato)
 {
     const Parametros p = parametros(relato, o.empresa);
     if (RoutingLayout(p.layout).sendsThroughApi())
-        recusa(relato, tr("A empresa %1 envia os pedidos pelo serviço de monitoramento: use a janela de roteirização.")
-                           .arg(o.empresa));
+        return enviaPeloServico(o, relato);
     const auto [de, ate] = periodo(o, 30);
     std::unique_ptr<db::Dataset> pendentes(routing::createOrderList(routing::OrderList::Pending, nullptr));
     routing::bindSearch(*pendentes, o.empresa, de, ate);

@@ -109,6 +109,8 @@ Opcoes leArgumentos(const QStringList &argumentos, QStringList &posicionais, QSt
                 o.pasta = valor();
             else if (a == u"--check")
                 o.conferir = true;
+            else if (a == u"--send-again")
+                o.reenviar = true;
             else if (a == u"--service")
                 o.servico = true;
             else if (a == u"--return")
@@ -138,7 +140,7 @@ QString textoDeUso()
     return tr("uso: norda-routing [--db CONNINFO | --data-dir PASTA [--create-data-dir]] [--json] [--language 1|2|3]\n"
               "       COMANDO ...\n"
               "  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)\n"
-              "         [--folder PASTA] [--check]\n"
+              "         [--folder PASTA] [--check] [--send-again]\n"
               "  import --company N [--check] ARQUIVO | import --company N --service\n"
               "  initial-load --company N products (--groups G,... | --all) [--folder PASTA]\n"
               "  initial-load --company N vehicles (--vehicles C,... | --all) [--folder PASTA]\n"

@@ -24,6 +24,7 @@ struct Opcoes {
     QList<qint64> codigos;      // --groups or --vehicles (initial loads)
     QString pasta;              // --folder
     bool conferir = false;      // --check
+    bool reenviar = false;      // --send-again (export through a monitoring service)
     bool servico = false;       // --service
     QString carga;              // products, vehicles, clients
     QString arquivo;            // FILE of import

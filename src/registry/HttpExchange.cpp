@@ -1,5 +1,7 @@
 #include "HttpExchange.h"
 
+#include "HttpOnce.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -13,6 +15,10 @@ namespace norda::registry {
 HttpResponse httpExchange(QNetworkRequest request, const QByteArray &verb, const QByteArray &body, int readTimeoutMs,
                           const QString &caFile, const HttpBounds &bounds)
 {
+    // Qt Network sends a request again when the connection closes before an answer, whatever its
+    // verb; a request that changes the server must not reach it twice.
+    if (verb != "GET" && verb != "HEAD")
+        return httpExchangeOnce(request, verb, body, readTimeoutMs, caFile, bounds);
     HttpResponse response;
     if (request.url().scheme() == u"https") {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

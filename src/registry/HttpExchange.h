@@ -10,6 +10,9 @@ struct HttpResponse {
     int status = 0;       // HTTP status; 0 when no answer came
     QByteArray body;
     QString error;        // why no answer came (connection, TLS, time-out); empty when one did
+    // No answer, yet the request left: the server may have acted on it (a connection closed or
+    // timed out after sending). False when it never reached the server (no connection, TLS).
+    bool mayHaveArrived = false;
 
     bool answered() const { return error.isEmpty(); }
 };
@@ -26,7 +29,9 @@ struct HttpBounds {
 // Content-Length the server announced is no answer either. HTTPS verifies the server against the
 // system's authorities plus, when caFile is not empty, the authorities of that PEM file.
 // Error texts never carry the request's headers (credentials travel only there). Redirects are not
-// followed unless the request sets its own redirect policy.
+// followed unless the request sets its own redirect policy. GET and HEAD go through Qt Network,
+// which may send them again on a fresh connection; every other verb goes through httpExchangeOnce
+// (HttpOnce.h) and leaves this client once.
 HttpResponse httpExchange(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
                           int readTimeoutMs, const QString &caFile = {}, const HttpBounds &bounds = {});
 

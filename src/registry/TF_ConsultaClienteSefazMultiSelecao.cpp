@@ -92,6 +92,11 @@ TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget
     B_Sair->setMinimumWidth(0);
     B_Sair->setMaximumWidth(QWIDGETSIZE_MAX);  // the frame sizes the button for its own caption
     B_Sair->setToolTip(tr("Fecha a consulta; a exportação continua com os pedidos não bloqueados."));
+    // Esc is no "continue" here: it is the dialog's own Esc (reject), which stops the export, as
+    // the title bar's close does; the button accepts.
+    Sair1->setShortcut({});
+    disconnect(B_Sair, &QToolButton::clicked, nullptr, nullptr);
+    connect(B_Sair, &QToolButton::clicked, this, &QDialog::accept);
 
     workLayout()->addWidget(lblConsultandoPedido);
     workLayout()->addWidget(barraProgressoConsulta);
@@ -130,6 +135,7 @@ void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::Datas
 {
     m_pendentes = &pendentes;
     m_linhas = linhas;
+    m_cancelada = false;
     if (!possuiPedidoParaConsultar()) {
         m_consulta.bloqueado = false;
         m_pendentes = nullptr;
@@ -143,6 +149,12 @@ void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::Datas
     // An error that stopped the checks ends the caller's operation too.
     if (m_falha)
         std::rethrow_exception(std::exchange(m_falha, nullptr));
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::reject()
+{
+    m_cancelada = true;
+    TF_Single_Form5::reject();
 }
 
 bool TF_ConsultaClienteSefazMultiSelecao::possuiPedidoParaConsultar() const

@@ -42,11 +42,17 @@ public:
     static QColor corDoTexto(const QVariant &cor);
 
     bool bloqueado() const { return m_consulta.bloqueado; }
+    // The user left the window with Esc or its title bar's close: the export stops there. Only
+    // "&Continuar exportação" (or a window never shown) goes on.
+    bool exportacaoCancelada() const { return m_cancelada; }
     QStandardItemModel *memPedidos() const { return m_memPedidos; }
     TF_SEFAZ *F_SEFAZ() const { return m_sefaz; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+public Q_SLOTS:
+    void reject() override;
 
 private:
     void FormShow();
@@ -56,6 +62,7 @@ private:
     db::Dataset *m_pendentes = nullptr;
     QList<int> m_linhas;
     std::exception_ptr m_falha;  // what stopped the checks, handed on to the caller
+    bool m_cancelada = false;
 
     QLabel *lblConsultandoPedido;
     QProgressBar *barraProgressoConsulta;

@@ -569,6 +569,37 @@ private Q_SLOTS:
         f.exec(QStringLiteral("UPDATE norda_mat.integracao_api SET senha = 'errada', token = NULL"));
         QCOMPARE(roda(f.database, importar).status, 2);
     }
+
+    // A Ravex company's export sends its orders through the monitoring core. An order whose
+    // answer was lost may be at Ravex: that run is an error (2), the next is refused (2) without
+    // a request, and --send-again sends it (0).
+    void exportOfARavexCompanySendsThroughTheService()
+    {
+        database.reset();
+        test::RavexFixture f;
+        f.exec(QStringLiteral("UPDATE norda_fin.tipo_cliente SET id_integracao_ravex = 1;"
+                              "UPDATE norda_fin.cliente SET id_integracao_ravex = 2;"
+                              "UPDATE norda_ven.produto SET id_integracao_ravex = sequencial_produto + 300"));
+        f.routing.addOrder(100, 4);
+        f.routing.addItem(100, {10, 0, 4, {}, {}, {}, {}, 12.5, {}});
+        f.ravex.loseNextAnswer(QStringLiteral("pedido"));
+        const QStringList enviar{QStringLiteral("export"), QStringLiteral("--company"), QStringLiteral("4"),
+                                 QStringLiteral("--orders"), QStringLiteral("100")};
+
+        const Execucao perdida = roda(f.database, enviar);
+        QVERIFY2(perdida.status == 2, qPrintable(mensagens(perdida)));
+        QVERIFY(mensagens(perdida).contains(QStringLiteral("Resultado desconhecido")));
+        const Execucao recusada = roda(f.database, enviar);
+        QVERIFY2(recusada.status == 2, qPrintable(mensagens(recusada)));
+        QVERIFY(mensagens(recusada).contains(QStringLiteral("O pedido 100 não foi enviado novamente")));
+        QCOMPARE(f.requestsOn(QStringLiteral("/pedidos")), 1);
+
+        const Execucao reenviada = roda(f.database, enviar + QStringList{QStringLiteral("--send-again")});
+        QVERIFY2(reenviada.status == 0, qPrintable(mensagens(reenviada)));
+        QCOMPARE(reenviada.json[QStringLiteral("orders_registered")].toArray(), QJsonArray{100});
+        QCOMPARE(f.ravex.creations(QStringLiteral("pedido:100")), 2);  // sent again as told
+        QCOMPARE(f.scalar(QStringLiteral("SELECT count(*) FROM norda_ven.pedido_integracao WHERE sequencial_pedido = 100")).toInt(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(NordaRoutingTest)

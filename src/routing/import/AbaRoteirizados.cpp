@@ -128,9 +128,14 @@ void AbaRoteirizados::localiza()
 
 void AbaRoteirizados::habilitaVisualizarArquivo()
 {
-    const bool temArquivo = qryRetorno->isOpen() && !qryRetorno->eof()
-        && !qryRetorno->fieldByName(QStringLiteral("ARQUIVO")).toByteArray().isEmpty();
+    const bool temRetorno = qryRetorno->isOpen() && !qryRetorno->eof();
+    const bool temArquivo = temRetorno && !qryRetorno->fieldByName(QStringLiteral("ARQUIVO")).toByteArray().isEmpty();
     btnVisualizarArq->setEnabled(temArquivo);
+    // With no return listed there is nothing to detail or undo.
+    for (QToolButton *button : {btnDetalhesRota, btnExcluirRota}) {
+        button->setEnabled(temRetorno);
+        button->setToolTip(temRetorno ? button->text() : tr("Nenhum retorno listado no período."));
+    }
 }
 
 void AbaRoteirizados::B_ProcessarRetornoClick()
@@ -162,7 +167,9 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
     switch (layout) {
     case RoutingLayout::Roadnet:
     case RoutingLayout::Pathfind: {
-        const QString caminho = dialogs.openFile(tr("Abrir"), tr("Arquivos de Texto (*.txt *.TXT)"));
+        // The planner's return usually lands beside the files sent to it.
+        const QString caminho =
+            dialogs.openFile(tr("Abrir"), tr("Arquivos de Texto (*.txt *.TXT)"), m_janela->pastaExportacao());
         if (caminho.isEmpty())
             return;
         if (layout == RoutingLayout::Pathfind) {
@@ -195,6 +202,8 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
     if (resultado == 0)
         dialogs.showModal(importador.get());
     localiza();
+    // The return just processed is shown where it is listed, whichever list was open.
+    m_janela->pgPedidos->setCurrentWidget(m_janela->tabPedidoRoteirizado);
 }
 
 void AbaRoteirizados::btnConferirRetornoClick()
