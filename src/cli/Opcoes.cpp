@@ -69,11 +69,16 @@ Opcoes leArgumentos(const QStringList &argumentos, QStringList &posicionais, QSt
         const auto valor = [&]() -> QString {
             if (i + 1 >= argumentos.size())
                 throw UsoInvalido(tr("%1 precisa de um valor").arg(a), {});
+            const QString &v = argumentos.at(++i);  // taken even when refused: it is no command
+            // An empty value (an unset variable in a script) is none: --db "" or --data-dir "" would
+            // otherwise fall back to the default cluster.
+            if (v.trimmed().isEmpty())
+                throw UsoInvalido(tr("%1 precisa de um valor").arg(a), {});
             const QString chave = a == u"--vehicles" ? QStringLiteral("--groups") : a;  // both give the codes
             if (comValor.contains(chave))
                 throw UsoInvalido(tr("opção repetida: %1").arg(a), {});
             comValor << chave;
-            return argumentos.at(++i);
+            return v;
         };
         try {
             if (a == u"--db")

@@ -195,9 +195,14 @@ private Q_SLOTS:
                            QStringLiteral("99999999999"), QStringLiteral("--out"), QStringLiteral("m.png")}
             << QStringLiteral("pt_BR.UTF-8") << QString() << 2 << QStringLiteral("map")
             << QStringLiteral("--return: número inválido \"99999999999\"");
+        QTest::newRow("an empty --db is no default cluster")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("--db"), QString(), QStringLiteral("undo"),
+                           QStringLiteral("--company"), QStringLiteral("1"), QStringLiteral("5")}
+            << QStringLiteral("pt_BR.UTF-8") << QString() << 2 << QStringLiteral("undo")
+            << QStringLiteral("--db precisa de um valor");
         QTest::newRow("a company given twice")
-            << QStringList{QStringLiteral("--json"), QStringLiteral("undo"), QStringLiteral("--company"), QStringLiteral("1"),
-                           QStringLiteral("--company"), QStringLiteral("2"), QStringLiteral("5")}
+            << QStringList{QStringLiteral("--json"), QStringLiteral("--company"), QStringLiteral("1"), QStringLiteral("--company"),
+                           QStringLiteral("2"), QStringLiteral("undo"), QStringLiteral("5")}
             << QStringLiteral("pt_BR.UTF-8") << QString() << 2 << QStringLiteral("undo")
             << QStringLiteral("opção repetida: --company");
         QTest::newRow("orders given twice, in English")
