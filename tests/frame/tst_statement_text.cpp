@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <limits>
+
 using namespace norda;
 
 namespace {
@@ -173,6 +175,13 @@ private Q_SLOTS:
         QCOMPARE(query.fieldByName(QStringLiteral("CODIGO")).toLongLong(), Q_INT64_C(9007199254740993));
         QCOMPARE(query.fieldByName(QStringLiteral("CODIGO")).toString(), QStringLiteral("9007199254740993"));
         QVERIFY(query.locate(QStringLiteral("CODIGO"), Q_INT64_C(9007199254740993)));
+        // Beyond 64 bits an integer caller gets the nearest it can hold, as a sign says.
+        db::Dataset grandes(QStringLiteral("Q"), QStringLiteral("SELECT 123456789012345678901234::numeric AS a,"
+                                                                " -123456789012345678901234.5::numeric AS b"));
+        grandes.open();
+        QCOMPARE(grandes.fieldByName(QStringLiteral("A")).toLongLong(), std::numeric_limits<qlonglong>::max());
+        QCOMPARE(grandes.fieldByName(QStringLiteral("B")).toLongLong(), std::numeric_limits<qlonglong>::min());
+        QCOMPARE(grandes.fieldByName(QStringLiteral("A")).toString(), QStringLiteral("123456789012345678901234"));
     }
 
     // Every statement the layer prepares is dropped again: after its rows, after an error, and
