@@ -13,6 +13,7 @@
 #include "frame/ui/DatasetTableModel.h"
 
 #include <QRegularExpression>
+#include <QUuid>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -220,6 +221,31 @@ private Q_SLOTS:
         QCOMPARE(preparados(), 0);
         query.open();
         QCOMPARE(query.rowCount(), 3);
+    }
+
+    // A value of a type the driver does not quote is bound as its text: it never becomes code.
+    void valuesOfOtherTypesAreText_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("text list") << QVariant(QStringList{QStringLiteral("1); DROP TABLE t; --")})
+                                   << QStringLiteral("1); DROP TABLE t; --");
+        QTest::newRow("character") << QVariant(QChar(u'\'')) << QStringLiteral("'");
+        QTest::newRow("float") << QVariant(2.5f) << QStringLiteral("2.5");
+        QTest::newRow("short") << QVariant(short(-7)) << QStringLiteral("-7");
+        QTest::newRow("uuid") << QVariant(QUuid(QStringLiteral("{8d0d693b-c57a-4f8a-8713-b9fdaf04750b}")))
+                              << QStringLiteral("{8d0d693b-c57a-4f8a-8713-b9fdaf04750b}");
+    }
+    void valuesOfOtherTypesAreText()
+    {
+        QFETCH(QVariant, valor);
+        QFETCH(QString, texto);
+        test::TestDatabase database;
+        db::Statement(QStringLiteral("CREATE TEMP TABLE t (k integer)")).exec();
+        QCOMPARE(db::Statement(QStringLiteral("SELECT CAST(:v AS text)")).bind(QStringLiteral("v"), valor).scalar().toString(),
+                 texto);
+        QCOMPARE(db::Statement(QStringLiteral("SELECT count(*) FROM t")).scalar().toInt(), 0);
+        QCOMPARE(db::Statement(QStringLiteral("SELECT count(*) FROM pg_prepared_statements")).scalar().toInt(), 0);
     }
 
     // Commands report the rows they touched, with and without parameters.

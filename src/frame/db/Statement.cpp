@@ -17,16 +17,40 @@ namespace norda::db {
 
 namespace {
 
+// The type a value is written as. The driver quotes and escapes only the types it knows and writes
+// any other value's text as it is (a QStringList {"1); DROP TABLE t; --"} would become code), so
+// every other type is written as its text, quoted.
+QMetaType literalType(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Bool: case QMetaType::QString: case QMetaType::QByteArray:
+    case QMetaType::QDate: case QMetaType::QTime: case QMetaType::QDateTime:
+        return value.metaType();
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+        return QMetaType::fromType<qlonglong>();
+    case QMetaType::Float:
+        return QMetaType::fromType<double>();
+    default:
+        return QMetaType::fromType<QString>();
+    }
+}
+
 // A value as the driver writes it into EXECUTE: a quoted, escaped literal of its type, or NULL.
 QString literal(const QSqlDriver *driver, const QVariant &value)
 {
     if (isDecimal(value))
         return decimalText(value);
-    QSqlField field(QString(), value.metaType());
-    if (value.isNull())
+    const QMetaType type = literalType(value);
+    QSqlField field(QString(), type);
+    if (value.isNull()) {
         field.clear();
-    else
-        field.setValue(value);
+    } else {
+        QVariant typed = value;
+        if (!typed.convert(type))
+            typed = QVariant(value.toString());
+        field.setValue(typed);
+    }
     return driver->formatValue(field);
 }
 
