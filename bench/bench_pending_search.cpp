@@ -1,17 +1,20 @@
 // bench_pending_search [-r ROUNDS] [ORDERS_PER_COMPANY...]: for each size (10000 and 50000 by
 // default), fills a private cluster with that many demo orders per company and times, for the
 // generic-planner company and the window's default period, each order list (pending, blocked,
-// sent) three ways: the floor (the same rows read from a table created from the statement's
-// result), the bare statement with every row fetched, and the routing window's "Localizar" on the
-// list's tab (statement and grid fill, offscreen). Each time is the best of five; ROUNDS (1 by
-// default) repeats the measurement on the same data. With -e the plan of each statement (EXPLAIN
-// ANALYZE, BUFFERS) is printed before its first round.
+// sent): its two fetch floors (the same rows read back from a table created from the statement's
+// result, once as psql reads a result, through libpq as text, and once through Qt SQL as the
+// module reads every statement), the statement fetched each of those two ways, and the routing
+// window's "Localizar" on the list's tab (statement and grid fill, offscreen). Each statement is
+// printed next to its floor of the same reading, the window next to the Qt statement. Each time
+// is the best of five; ROUNDS (1 by default) repeats the measurement on the same data. With -e the
+// plan of each statement (EXPLAIN ANALYZE, BUFFERS) is printed before its first round.
 
 #include "BenchDatabase.h"
 #include "frame/Errors.h"
 #include "frame/Module.h"
 #include "frame/db/Database.h"
 #include "frame/db/Dataset.h"
+#include "frame/db/NamedSql.h"
 #include "frame/db/Statement.h"
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/Dialogs.h"
@@ -25,6 +28,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -33,8 +37,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
+
+#include <libpq-fe.h>
 
 using namespace norda;
 
@@ -67,6 +74,31 @@ int fetchAll(db::Statement &statement)
             query.value(c);
         ++rows;
     }
+    return rows;
+}
+
+// Runs the statement as psql does: one result through libpq, every value read as text; returns
+// the number of rows.
+int fetchAllAsText(PGconn *connection, const QByteArray &sql, const QList<QByteArray> &params)
+{
+    QList<const char *> values;
+    for (const QByteArray &param : params)
+        values << param.constData();
+    PGresult *result = PQexecParams(connection, sql.constData(), int(values.size()), nullptr, values.constData(),
+                                    nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK;
+    const QString error = QString::fromUtf8(PQresultErrorMessage(result));
+    const int rows = ok ? PQntuples(result) : 0;
+    const int columns = ok ? PQnfields(result) : 0;
+    std::size_t bytes = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            bytes += std::strlen(PQgetvalue(result, r, c));
+    PQclear(result);
+    if (!ok)
+        throw NordaError(error);
+    if (rows > 0 && bytes == 0)
+        throw NordaError(QStringLiteral("no value read"));
     return rows;
 }
 
@@ -129,8 +161,10 @@ int main(int argc, char *argv[])
         db::Database::attach(QStringLiteral("bench"));
         ui::Dialogs::install(std::make_unique<ui::ScriptedDialogs>());
 
-        std::printf("%10s %5s %8s %6s %9s %13s %10s %10s %12s\n", "orders/co", "round", "list", "rows", "floor ms",
-                    "statement ms", "window ms", "stmt/floor", "window/stmt");
+        PGconn *connection = *static_cast<PGconn *const *>(db.driver()->handle().constData());
+        std::printf("times in ms; psql: read through libpq as text, as psql reads; qt: read through Qt SQL\n");
+        std::printf("%9s %5s %7s %6s | %10s %9s %5s | %8s %7s %5s | %6s %11s\n", "orders/co", "round", "list", "rows",
+                    "psql floor", "psql stmt", "ratio", "qt floor", "qt stmt", "ratio", "window", "window/qt");
         for (int size : sizes) {
             host::loadDemoData(db, size * 5, temp.filePath(QStringLiteral("export")));
             // The module's tables only: the shared catalogs belong to the superuser.
@@ -169,6 +203,15 @@ int main(int argc, char *argv[])
 
                     int rows = 0;
                     int floorRows = 0;
+                    int textRows = 0;
+                    int textFloorRows = 0;
+                    const QByteArray textSql = db::parseNamedSql(list->sql()).numbered.toUtf8();
+                    QList<QByteArray> textParams;
+                    for (const QString &name : db::parseNamedSql(list->sql()).names)
+                        textParams << (name == u"CODIGO_EMPRESA" ? QByteArray::number(kCompany)
+                                                                   : (name == u"DATA_INICIAL" ? from : to).toString(Qt::ISODate).toLatin1());
+                    const double textFloorMs = bestMs([&] { textFloorRows = fetchAllAsText(connection, "SELECT * FROM bench_floor", {}); });
+                    const double textMs = bestMs([&] { textRows = fetchAllAsText(connection, textSql, textParams); });
                     const double floorMs = bestMs([&] { floorRows = fetchAll(floor); });
                     const double statementMs = bestMs([&] { rows = fetchAll(statement); });
                     tabs->setCurrentWidget(window.findChild<QWidget *>(QString::fromLatin1(under.tab)));
@@ -178,11 +221,12 @@ int main(int argc, char *argv[])
                         QApplication::processEvents();
                     });
                     const auto *grid = window.findChild<ui::DataGrid *>(QString::fromLatin1(under.grid));
-                    if (grid->dataset()->rowCount() != rows || floorRows != rows)
-                        std::printf("warning: %s: grid %d rows, floor %d, statement %d\n", under.name,
-                                    grid->dataset()->rowCount(), floorRows, rows);
-                    std::printf("%10d %5d %8s %6d %9.0f %13.0f %10.0f %10.2f %12.2f\n", size, round, under.name, rows,
-                                floorMs, statementMs, windowMs, statementMs / floorMs, windowMs / statementMs);
+                    if (grid->dataset()->rowCount() != rows || floorRows != rows || textRows != rows || textFloorRows != rows)
+                        std::printf("warning: %s: grid %d rows, floors %d and %d, statements %d and %d\n", under.name,
+                                    grid->dataset()->rowCount(), textFloorRows, floorRows, textRows, rows);
+                    std::printf("%9d %5d %7s %6d | %10.0f %9.0f %5.2f | %8.0f %7.0f %5.2f | %6.0f %11.2f\n", size, round,
+                                under.name, rows, textFloorMs, textMs, textMs / textFloorMs, floorMs, statementMs,
+                                statementMs / floorMs, windowMs, windowMs / statementMs);
                     std::fflush(stdout);
                 }
             }

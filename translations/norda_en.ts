@@ -79,6 +79,10 @@
         <source>Redirecionamentos demais em %1</source>
         <translation>Too many redirects at %1</translation>
     </message>
+    <message>
+        <source>Consulta cancelada em %1</source>
+        <translation>Query cancelled at %1</translation>
+    </message>
 </context>
 <context>
     <name>IKTXCep</name>
@@ -1379,6 +1383,22 @@ Do you want to overwrite the existing file?</translation>
         <source>Fecha a consulta; a exportação continua com os pedidos não bloqueados.</source>
         <translation>Closes the check; the export goes on with the orders not blocked.</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Interrompe a consulta: nada é registrado e a exportação não é feita.</source>
+        <translation>Stops the check: nothing is recorded and the export is not made.</translation>
+    </message>
+    <message>
+        <source>Consultando clientes na Sefaz... %1 de %2</source>
+        <translation>Checking clients at SEFAZ... %1 of %2</translation>
+    </message>
+    <message>
+        <source>Consulta cancelada.</source>
+        <translation>Check cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>norda::registry::TF_SEFAZ</name>
@@ -1485,6 +1505,25 @@ Do you want to overwrite the existing file?</translation>
     </message>
 </context>
 <context>
+    <name>norda::routing::OrderListSearch</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancela a pesquisa no servidor</source>
+        <translation>Cancels the search at the server</translation>
+    </message>
+    <message>
+        <source>Pesquisando pedidos...</source>
+        <translation>Searching orders...</translation>
+    </message>
+    <message>
+        <source>Pesquisa cancelada.</source>
+        <translation>Search cancelled.</translation>
+    </message>
+</context>
+<context>
     <name>OrderSummary</name>
     <message>
         <source>Nenhum pedido encontrado no período</source>
@@ -1542,6 +1581,18 @@ Do you want to overwrite the existing file?</translation>
     <message>
         <source>Consultados: %1  ·  Habilitados: %2  ·  Bloqueados: %3  ·  Não consultados: %4</source>
         <translation>Checked: %1  ·  Enabled: %2  ·  Blocked: %3  ·  Not consulted: %4</translation>
+    </message>
+    <message>
+        <source>O serviço de consulta da Sefaz (Manager eDoc) não pôde ser alcançado: nenhuma das %1 consultas foi respondida.</source>
+        <translation>The SEFAZ query service (eDoc Manager) could not be reached: none of the %1 queries was answered.</translation>
+    </message>
+    <message>
+        <source>Todas as %1 consultas à Sefaz falharam.</source>
+        <translation>All %1 SEFAZ queries failed.</translation>
+    </message>
+    <message>
+        <source>%1 de %2 consultas à Sefaz falharam.</source>
+        <translation>%1 of %2 SEFAZ queries failed.</translation>
     </message>
 </context>
 <context>

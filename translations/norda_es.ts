@@ -79,6 +79,10 @@
         <source>Redirecionamentos demais em %1</source>
         <translation>Demasiadas redirecciones en %1</translation>
     </message>
+    <message>
+        <source>Consulta cancelada em %1</source>
+        <translation>Consulta cancelada en %1</translation>
+    </message>
 </context>
 <context>
     <name>IKTXCep</name>
@@ -1379,6 +1383,22 @@ Deseja sobrescrever o arquivo existente?</source>
         <source>Fecha a consulta; a exportação continua com os pedidos não bloqueados.</source>
         <translation>Cierra la consulta; la exportación continúa con los pedidos no bloqueados.</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Interrompe a consulta: nada é registrado e a exportação não é feita.</source>
+        <translation>Interrumpe la consulta: no se registra nada y no se hace la exportación.</translation>
+    </message>
+    <message>
+        <source>Consultando clientes na Sefaz... %1 de %2</source>
+        <translation>Consultando clientes en la Sefaz... %1 de %2</translation>
+    </message>
+    <message>
+        <source>Consulta cancelada.</source>
+        <translation>Consulta cancelada.</translation>
+    </message>
 </context>
 <context>
     <name>norda::registry::TF_SEFAZ</name>
@@ -1485,6 +1505,25 @@ Deseja sobrescrever o arquivo existente?</source>
     </message>
 </context>
 <context>
+    <name>norda::routing::OrderListSearch</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancela a pesquisa no servidor</source>
+        <translation>Cancela la búsqueda en el servidor</translation>
+    </message>
+    <message>
+        <source>Pesquisando pedidos...</source>
+        <translation>Buscando pedidos...</translation>
+    </message>
+    <message>
+        <source>Pesquisa cancelada.</source>
+        <translation>Búsqueda cancelada.</translation>
+    </message>
+</context>
+<context>
     <name>OrderSummary</name>
     <message>
         <source>Nenhum pedido encontrado no período</source>
@@ -1542,6 +1581,18 @@ Deseja sobrescrever o arquivo existente?</source>
     <message>
         <source>Consultados: %1  ·  Habilitados: %2  ·  Bloqueados: %3  ·  Não consultados: %4</source>
         <translation>Consultados: %1  ·  Habilitados: %2  ·  Bloqueados: %3  ·  No consultados: %4</translation>
+    </message>
+    <message>
+        <source>O serviço de consulta da Sefaz (Manager eDoc) não pôde ser alcançado: nenhuma das %1 consultas foi respondida.</source>
+        <translation>No se pudo alcanzar el servicio de consulta de la Sefaz (Manager eDoc): ninguna de las %1 consultas fue respondida.</translation>
+    </message>
+    <message>
+        <source>Todas as %1 consultas à Sefaz falharam.</source>
+        <translation>Fallaron todas las %1 consultas a la Sefaz.</translation>
+    </message>
+    <message>
+        <source>%1 de %2 consultas à Sefaz falharam.</source>
+        <translation>Fallaron %1 de %2 consultas a la Sefaz.</translation>
     </message>
 </context>
 <context>

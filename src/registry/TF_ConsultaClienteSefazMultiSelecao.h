@@ -6,10 +6,12 @@
 #include <QColor>
 #include <exception>
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QStandardItemModel;
 class QTableView;
+class QToolButton;
 
 namespace norda::db {
 class Dataset;
@@ -48,25 +50,35 @@ public:
     QStandardItemModel *memPedidos() const { return m_memPedidos; }
     TF_SEFAZ *F_SEFAZ() const { return m_sefaz; }
 
+    // Stops a check while it asks the document manager about the clients: no more questions,
+    // nothing registered, and the export does not go on.
+    void cancelarConsulta();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 public Q_SLOTS:
     void reject() override;
 
 private:
     void FormShow();
+    void mostraCancelar(bool visivel);
 
     TF_SEFAZ *m_sefaz;
     ConsultaClienteSefaz m_consulta;
     db::Dataset *m_pendentes = nullptr;
     QList<int> m_linhas;
     std::exception_ptr m_falha;  // what stopped the checks, handed on to the caller
+    bool m_consultando = false;  // the checks are running
     bool m_cancelada = false;
 
     QLabel *lblConsultandoPedido;
     QProgressBar *barraProgressoConsulta;
     QLabel *lblResumoConsulta;
+    QLabel *lblFalhasConsulta;
+    QToolButton *btnCancelar;
+    QList<QAction *> m_acoesCancelar;  // the button's and its divider's
     QTableView *cxGridConsulta;
     QStandardItemModel *m_memPedidos;
 };

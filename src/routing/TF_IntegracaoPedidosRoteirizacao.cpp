@@ -5,6 +5,7 @@
 
 #include "GridColumns.h"
 #include "InitialLoads.h"
+#include "OrderListSearch.h"
 #include "OrderLists.h"
 #include "OrderSelection.h"
 #include "OrderSummary.h"
@@ -200,6 +201,8 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(QWidget *pare
     tabPedidos = createPedidosPage();
     tbCargaInicial = createCargaInicialPage();
     workLayout()->addWidget(pgPrincipal, 1);
+    pnlPesquisa = new routing::OrderListSearch(this);
+    workLayout()->addWidget(pnlPesquisa);
     createProgressPanel();
 
     ui::connectGuarded(B_Localizar, &QToolButton::clicked, this, &TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick);
@@ -691,7 +694,8 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
         }
         list->close();
         routing::bindSearch(*list, selectedCompany(), edtDataInicial->date(), edtDataFinal->date());
-        list->open();
+        if (!pnlPesquisa->search(*list))
+            return;
         for (ui::DataGrid *grid : {cxGridPendentes, cxGridEnviados, cxGridInconsistentes})
             if (grid->dataset() == list)
                 grid->goToTop();

@@ -25,6 +25,7 @@ class WindowSettings;
 namespace routing {
 enum class OrderList;
 enum class SelectionAction;
+class OrderListSearch;
 } // namespace routing
 
 // The module's top-level window: a company's closed orders of a period waiting for the route
@@ -113,6 +114,9 @@ public:
     QLabel *lblOcultosVeiculos;
     QDateEdit *cxDtInicialCargaDados;
     QDateEdit *cxDtFinalCargaDados;
+
+    // The order lists' search line: searching, "Cancelar", a cancelled search; hidden otherwise.
+    routing::OrderListSearch *pnlPesquisa;
 
     // Progress of exports; hidden when idle.
     QFrame *pnlProgressBar;

@@ -26,7 +26,12 @@ void Dataset::open()
     for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
         statement.bind(it.key(), it.value());
     QSqlQuery query = statement.execExact();
+    openFrom(query);
+}
 
+void Dataset::openFrom(QSqlQuery &query)
+{
+    close();
     const QSqlRecord record = query.record();
     QStringList fields;
     QStringList serverFields;

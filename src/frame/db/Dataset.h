@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QSqlQuery;
+
 namespace norda::db {
 
 // A named query of a window: SQL text, named parameters, its rows held in memory and a current
@@ -28,6 +30,9 @@ public:
     // Runs the statement and holds its rows. On failure the dataset stays closed and the error
     // propagates.
     void open();
+    // Holds the rows of a statement the caller has already run (a FETCH of a cursor, say), in
+    // place of running its own; the parameters stay as they were set.
+    void openFrom(QSqlQuery &query);
     void close();
     bool isOpen() const { return m_open; }
 

@@ -89,14 +89,12 @@ QSqlQuery Statement::run(QSql::NumericalPrecisionPolicy precision) const
 {
     const NamedSql parsed = parseNamedSql(m_sql);
     const QSqlDatabase connection = Database::connection();
-    QSqlQuery query(connection);
-    query.setNumericalPrecisionPolicy(precision);
+    QSqlQuery query = moduleQuery(precision);
     auto fail = [&](const QSqlError &error) {
         const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
         throw DatabaseError(text.trimmed(), m_sql);
     };
     if (parsed.names.isEmpty()) {
-        query.setForwardOnly(true);
         if (!query.exec(m_sql))
             fail(query.lastError());
         return query;
@@ -116,7 +114,6 @@ QSqlQuery Statement::run(QSql::NumericalPrecisionPolicy precision) const
     // read one by one. After an error the server skips the DEALLOCATE; it is sent again alone, and
     // inside a failed transaction the server refuses that too: the name is then kept for
     // dropLeftoverStatements, which the transaction's end calls (no later statement reuses it).
-    query.setForwardOnly(true);
     const QString deallocate = QStringLiteral("DEALLOCATE ") + name;
     if (!query.exec(QStringLiteral("EXECUTE ") + name + QStringLiteral(" (") + values.join(QStringLiteral(", "))
                     + QStringLiteral("); ") + deallocate)) {
@@ -141,6 +138,14 @@ void dropLeftoverStatements() noexcept
         // No connection: the server dropped its statements with it.
     }
     names.clear();
+}
+
+QSqlQuery moduleQuery(QSql::NumericalPrecisionPolicy precision)
+{
+    QSqlQuery query(Database::connection());
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(precision);
+    return query;
 }
 
 QVariant Statement::scalar() const

@@ -37,6 +37,10 @@ private:
 // has ended, when no transaction is open.
 void dropLeftoverStatements() noexcept;
 
+// A query on the module's connection, read as every statement of the module is read (forward
+// only; numbers as Statement::exec reads them, or exactly as datasets read them).
+QSqlQuery moduleQuery(QSql::NumericalPrecisionPolicy precision = QSql::LowPrecisionDouble);
+
 // The text of a statement kept as a Qt resource ":/sql/<name>.sql" beside the window that runs it.
 QString sqlResource(const QString &name);
 
