@@ -2815,6 +2815,10 @@ Do you want to overwrite the existing file?</translation>
         <translation>unknown option: %1</translation>
     </message>
     <message>
+        <source>opção repetida: %1</source>
+        <translation>option given twice: %1</translation>
+    </message>
+    <message>
         <source>falta o comando</source>
         <translation>the command is missing</translation>
     </message>

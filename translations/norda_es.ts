@@ -2815,6 +2815,10 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>opción desconocida: %1</translation>
     </message>
     <message>
+        <source>opção repetida: %1</source>
+        <translation>opción repetida: %1</translation>
+    </message>
+    <message>
         <source>falta o comando</source>
         <translation>falta el comando</translation>
     </message>

@@ -2,17 +2,21 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace norda::cli {
 
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("norda-routing", text); }
 
-qint64 inteiro(const QString &texto, const QString &opcao)
+// A number above zero, at most `maximo` (companies and returns have int keys: a larger number is
+// none of them).
+qint64 inteiro(const QString &texto, const QString &opcao, qint64 maximo = std::numeric_limits<qint64>::max())
 {
     bool ok = false;
     const qint64 n = texto.trimmed().toLongLong(&ok);
-    if (!ok || n <= 0)
+    if (!ok || n <= 0 || n > maximo)
         throw UsoInvalido(tr("%1: número inválido \"%2\"").arg(opcao, texto), {});
     return n;
 }
@@ -59,12 +63,22 @@ Opcoes leArgumentos(const QStringList &argumentos, QStringList &posicionais, QSt
 {
     Opcoes o;
     o.idioma = 0;
+    QStringList comValor;  // an option with a value given twice would silently lose the first one
     for (int i = 0; i < argumentos.size(); ++i) {
         const QString &a = argumentos.at(i);
         const auto valor = [&]() -> QString {
             if (i + 1 >= argumentos.size())
                 throw UsoInvalido(tr("%1 precisa de um valor").arg(a), {});
-            return argumentos.at(++i);
+            const QString &v = argumentos.at(++i);  // taken even when refused: it is no command
+            // An empty value (an unset variable in a script) is none: --db "" or --data-dir "" would
+            // otherwise fall back to the default cluster.
+            if (v.trimmed().isEmpty())
+                throw UsoInvalido(tr("%1 precisa de um valor").arg(a), {});
+            const QString chave = a == u"--vehicles" ? QStringLiteral("--groups") : a;  // both give the codes
+            if (comValor.contains(chave))
+                throw UsoInvalido(tr("opção repetida: %1").arg(a), {});
+            comValor << chave;
+            return v;
         };
         try {
             if (a == u"--db")
@@ -83,7 +97,7 @@ Opcoes leArgumentos(const QStringList &argumentos, QStringList &posicionais, QSt
                     throw UsoInvalido(tr("--language: 1 (português), 2 (espanhol) ou 3 (inglês), não \"%1\"").arg(texto), {});
                 o.idioma = texto.toInt();
             } else if (a == u"--company")
-                o.empresa = int(inteiro(valor(), a));
+                o.empresa = int(inteiro(valor(), a, std::numeric_limits<int>::max()));
             else if (a == u"--from")
                 o.de = data(valor(), a);
             else if (a == u"--to")
@@ -105,7 +119,7 @@ Opcoes leArgumentos(const QStringList &argumentos, QStringList &posicionais, QSt
             else if (a == u"--service")
                 o.servico = true;
             else if (a == u"--return")
-                o.retorno = inteiro(valor(), a);
+                o.retorno = inteiro(valor(), a, std::numeric_limits<int>::max());
             else if (a == u"--out")
                 o.saida = valor();
             else if (a.startsWith(u"--"))
@@ -194,7 +208,7 @@ Opcoes leOpcoes(const QStringList &argumentos)
         if (posicionais.size() != 1)
             recusa(tr("undo precisa do ID_RETORNO"));
         try {
-            o.retorno = inteiro(posicionais.takeFirst(), QStringLiteral("ID_RETORNO"));
+            o.retorno = inteiro(posicionais.takeFirst(), QStringLiteral("ID_RETORNO"), std::numeric_limits<int>::max());
         } catch (const UsoInvalido &e) {
             recusa(e.motivo());
         }

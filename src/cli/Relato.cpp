@@ -1,5 +1,7 @@
 #include "Relato.h"
 
+#include "frame/db/Decimal.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +27,13 @@ QString juntos(const QList<qint64> &valores)
     for (qint64 v : valores)
         textos << QString::number(v);
     return textos.join(QStringLiteral(", "));
+}
+
+// A figure in plain digits, rounded to the 15 significant digits a double holds ("1234567.891", not
+// "1.23457e+06"); empty when unknown.
+QString numero(const QVariant &valor)
+{
+    return valor.isNull() ? QString() : db::decimalText(QString::number(valor.toDouble(), 'g', 15).toDouble());
 }
 
 } // namespace
@@ -93,8 +102,8 @@ QString Relato::resumo() const
                                               "%5 volumes, %6 km, pedágio %7")
                                          : tr("Romaneio previsto: placa %1, pedidos %2, %3 kg (capacidade %4 kg), %5 volumes, "
                                               "%6 km, pedágio %7"))
-                      .arg(c.placa, juntos(c.pedidos), QString::number(c.peso), c.capacidade.toString(),
-                           QString::number(c.volumes), c.distancia.toString(), c.pedagio.toString());
+                      .arg(c.placa, juntos(c.pedidos), numero(c.peso), numero(c.capacidade), numero(c.volumes),
+                           numero(c.distancia), numero(c.pedagio));
     for (const Inconsistencia &i : inconsistencias)
         linhas << tr("Inconsistência: pedido %1, placa %2: %3").arg(QString::number(i.pedido, 'g', 17), i.placa, i.mensagem);
     for (const routing::Achado &a : achados)

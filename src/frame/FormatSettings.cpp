@@ -1,5 +1,7 @@
 #include "FormatSettings.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,12 +26,13 @@ QString FormatSettings::formatDateTime(const QDateTime &dateTime) const
     return dateTime.time() == QTime(0, 0) ? date : date + u' ' + dateTime.time().toString(longTimeFormat);
 }
 
+// The value rounded to the 15 significant digits a double holds, in plain digits whatever its
+// size (0.0000001 is no "0,000000", 1e15 no "1000000000000000,000000").
 QString FormatSettings::formatNumber(double value) const
 {
-    QString text = QString::number(value, 'g', 15);
-    if (text.contains(u'e'))
-        text = QString::number(value, 'f', 6);
-    return text.replace(u'.', decimalSeparator);
+    if (!std::isfinite(value))
+        return QString::number(value);
+    return formatNumber(QString::number(QString::number(value, 'g', 15).toDouble(), 'f', QLocale::FloatingPointShortest));
 }
 
 namespace {

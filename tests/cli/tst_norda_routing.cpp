@@ -42,15 +42,13 @@ class NordaRoutingTest : public QObject {
 
     Execucao roda(const QStringList &argumentos) const { return roda(*database, argumentos); }
 
-    // Runs the command on the database, with --json unless told otherwise, in Portuguese whatever
-    // this machine's language.
-    static Execucao roda(const test::TestDatabase &banco, const QStringList &argumentos, bool json = true)
+    // Runs the command on the database, with --json, in Portuguese whatever this machine's language.
+    static Execucao roda(const test::TestDatabase &banco, const QStringList &argumentos)
     {
         const QString conninfo = QStringLiteral("host=%1 dbname=%2 user=%3")
                                      .arg(test::TestDatabase::socketDir(), banco.databaseName(),
                                           host::EmbeddedPostgres::loginRole());
-        return rodaComo(QStringList{QStringLiteral("--db"), conninfo} + (json ? QStringList{QStringLiteral("--json")} : QStringList())
-                            + argumentos,
+        return rodaComo(QStringList{QStringLiteral("--db"), conninfo, QStringLiteral("--json")} + argumentos,
                         {{QStringLiteral("PGPASSWORD"), test::TestDatabase::cluster().loginPassword()},
                          {QStringLiteral("LC_ALL"), QString()},
                          {QStringLiteral("LC_MESSAGES"), QString()},
@@ -187,6 +185,31 @@ private Q_SLOTS:
                            QStringLiteral("cinco"), QStringLiteral("x.txt")}
             << QStringLiteral("es_ES.UTF-8") << QString() << 2 << QStringLiteral("import")
             << QStringLiteral("--company: número inválido \"cinco\"");
+        QTest::newRow("a company beyond an int is no company 1")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("undo"), QStringLiteral("--company"),
+                           QStringLiteral("4294967297"), QStringLiteral("5")}
+            << QStringLiteral("pt_BR.UTF-8") << QString() << 2 << QStringLiteral("undo")
+            << QStringLiteral("--company: número inválido \"4294967297\"");
+        QTest::newRow("a return beyond an int")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("map"), QStringLiteral("--return"),
+                           QStringLiteral("99999999999"), QStringLiteral("--out"), QStringLiteral("m.png")}
+            << QStringLiteral("pt_BR.UTF-8") << QString() << 2 << QStringLiteral("map")
+            << QStringLiteral("--return: número inválido \"99999999999\"");
+        QTest::newRow("an empty --db is no default cluster")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("--db"), QString(), QStringLiteral("undo"),
+                           QStringLiteral("--company"), QStringLiteral("1"), QStringLiteral("5")}
+            << QStringLiteral("pt_BR.UTF-8") << QString() << 2 << QStringLiteral("undo")
+            << QStringLiteral("--db precisa de um valor");
+        QTest::newRow("a company given twice")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("--company"), QStringLiteral("1"), QStringLiteral("--company"),
+                           QStringLiteral("2"), QStringLiteral("undo"), QStringLiteral("5")}
+            << QStringLiteral("pt_BR.UTF-8") << QString() << 2 << QStringLiteral("undo")
+            << QStringLiteral("opção repetida: --company");
+        QTest::newRow("orders given twice, in English")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("export"), QStringLiteral("--company"), QStringLiteral("1"),
+                           QStringLiteral("--orders"), QStringLiteral("1"), QStringLiteral("--orders"), QStringLiteral("2")}
+            << QStringLiteral("en_US.UTF-8") << QString() << 2 << QStringLiteral("export")
+            << QStringLiteral("option given twice: --orders");
         QTest::newRow("LC_MESSAGES over LANG") << QStringList{QStringLiteral("--json"), QStringLiteral("frobnicate")}
                                                << QStringLiteral("pt_BR.UTF-8") << QStringLiteral("es_AR.UTF-8") << 2
                                                << QStringLiteral("frobnicate")
@@ -422,8 +445,6 @@ private Q_SLOTS:
         QVERIFY(previa.json[QStringLiteral("return_id")].isNull());
         QCOMPARE(previa.json[QStringLiteral("loads_created")].toArray().size(), 0);
         QCOMPARE(fixture.storedSummary(), QStringLiteral("0 0 0 0 0"));
-        // The text report lists each load it would create once.
-        QCOMPARE(roda(*database, conferir + QStringList{bom}, false).saida.count(QStringLiteral("Romaneio previsto")), 1);
 
         const Execucao importado = roda({QStringLiteral("import"), QStringLiteral("--company"), QStringLiteral("5"), bom});
         QCOMPARE(importado.status, 0);

@@ -1,5 +1,6 @@
 // The command line's JSON carries the numbers the database holds digit for digit: an order code
-// beyond a double's 53 bits read through a data set reaches the report unchanged.
+// beyond a double's 53 bits read through a data set reaches the report unchanged; the summary
+// lines show figures whole.
 
 #include "TestDatabase.h"
 #include "cli/Relato.h"
@@ -30,6 +31,22 @@ private Q_SLOTS:
         const QJsonObject lido = QJsonDocument::fromJson(json).object();
         QCOMPARE(lido[QStringLiteral("inconsistencies")].toArray().first()[QStringLiteral("load")].toInteger(),
                  Q_INT64_C(-9007199254740993));
+    }
+
+    // import --check's summary names each load it would create once, its figures in plain digits.
+    void previewSummaryListsEachLoadOnce()
+    {
+        cli::Relato relato;
+        routing::import::CargaConferida carga;
+        carga.placa = QStringLiteral("ABC1D23");
+        carga.pedidos = {501, 502};
+        carga.peso = 1234567.891;
+        carga.volumes = 12;
+        carga.capacidade = 1500000.0;
+        carga.distancia = 152.75;
+        relato.cargasConferidas << carga;
+        QCOMPARE(relato.resumo(), QStringLiteral("Romaneio previsto: placa ABC1D23, pedidos 501, 502, 1234567.891 kg "
+                                                 "(capacidade 1500000 kg), 12 volumes, 152.75 km, pedágio "));
     }
 };
 

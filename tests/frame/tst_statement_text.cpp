@@ -13,8 +13,11 @@
 #include "frame/ui/DatasetTableModel.h"
 
 #include <QRegularExpression>
+#include <QUuid>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <limits>
 
 using namespace norda;
 
@@ -67,6 +70,22 @@ private Q_SLOTS:
                                << QStringList{"5", "7"};
         QTest::newRow("final ; with a parameter") << "SELECT :p AS a, @R AS r;" << "SELECT $1 AS a, @R AS r;"
                                                   << QVariantMap{{"p", "z"}} << QStringList{"z"};
+        QTest::newRow("array slices") << "SELECT (ARRAY[1,2,3])[2:3]::text AS a, (ARRAY[4,5])[2:]::text AS b, :p AS c, @R AS r"
+                                      << "SELECT (ARRAY[1,2,3])[2:3]::text AS a, (ARRAY[4,5])[2:]::text AS b, $1 AS c, @R AS r"
+                                      << QVariantMap{{"p", "x"}} << QStringList{"{2,3}", "{5}", "x"};
+        QTest::newRow("array slice without parameters") << "SELECT (ARRAY[1,2,3])[2:3]::text AS a, @R AS r"
+                                                        << "SELECT (ARRAY[1,2,3])[2:3]::text AS a, @R AS r" << QVariantMap{}
+                                                        << QStringList{"{2,3}"};
+        QTest::newRow("U& string, nested dollar tags, names with $")
+            << "SELECT U&'d\\0061t:x ?' AS a, $a$ $b$ :x $b$ ? $a$ AS b, t.v$x AS c, @R AS r FROM (SELECT :p AS v$x) t"
+            << "SELECT U&'d\\0061t:x ?' AS a, $a$ $b$ :x $b$ ? $a$ AS b, t.v$x AS c, @R AS r FROM (SELECT $1 AS v$x) t"
+            << QVariantMap{{"p", "y"}} << QStringList{"dat:x ?", " $b$ :x $b$ ? ", "y"};
+        QTest::newRow("comment at the end without a newline") << "SELECT :p AS a, @R AS r -- fim :x ?"
+                                                              << "SELECT $1 AS a, @R AS r -- fim :x ?"
+                                                              << QVariantMap{{"p", "z"}} << QStringList{"z"};
+        QTest::newRow("; inside quotes at the end") << "SELECT :p AS a, @R AS r WHERE ';' = ';'"
+                                                    << "SELECT $1 AS a, @R AS r WHERE ';' = ';'"
+                                                    << QVariantMap{{"p", "z"}} << QStringList{"z"};
         QTest::newRow("final ; alone") << "SELECT 1 AS a, @R AS r ;" << "SELECT 1 AS a, @R AS r ;" << QVariantMap{}
                                        << QStringList{"1"};
     }
@@ -104,6 +123,9 @@ private Q_SLOTS:
         QTest::newRow("2^53 + 1") << "9007199254740993" << "9007199254740993" << "9007199254740993" << "9.007.199.254.740.993,00"
                                   << 9007199254740992.0;
         QTest::newRow("a millionth below zero") << "-0.000001" << "-0.000001" << "-0,000001" << "0,00" << -0.000001;
+        QTest::newRow("a ten-millionth below zero") << "-0.0000001" << "-0.0000001" << "-0,0000001" << "0,00" << -0.0000001;
+        QTest::newRow("a quadrillion") << "1000000000000000" << "1000000000000000" << "1000000000000000"
+                                       << "1.000.000.000.000.000,00" << 1e15;
         QTest::newRow("rounds half up") << "-99999999999999999.995" << "-99999999999999999.995" << "-99999999999999999,995"
                                         << "-100.000.000.000.000.000,00" << -1e17;
         QTest::newRow("ordinary") << "1500.50" << "1500.5" << "1500,5" << "1.500,50" << 1500.5;
@@ -154,10 +176,18 @@ private Q_SLOTS:
         QCOMPARE(query.fieldByName(QStringLiteral("CODIGO")).toLongLong(), Q_INT64_C(9007199254740993));
         QCOMPARE(query.fieldByName(QStringLiteral("CODIGO")).toString(), QStringLiteral("9007199254740993"));
         QVERIFY(query.locate(QStringLiteral("CODIGO"), Q_INT64_C(9007199254740993)));
+        // Beyond 64 bits an integer caller gets the nearest it can hold, as a sign says.
+        db::Dataset grandes(QStringLiteral("Q"), QStringLiteral("SELECT 123456789012345678901234::numeric AS a,"
+                                                                " -123456789012345678901234.5::numeric AS b"));
+        grandes.open();
+        QCOMPARE(grandes.fieldByName(QStringLiteral("A")).toLongLong(), std::numeric_limits<qlonglong>::max());
+        QCOMPARE(grandes.fieldByName(QStringLiteral("B")).toLongLong(), std::numeric_limits<qlonglong>::min());
+        QCOMPARE(grandes.fieldByName(QStringLiteral("A")).toString(), QStringLiteral("123456789012345678901234"));
     }
 
     // Every statement the layer prepares is dropped again: after its rows, after an error, and
-    // after an error inside a transaction once that is rolled back (the name is then left over).
+    // after errors inside a transaction once that has ended, rolled back or committed after a
+    // rollback to a savepoint; the statements after them run.
     void preparedStatementsAreDropped()
     {
         test::TestDatabase database;
@@ -176,9 +206,46 @@ private Q_SLOTS:
             QVERIFY_THROWS_EXCEPTION(DatabaseError,
                                      db::Statement(QStringLiteral("SELECT 1 / :z")).bind(QStringLiteral("z"), 0).exec());
         }
-        QCOMPARE(preparados(), 1);
+        QCOMPARE(preparados(), 0);
+        {
+            db::Transaction transaction;
+            for (int i = 0; i < 3; ++i) {
+                db::Statement(QStringLiteral("SAVEPOINT s")).exec();
+                QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                         db::Statement(QStringLiteral("SELECT 1 / :z")).bind(QStringLiteral("z"), 0).exec());
+                db::Statement(QStringLiteral("ROLLBACK TO SAVEPOINT s")).exec();
+            }
+            QCOMPARE(db::Statement(QStringLiteral("SELECT :v + 1")).bind(QStringLiteral("v"), 1).scalar().toInt(), 2);
+            transaction.commit();
+        }
+        QCOMPARE(preparados(), 0);
         query.open();
         QCOMPARE(query.rowCount(), 3);
+    }
+
+    // A value of a type the driver does not quote is bound as its text: it never becomes code.
+    void valuesOfOtherTypesAreText_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("text list") << QVariant(QStringList{QStringLiteral("1); DROP TABLE t; --")})
+                                   << QStringLiteral("1); DROP TABLE t; --");
+        QTest::newRow("character") << QVariant(QChar(u'\'')) << QStringLiteral("'");
+        QTest::newRow("float") << QVariant(2.5f) << QStringLiteral("2.5");
+        QTest::newRow("short") << QVariant(short(-7)) << QStringLiteral("-7");
+        QTest::newRow("uuid") << QVariant(QUuid(QStringLiteral("{8d0d693b-c57a-4f8a-8713-b9fdaf04750b}")))
+                              << QStringLiteral("{8d0d693b-c57a-4f8a-8713-b9fdaf04750b}");
+    }
+    void valuesOfOtherTypesAreText()
+    {
+        QFETCH(QVariant, valor);
+        QFETCH(QString, texto);
+        test::TestDatabase database;
+        db::Statement(QStringLiteral("CREATE TEMP TABLE t (k integer)")).exec();
+        QCOMPARE(db::Statement(QStringLiteral("SELECT CAST(:v AS text)")).bind(QStringLiteral("v"), valor).scalar().toString(),
+                 texto);
+        QCOMPARE(db::Statement(QStringLiteral("SELECT count(*) FROM t")).scalar().toInt(), 0);
+        QCOMPARE(db::Statement(QStringLiteral("SELECT count(*) FROM pg_prepared_statements")).scalar().toInt(), 0);
     }
 
     // Commands report the rows they touched, with and without parameters.

@@ -75,6 +75,10 @@ private Q_SLOTS:
         // The bytes the code page leaves undefined, read and written as Windows does.
         QTest::newRow("undefined bytes") << QString::fromUtf16(u"a\u0081\u008D\u008F\u0090\u009Dz")
                                          << QByteArray("a\x81\x8D\x8F\x90\x9Dz");
+        QByteArray everyByte(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            everyByte[b] = char(b);
+        QTest::newRow("every byte round-trips") << fromCp1252(everyByte) << everyByte;
         QTest::newRow("outside the code page") << "a☃b" << QByteArray("a?b");
         QTest::newRow("astral character is one ?") << QString::fromUtf8("x\xF0\x9F\x98\x80y") << QByteArray("x?y");
     }

@@ -117,17 +117,37 @@ private Q_SLOTS:
         QCOMPARE(count("SELECT count(*) FROM norda_fro.lancamento_despesa"), toll > 0 ? 1 : 0);
     }
 
-    // A return the import refuses: the preview lists the same inconsistencies, shows no load and
-    // stores none of the records a service import would keep.
+    // A return the import refuses (unknown orders and vehicle; a toll of a company without the
+    // expense setup): the preview lists the same inconsistencies, shows no load and stores none of
+    // the records a service import would keep.
+    void previewOfAnInconsistentReturn_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("Roadnet") << 5
+                                 << QByteArray("ABC-1234;10;1;2024-02-29;501;7\r\nABC-1234;10;2;2024-02-29;530;7\r\n"
+                                               "QQQ-0000;10;1;2024-02-29;502;8\r\n");
+        QTest::newRow("Pathfind toll without the expense setup")
+            << 3 << pf::header("ABC-1234", "1", "152.75", "12.5") + pf::stop("ABC-1234", 1, 1, 501);
+    }
     void previewOfAnInconsistentReturn()
     {
-        const ReturnImport retorno = read(5, "ABC-1234;10;1;2024-02-29;501;7\r\nABC-1234;10;2;2024-02-29;530;7\r\n"
-                                             "QQQ-0000;10;1;2024-02-29;502;8\r\n");
-        const ConferenciaRetorno previa = confereRetorno(ImportProfile::roadnet(), retorno);
+        QFETCH(int, layout);
+        QFETCH(QByteArray, file);
+        if (layout == 3)
+            fixture->exec(QStringLiteral("UPDATE norda_ven.parametros SET layout_exportacao_dados = 3,"
+                                         " id_tipo_despesa_pedagio = 40, atualizar_coordenadas_cliente = 0"
+                                         " WHERE codigo_empresa = 5"));
+        const ReturnImport retorno = read(layout, file);
+        const ImportProfile &perfil = *importadorDeArquivo(5, layout)->perfil;
+        const ConferenciaRetorno previa = confereRetorno(perfil, retorno);
         QVERIFY(!previa.gravaria);
         QVERIFY(previa.cargas.isEmpty());
         QCOMPARE(fixture->storedSummary(), QStringLiteral("0 0 0 0 0"));
-        const ImportResult importado = RouteImport(ImportProfile::roadnet()).run(retorno);
+        QCOMPARE(count("SELECT count(*) FROM norda_fro.lancamento_despesa"), 0);
+        const ImportResult importado = RouteImport(perfil).run(retorno);
+        QCOMPARE(importado.returnId, 0);
+        QCOMPARE(count("SELECT count(*) FROM norda_fro.lancamento_despesa"), 0);
         QCOMPARE(previa.inconsistencias.size(), importado.inconsistencies.size());
         QVERIFY(!previa.inconsistencias.isEmpty());
         for (qsizetype i = 0; i < previa.inconsistencias.size(); ++i) {

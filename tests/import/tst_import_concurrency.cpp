@@ -246,6 +246,40 @@ private Q_SLOTS:
         }
     }
 
+    // Two undos of one return at once, and three imports of the same file: one undo removes it all
+    // and the other finds nothing left to do; exactly one import stores the file.
+    void undoAgainstUndo()
+    {
+        for (int round = 0; round < kRounds; ++round) {
+            const QString id = QString::number(earlierReturn().returnId);
+            const QList<fault::ChildResult> r = fault::runTogether(
+                {child(QStringLiteral("undo"), {id}), child(QStringLiteral("undo"), {id})});
+            const QString seen = QString::fromUtf8(r[0].out + "\n---\n" + r[1].out);
+            QVERIFY2(resultOf(r[0]) == 1 && resultOf(r[1]) == 1, qPrintable(seen));
+            QCOMPARE(fixture->storedSummary(), QStringLiteral("0 0 0 0 0"));
+            QCOMPARE(violations(), QString());
+            reset();
+        }
+    }
+    void threeImportsOfOneFile()
+    {
+        const QString file = fixture->writeFile(roadnet(501, 519), QStringLiteral("a.txt"));
+        for (int round = 0; round < kRounds; ++round) {
+            const QList<fault::ChildResult> r = fault::runTogether({child(QStringLiteral("roadnet"), {file}),
+                                                                    child(QStringLiteral("roadnet"), {file}),
+                                                                    child(QStringLiteral("roadnet"), {file})});
+            const QString seen = QString::fromUtf8(r[0].out + "\n---\n" + r[1].out + "\n---\n" + r[2].out);
+            QCOMPARE(violations(), QString());
+            int stored = 0;
+            for (const fault::ChildResult &c : r)
+                stored += resultOf(c) > 0 ? 1 : 0;
+            QVERIFY2(stored == 1, qPrintable(seen));
+            QCOMPARE(returns(), 1);
+            QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.retorno_roteirizador_pedido")), 19);
+            reset();
+        }
+    }
+
     // Undo of a return at once with a service import that extends its load by order 509: the undo
     // always completes and takes everything with it; the import either extended the load before
     // (and the undo removed that too) or finds the load gone and stores nothing.

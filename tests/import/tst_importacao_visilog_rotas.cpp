@@ -199,6 +199,11 @@ private Q_SLOTS:
         QTest::newRow("sequence not a number")
             << QByteArray(R"([{"ROT_PLACA":"XYZ9876","ROT_LISTPED":[{"PED_DOC":501,"PED_ROTA_SEQ":"um","PED_ROTA":1}]}])")
             << "valor inválido no campo PED_ROTA_SEQ (pedido 1 da rota 1)";
+        QTest::newRow("NUL in a plate")
+            << QByteArray(R"([{"ROT_PLACA":"XYZ\u00009876","ROT_LISTPED":[{"PED_DOC":501,"PED_ROTA_SEQ":1,"PED_ROTA":1}]}])")
+            << "valor inválido no campo ROT_PLACA (rota 1)";
+        QTest::newRow("NUL in the code of a route left out")
+            << QByteArray(R"([{"ROT_PLACA":"","ROT_CODROTA":"90\u000001"}])") << "valor inválido no campo ROT_CODROTA (rota 1)";
         QTest::newRow("placed without route code")
             << QByteArray(R"([{"ROT_PLACA":"XYZ9876","ROT_LISTPED":[{"PED_DOC":501,"PED_ROTA_SEQ":1,"PED_ROTA":1},
                                                                      {"PED_DOC":502,"PED_ROTA_SEQ":2}]}])")

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 namespace norda::db {
 
@@ -72,7 +73,16 @@ qlonglong Decimal::toLongLong() const
 {
     bool exact = false;
     const qlonglong whole = m_text.toLongLong(&exact);
-    return exact ? whole : qRound64(toDouble());
+    if (exact)
+        return whole;
+    // Beyond 64 bits the nearest it can hold (a double of that size has no integer to round to).
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    const double value = toDouble();
+    if (value >= kLimit)
+        return std::numeric_limits<qlonglong>::max();
+    if (value <= -kLimit)
+        return std::numeric_limits<qlonglong>::min();
+    return qRound64(value);
 }
 
 QVariant numericValue(const QString &serverText)

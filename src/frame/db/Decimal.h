@@ -18,7 +18,8 @@ public:
 
     const QString &text() const { return m_text; }
     double toDouble() const;
-    // Exact for an integer that fits; otherwise the double rounded, as a double converts.
+    // Exact for an integer that fits; otherwise the double rounded, and beyond 64 bits the largest
+    // (or smallest) integer.
     qlonglong toLongLong() const;
     friend bool operator==(const Decimal &, const Decimal &) = default;
 

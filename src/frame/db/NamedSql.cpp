@@ -67,6 +67,13 @@ bool escapeStringAt(const QString &s, qsizetype i)
     return i >= 1 && (s[i - 1] == u'E' || s[i - 1] == u'e') && (i < 2 || !isNameChar(s[i - 2]));
 }
 
+// True when the ":" at i follows a value without a blank (a name, a number, ")" or "]"), as in the
+// array slices a[2:3] and a[i:j]: a placeholder always starts a value of its own.
+bool endsOperand(const QString &s, qsizetype i)
+{
+    return i >= 1 && (isNameChar(s[i - 1]) || s[i - 1] == u')' || s[i - 1] == u']');
+}
+
 } // namespace
 
 std::optional<SqlPiece> sqlPieceAt(const QString &sql, qsizetype i)
@@ -115,7 +122,7 @@ NamedSql parseNamedSql(const QString &sql)
             copyUntil(piece->end);
         } else if (c == u':' && i + 1 < n && sql[i + 1] == u':') {
             copyUntil(i + 2);
-        } else if (c == u':' && i + 1 < n && isNameChar(sql[i + 1])) {
+        } else if (c == u':' && i + 1 < n && isNameChar(sql[i + 1]) && !endsOperand(sql, i)) {
             qsizetype j = i + 1;
             while (j < n && isNameChar(sql[j]))
                 ++j;

@@ -22,8 +22,8 @@ std::optional<SqlPiece> sqlPieceAt(const QString &sql, qsizetype i);
 // Just past the word (letters, digits, "_", "$") starting at i.
 qsizetype sqlWordEnd(const QString &sql, qsizetype i);
 
-// SQL written with named ":param" placeholders: only those in code count; pieces and "::" casts
-// are copied as written.
+// SQL written with named ":param" placeholders: only those in code count; pieces, "::" casts and
+// the ":" of an array slice right after a value (a[2:3]) are copied as written.
 struct NamedSql {
     QString numbered;    // the statement with "$1", "$2", ... in place of the placeholders
     QStringList names;   // the placeholder names in order of appearance (upper case; repeats kept)

@@ -17,16 +17,40 @@ namespace norda::db {
 
 namespace {
 
+// The type a value is written as. The driver quotes and escapes only the types it knows and writes
+// any other value's text as it is (a QStringList {"1); DROP TABLE t; --"} would become code), so
+// every other type is written as its text, quoted.
+QMetaType literalType(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Bool: case QMetaType::QString: case QMetaType::QByteArray:
+    case QMetaType::QDate: case QMetaType::QTime: case QMetaType::QDateTime:
+        return value.metaType();
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+        return QMetaType::fromType<qlonglong>();
+    case QMetaType::Float:
+        return QMetaType::fromType<double>();
+    default:
+        return QMetaType::fromType<QString>();
+    }
+}
+
 // A value as the driver writes it into EXECUTE: a quoted, escaped literal of its type, or NULL.
 QString literal(const QSqlDriver *driver, const QVariant &value)
 {
     if (isDecimal(value))
         return decimalText(value);
-    QSqlField field(QString(), value.metaType());
-    if (value.isNull())
+    const QMetaType type = literalType(value);
+    QSqlField field(QString(), type);
+    if (value.isNull()) {
         field.clear();
-    else
-        field.setValue(value);
+    } else {
+        QVariant typed = value;
+        if (!typed.convert(type))
+            typed = QVariant(value.toString());
+        field.setValue(typed);
+    }
     return driver->formatValue(field);
 }
 
@@ -34,6 +58,13 @@ QString nextStatementName()
 {
     static std::atomic<quint64> counter{0};
     return QStringLiteral("norda_stmt_%1").arg(++counter);
+}
+
+// Statements whose DEALLOCATE a failed transaction refused; dropped once it has ended.
+QStringList &leftoverStatements()
+{
+    static QStringList names;
+    return names;
 }
 
 } // namespace
@@ -81,16 +112,32 @@ QSqlQuery Statement::run(QSql::NumericalPrecisionPolicy precision) const
     }
     // The statement is dropped in the same round trip, once its rows are sent, so that they can be
     // read one by one. After an error the server skips the DEALLOCATE; it is sent again alone, and
-    // inside a failed transaction the server refuses that too: the name then lives until the
-    // connection closes, and no later statement reuses it.
+    // inside a failed transaction the server refuses that too: the name is then kept for
+    // dropLeftoverStatements, which the transaction's end calls (no later statement reuses it).
     const QString deallocate = QStringLiteral("DEALLOCATE ") + name;
     if (!query.exec(QStringLiteral("EXECUTE ") + name + QStringLiteral(" (") + values.join(QStringLiteral(", "))
                     + QStringLiteral("); ") + deallocate)) {
         const QSqlError error = query.lastError();
-        control.exec(deallocate);
+        if (!control.exec(deallocate))
+            leftoverStatements() << name;
         fail(error);
     }
     return query;
+}
+
+void dropLeftoverStatements() noexcept
+{
+    QStringList &names = leftoverStatements();
+    if (names.isEmpty())
+        return;
+    try {
+        QSqlQuery control(Database::connection());
+        for (const QString &name : std::as_const(names))
+            control.exec(QStringLiteral("DEALLOCATE ") + name);  // outside a transaction: a refusal harms nothing
+    } catch (const std::exception &) {
+        // No connection: the server dropped its statements with it.
+    }
+    names.clear();
 }
 
 QSqlQuery moduleQuery(QSql::NumericalPrecisionPolicy precision)

@@ -33,6 +33,10 @@ private:
     QHash<QString, QVariant> m_params;
 };
 
+// Drops the statements a failed transaction kept from being dropped; called by Transaction once it
+// has ended, when no transaction is open.
+void dropLeftoverStatements() noexcept;
+
 // A query on the module's connection, read as every statement of the module is read (forward
 // only; numbers as Statement::exec reads them, or exactly as datasets read them).
 QSqlQuery moduleQuery(QSql::NumericalPrecisionPolicy precision = QSql::LowPrecisionDouble);

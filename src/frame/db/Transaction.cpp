@@ -1,6 +1,7 @@
 #include "Transaction.h"
 
 #include "Database.h"
+#include "Statement.h"
 #include "frame/Errors.h"
 
 #include <QSqlError>
@@ -24,14 +25,19 @@ Transaction::~Transaction()
     } catch (const NordaError &) {
         // The connection is gone; the server has dropped the transaction with it.
     }
+    dropLeftoverStatements();
 }
 
 void Transaction::commit()
 {
     QSqlDatabase db = Database::connection();
     m_open = false;
-    if (!db.commit())
-        throw DatabaseError(db.lastError().databaseText(), QStringLiteral("COMMIT"));
+    if (!db.commit()) {
+        const QString failure = db.lastError().databaseText();
+        dropLeftoverStatements();
+        throw DatabaseError(failure, QStringLiteral("COMMIT"));
+    }
+    dropLeftoverStatements();
 }
 
 } // namespace norda::db

@@ -61,10 +61,11 @@ int wholeNumber(const QJsonValue &value, const QString &place, const char *name)
     return int(read);
 }
 
-// A text member; a number is taken as its shortest text (route codes come either way).
+// A text member; a number is taken as its shortest text (route codes come either way). A NUL
+// ("\u0000") makes it invalid: no database text holds one.
 QString text(const QJsonValue &value, const QString &place, const char *name)
 {
-    if (value.isString())
+    if (value.isString() && !value.toString().contains(QChar(0)))
         return value.toString();
     if (value.isDouble())
         return QString::number(value.toDouble(), 'g', 17);
