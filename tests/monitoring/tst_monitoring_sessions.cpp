@@ -1,7 +1,8 @@
 // Two sessions at once on one monitoring object, as real processes released together from a
-// barrier (monitoring_child): the Ravex order send × send, and "Envia" × "Envia" / "Cancela" of one
-// load with Trafegus. After every round the stand-in has created each object once, its id is
-// stored once, and the session that lost the race was refused by name or found the work done.
+// barrier (monitoring_child): the Ravex order send × send, "Envia" × "Envia" / "Cancela" of one
+// load with Trafegus, and two "Processa Retorno" fetching the same new Ravex route. After every
+// round the stand-in has created each object once, its id is stored once (one load per route), and
+// the session that lost the race was refused by name or found the work done.
 // Then a session killed in the middle of a send: its claim reads as outcome unknown.
 
 #include "FaultInjection.h"
@@ -201,6 +202,61 @@ private Q_SLOTS:
         }
         QCOMPARE(scalar("SELECT count(*) FROM norda_ven.envio_monitoramento").toInt(), 0);
         qInfo("load Envia x Envia/Cancela: %d of %d rounds overlapped (one session refused)", recusas, rodadas);
+    }
+
+    // Two "Processa Retorno" of company 4 fetching the same new Ravex route at once: one load of
+    // the route, every order on it and linked once under its header; the second session finds the
+    // first one's load and accepts those orders, and no database error reaches either.
+    void ravexRouteFetchedByTwoSessionsIsOneLoad()
+    {
+        const QString formato = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        const QDateTime inicio = QDateTime::fromString(QDateTime::currentDateTime().addSecs(-7200).toString(formato), formato);
+        f->exec("INSERT INTO norda_fro.equipamento (codigo_equipamento, numero_placa, ativo_inativo) VALUES (61, 'ABC 1234', 'A');"
+                "UPDATE norda_ven.parametros SET frete_padrao = 2 WHERE codigo_empresa = 4");
+        for (int r = 0; r < rodadas; ++r) {
+            f->routing.addOrder(600 + 2 * r, 4);
+            f->routing.addOrder(601 + 2 * r, 4);
+        }
+        autentica();
+        int encontradas = 0;
+        {
+            ServidorEmThread servidor(f->server);
+            for (int r = 0; r < rodadas; ++r) {
+                const int rota = 7100 + r;
+                const QDateTime planejada = inicio.addSecs(600 * r);
+                // Only this round's route falls in the window the fetch asks for.
+                f->exec(QStringLiteral("UPDATE norda_mat.integracao_recurso SET ponteiro_integracao = '%1'"
+                                       " WHERE nome_recurso = 'obterRotas'")
+                            .arg(planejada.addSecs(-300).toString(formato)));
+                servidor.le([&] {
+                    f->ravex.addRoute({rota, QStringLiteral("ABC-1234"), 1000, planejada, {{600 + 2 * r, 1}, {601 + 2 * r, 2}}});
+                });
+                const QList<ChildResult> res = test::fault::runTogether({filho("retorno", 4, 0), filho("retorno", 4, 0)});
+                const QString saidas = saida(res.at(0)) + saida(res.at(1));
+                for (const ChildResult &c : res) {
+                    QVERIFY2(c.exitCode == 0, qPrintable(saidas));
+                    QVERIFY2(saida(c).contains(QStringLiteral("Roteirização id: %1 concluída...").arg(rota)), qPrintable(saidas));
+                }
+                encontradas += saidas.contains(QStringLiteral("Rota %1 já importada no romaneio").arg(rota)) ? 1 : 0;
+                QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM norda_ven.romaneio WHERE id_integracao_ravex = %1").arg(rota))
+                             .toInt(),
+                         1);
+                // Both orders on the route's load, each linked once, under the load's header.
+                QCOMPARE(scalar(QStringLiteral(
+                                    "SELECT concat_ws(' ', count(DISTINCT p.sequencial_pedido), count(rp.*),"
+                                    " count(*) FILTER (WHERE rp.id_retorno_roteirizador = r.id_retorno_roteirizador))"
+                                    " FROM norda_ven.romaneio r JOIN norda_ven.pedido p ON p.sequencial_romaneio = r.sequencial_romaneio"
+                                    " LEFT JOIN norda_ven.retorno_roteirizador_pedido rp ON rp.sequencial_pedido = p.sequencial_pedido"
+                                    " WHERE r.id_integracao_ravex = %1")
+                                    .arg(rota))
+                             .toString(),
+                         QStringLiteral("2 2 2"));
+            }
+        }
+        QCOMPARE(scalar("SELECT count(*) FROM norda_ven.retorno_roteirizador").toInt(), rodadas);
+        QCOMPARE(scalar("SELECT count(*) FROM norda_ven.retorno_roteirizador_pedido").toInt(), 2 * rodadas);
+        qInfo("Ravex route fetched twice: %d of %d rounds the second session found the first one's load", encontradas,
+              rodadas);
     }
 
     void sessionKilledMidSendLeavesOutcomeUnknown()

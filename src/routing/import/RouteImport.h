@@ -94,7 +94,9 @@ struct Route {
                                 // it (order 0, no plate) and counted; its load number stays unused
     QVariant path;              // ROMANEIO.POLYLINE_ROTEIRIZADOR; null: not written
     int deliveries = 0;         // QUANTIDADE_ENTREGA of the toll's fleet expense
-    QVariant ravexId;           // ROMANEIO.ID_INTEGRACAO_RAVEX; null: not written
+    QVariant ravexId;           // ROMANEIO.ID_INTEGRACAO_RAVEX; null: not written. The import finds
+                                // the load an earlier one made of this id (as existingLoad, its
+                                // header as ReturnImport::existingReturn) under a lock of the id
     // The load an earlier import made of this same route: no new load is made, the route's orders
     // that are on it count as placed, and the others join it.
     qint64 existingLoad = 0;
@@ -138,6 +140,10 @@ struct ImportResult {
     bool stoppedOnVehicle = false;  // the profile stops on an unknown vehicle and one was met
     QList<qint64> loads;        // in route order
     QList<qint64> storedLoads;  // the new loads the committed import wrote, in route order
+    QList<qint64> earlierLoads; // per route, the load an earlier import made of it (Route::existingLoad,
+                                // or the load of its Ravex id); 0: the route makes a new load
+    qint64 joinedReturn = 0;    // the earlier header the return joins (ReturnImport::existingReturn, or
+                                // that of a Ravex route's earlier load); 0: the import makes one
     QList<OrderOutcome> outcomes;  // one per order of the return, in return order
     QList<Inconsistency> inconsistencies;  // in the order they were found
 };
