@@ -168,7 +168,9 @@ public:
 // inconsistencies, and keeps only the loads that received an order. Database errors propagate after
 // the rollback. A preview (ReturnImport::preview) rolls back where the import would commit. When
 // the answer to the COMMIT is lost, the import asks the database whether its transaction committed: yes, it returns as committed; no, the error propagates; no answer,
-// ImportOutcomeUnknown. An extended load or existing header gone meanwhile is a NordaError. Every new
+// ImportOutcomeUnknown. A route with a Ravex id first locks that id for the company and extends the
+// load an earlier import made of it (one load per route, also for two sessions at once). An
+// extended load or existing header gone meanwhile is a NordaError. Every new
 // load is recorded as the return's, so the undo reaches it. Scratch lists: key 1 the
 // inconsistencies, key 2 the new loads (file imports), key 3 the orders on the last load (file
 // imports).
