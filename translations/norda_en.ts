@@ -2446,6 +2446,11 @@ Do you want to overwrite the existing file?</translation>
         <translation>%1 is being sent by another session (%2): nothing was sent.</translation>
     </message>
     <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="55"/>
+        <source>%1 não existe mais: nada foi enviado.</source>
+        <translation>%1 no longer exists: nothing was sent.</translation>
+    </message>
+    <message>
         <location filename="../src/monitoring/RavexCadastros.cpp" line="131"/>
         <source>Pedido %1 não enviado: o cliente %2 não tem tipo de cliente (grupo de referência da Ravex).</source>
         <translation>Order %1 not sent: client %2 has no client type (Ravex reference group).</translation>

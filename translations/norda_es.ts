@@ -2446,6 +2446,11 @@ Deseja sobrescrever o arquivo existente?</source>
         <translation>%1 está siendo enviado por otra sesión (%2): no se envió nada.</translation>
     </message>
     <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="55"/>
+        <source>%1 não existe mais: nada foi enviado.</source>
+        <translation>%1 ya no existe: no se envió nada.</translation>
+    </message>
+    <message>
         <location filename="../src/monitoring/RavexCadastros.cpp" line="131"/>
         <source>Pedido %1 não enviado: o cliente %2 não tem tipo de cliente (grupo de referência da Ravex).</source>
         <translation>Pedido %1 no enviado: el cliente %2 no tiene tipo de cliente (grupo de referencia de Ravex).</translation>

@@ -4,11 +4,9 @@
 #include "JsonFields.h"
 #include "Linhas.h"
 #include "frame/Errors.h"
-#include "frame/db/Statement.h"
 #include "routing/import/ImportadoresRetorno.h"
 #include "routing/import/RouteImport.h"
 
-#include <QSqlQuery>
 #include <algorithm>
 
 namespace norda::monitoring {
@@ -123,14 +121,6 @@ bool ImportacaoRotasRavex::importaRota(const RotaRavex &rota, const QVariant &fr
     route.distance = rota.distanciaKm;
     route.toll = 0;
     route.ravexId = idRota(rota);
-    QSqlQuery existente = db::Statement(db::sqlResource(QStringLiteral("monitoring/Q_RomaneioRotaRavex")))
-                              .bind(QStringLiteral("codigo_empresa"), m.vCodigoEmpresa)
-                              .bind(QStringLiteral("id_integracao_ravex"), idRota(rota))
-                              .exec();
-    if (existente.next()) {
-        route.existingLoad = existente.value(0).toLongLong();
-        retorno.existingReturn = existente.value(1).toLongLong();
-    }
     // A loading order left null keeps the one before it.
     qint64 ordem = 0;
     for (const ItemRotaRavex &item : itens) {
@@ -150,10 +140,10 @@ bool ImportacaoRotasRavex::importaRota(const RotaRavex &rota, const QVariant &fr
         falha(tr("Atenção! Veículo não cadastrado, verifique no console de integração"), rota.placa);
     m.vSequencialRomaneio = double(resultado.loads.value(0));
     m_romaneiosCriados << resultado.storedLoads;
-    if (retorno.existingReturn == 0 && resultado.returnId != 0)
+    if (resultado.joinedReturn == 0 && resultado.returnId != 0)
         m_retornosCriados << resultado.returnId;
-    if (route.existingLoad != 0)
-        m.exibirLog(tr("Rota %1 já importada no romaneio %2").arg(rota.id).arg(route.existingLoad), CorLog::Destaque);
+    if (const qint64 anterior = resultado.earlierLoads.value(0))
+        m.exibirLog(tr("Rota %1 já importada no romaneio %2").arg(rota.id).arg(anterior), CorLog::Destaque);
 
     const QString chave = getCamposJsonString(m_respostaItens.texto, QStringLiteral("id"));
     bool aceitos = true;

@@ -14,7 +14,8 @@ class IntegracaoMonitoramento;
 // pointer and makes each route a load of the company (a return header, the load with the route's
 // vehicle, distance and Ravex id, and its orders in loading order) with the shared route import,
 // one transaction per route. A route whose load exists already is not made twice: its orders on
-// that load count as accepted, the others join it. The pointer moves only after a complete
+// that load count as accepted, the others join it (the import finds that load under a lock of the
+// route's id, so two sessions fetching the same new route make one load). The pointer moves only after a complete
 // fetch, to the end of the window fetched (never past the time of the request).
 class ImportacaoRotasRavex {
     Q_DECLARE_TR_FUNCTIONS(norda::TF_IntegracaoMonitoramentoViagens)

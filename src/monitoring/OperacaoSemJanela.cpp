@@ -36,6 +36,9 @@ DesfechoSemJanela executaSemJanela(OperacaoMonitoramento operacao, int codigoEmp
         m.vSequencialRomaneio = double(chave);
         concluiu = m.executaBotao(QStringLiteral("Cancela"), [&] { operacaoCancela(m, letra, m.vIdApi); });
         break;
+    case OperacaoMonitoramento::ProcessaRetorno:
+        concluiu = m.executaBotao(QStringLiteral("Processa Retorno"), [&] { operacaoProcessaRetorno(m, letra, m.vIdApi); });
+        break;
     }
     if (m.vReenvioRecusado)
         return DesfechoSemJanela::ResultadoIncerto;

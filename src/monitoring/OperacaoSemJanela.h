@@ -8,8 +8,9 @@ namespace norda::monitoring {
 
 // A monitoring operation run without the window (command line, scheduled runs): the same claim,
 // validation, authentication and flow as the window's button; the log lines (secrets masked) go to
-// `saida`. A previous send of unknown outcome is sent again only with `reenviar`.
-enum class OperacaoMonitoramento { EnviaPedido, Envia, Resolve, Cancela };
+// `saida`. A previous send of unknown outcome is sent again only with `reenviar`. `chave` is the
+// order or load; ProcessaRetorno (the company's Ravex routes) has none.
+enum class OperacaoMonitoramento { EnviaPedido, Envia, Resolve, Cancela, ProcessaRetorno };
 
 enum class DesfechoSemJanela {
     Concluido = 0,        // ran to its end without a red line

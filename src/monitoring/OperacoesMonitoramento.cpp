@@ -1,5 +1,6 @@
 #include "OperacoesMonitoramento.h"
 
+#include "ImportacaoRotasRavex.h"
 #include "IntegracaoMonitoramento.h"
 #include "PathfindLiberacao.h"
 #include "RavexCadastros.h"
@@ -64,6 +65,12 @@ void operacaoEnviaCarga(IntegracaoMonitoramento &m, const QString &letra, double
     const ReservaEnvio reserva(m, Objeto::Equipamento, codigoEquipamento, QStringLiteral("Envia Carga"), Modo::Envia);
     if (m.preparaOperacao(letra, idApi))
         RavexCadastros(m).enviaVeiculo(codigoEquipamento);
+}
+
+void operacaoProcessaRetorno(IntegracaoMonitoramento &m, const QString &letra, double idApi)
+{
+    if (m.preparaOperacao(letra, idApi))
+        ImportacaoRotasRavex(m).obterRotas();
 }
 
 } // namespace norda::monitoring

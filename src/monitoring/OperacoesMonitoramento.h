@@ -15,5 +15,8 @@ void operacaoResolve(IntegracaoMonitoramento &m, const QString &letra, double id
 void operacaoCancela(IntegracaoMonitoramento &m, const QString &letra, double idApi);
 void operacaoEnviaPedido(IntegracaoMonitoramento &m, const QString &letra, double idApi);
 void operacaoEnviaCarga(IntegracaoMonitoramento &m, const QString &letra, double idApi, int codigoEquipamento);
+// "Processa Retorno": imports the company's Ravex routes (ImportacaoRotasRavex); claims nothing of
+// its own, since each route's import claims what it changes.
+void operacaoProcessaRetorno(IntegracaoMonitoramento &m, const QString &letra, double idApi);
 
 } // namespace norda::monitoring

@@ -49,7 +49,13 @@ bool ReservaEnvio::reserva(bool aceitaIncerto) const
 {
     db::Statement s = comando("ReservaEnvio", m_objeto, m_chave);
     s.bind(QStringLiteral("operacao"), m_operacao).bind(QStringLiteral("aceita_incerto"), aceitaIncerto);
-    return s.exec().next();
+    if (s.exec().next())
+        return true;
+    // A load the claim found gone (an undo of its return deleted it) has nothing to operate on.
+    if (m_objeto == Objeto::Romaneio &&
+        !db::Statement(db::sqlResource(QStringLiteral("monitoring/Q_RomaneioExiste"))).bind(QStringLiteral("chave"), m_chave).exec().next())
+        throw NordaError(IntegracaoMonitoramento::tr("%1 não existe mais: nada foi enviado.").arg(nome()));
+    return false;
 }
 
 ReservaEnvio::ReservaEnvio(IntegracaoMonitoramento &integracao, Objeto objeto, qint64 chave, const QString &operacao,

@@ -13,7 +13,9 @@ class IntegracaoMonitoramento;
 // lost, or its session ended mid-way) is sent again only when the operation re-sends and the
 // integration's confirmaReenvio agrees; operations that do not create the object go on and leave
 // the unknown outcome as it was, unless they settle it (a cancelled trip). At the end the claim is removed, or kept as "outcome unknown"
-// when a step of this run may have reached the service without a usable answer.
+// when a step of this run may have reached the service without a usable answer. A load's claim is
+// written while the load row is held, so it waits for an undo of the load's return that holds it,
+// and a load that undo deleted is refused by name ("não existe mais"); the undo refuses a claimed load.
 class ReservaEnvio {
 public:
     enum class Objeto { Pedido, Romaneio, Equipamento };

@@ -1,6 +1,5 @@
 #include "TF_IntegracaoMonitoramentoViagens.h"
 
-#include "ImportacaoRotasRavex.h"
 #include "OperacoesMonitoramento.h"
 #include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
@@ -168,8 +167,7 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(const QString &letra, double idApi)
 {
-    if (m_integracao.preparaOperacao(letra, idApi))
-        monitoring::ImportacaoRotasRavex(m_integracao).obterRotas();
+    monitoring::operacaoProcessaRetorno(m_integracao, letra, idApi);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick()

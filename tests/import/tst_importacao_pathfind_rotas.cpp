@@ -166,6 +166,27 @@ private Q_SLOTS:
         QTest::newRow("CT-e") << "INSERT INTO norda_fis.cte (id_cte, sequencial_romaneio, numero_documento, situacao)"
                                  " VALUES (1, %1, 88, 'A')"
                               << "Romaneio %1 possui CT-e.";
+        // A trip at a monitoring service would be left for a load that no longer exists.
+        const QString trip = QStringLiteral("Romaneio %1 possui viagem no sistema de monitoramento; cancele a viagem antes de"
+                                            " desfazer a rota.");
+        QTest::newRow("Trafegus trip") << "UPDATE norda_ven.romaneio SET status_monitoramento = 2, id_viagem_trafegus = 55"
+                                          " WHERE sequencial_romaneio = %1"
+                                       << trip;
+        QTest::newRow("Trafegus trip cancelled") << "UPDATE norda_ven.romaneio SET status_monitoramento = 3, id_viagem_trafegus = 55"
+                                                    " WHERE sequencial_romaneio = %1"
+                                                 << QString();
+        QTest::newRow("Pathfind released") << "UPDATE norda_ven.romaneio SET status_monitoramento = 3 WHERE sequencial_romaneio = %1"
+                                           << trip;
+        QTest::newRow("Ravex billed trip") << "UPDATE norda_ven.romaneio SET id_viagem_monitoramento = 66 WHERE sequencial_romaneio = %1"
+                                           << trip;
+        const QString claim = QStringLiteral("INSERT INTO norda_ven.envio_monitoramento (objeto, chave, estado, operacao, pid, inicio_sessao)"
+                                             " SELECT 'ROMANEIO', %1, '%2', 'Envia', pid, backend_start FROM pg_stat_activity"
+                                             " WHERE pid = pg_backend_pid()");
+        QTest::newRow("trip operation under way") << claim.arg(QStringLiteral("%1"), QStringLiteral("S"))
+                                                  << "Romaneio %1 está em operação de monitoramento (Envia) em outra sessão.";
+        QTest::newRow("trip of unknown outcome")
+            << claim.arg(QStringLiteral("%1"), QStringLiteral("I"))
+            << "Romaneio %1 possui envio ao sistema de monitoramento de resultado desconhecido (Envia).";
     }
     void undoReachesALoadWithoutStops()
     {

@@ -1,7 +1,7 @@
 // monitoring_child DATABASE OPERATION COMPANY KEY [--send-again]: one monitoring operation of the
 // test database in a process of its own, as the command line runs it (OperacaoSemJanela), for the
 // tests of two sessions at once. OPERATION is pedido (KEY an order), envia, resolve or cancela (KEY
-// a load). Stops at the barrier step "test.barrier" when connected and about to act. Prints each
+// a load), or retorno ("Processa Retorno" of the company's Ravex routes; KEY unused). Stops at the barrier step "test.barrier" when connected and about to act. Prints each
 // log line as "<colour> <text>". Exit status: the outcome (0 done, 1 failed, 2 refused: outcome of
 // the previous send unknown, 3 refused: another session holds the object), 4 other error.
 
@@ -27,10 +27,11 @@ int main(int argc, char *argv[])
     const QHash<QString, OperacaoMonitoramento> operacoes{{QStringLiteral("pedido"), OperacaoMonitoramento::EnviaPedido},
                                                           {QStringLiteral("envia"), OperacaoMonitoramento::Envia},
                                                           {QStringLiteral("resolve"), OperacaoMonitoramento::Resolve},
-                                                          {QStringLiteral("cancela"), OperacaoMonitoramento::Cancela}};
+                                                          {QStringLiteral("cancela"), OperacaoMonitoramento::Cancela},
+                                                          {QStringLiteral("retorno"), OperacaoMonitoramento::ProcessaRetorno}};
     if (args.size() < 5 || args.size() > 6 || !operacoes.contains(args[2]) ||
         (args.size() == 6 && args[5] != u"--send-again")) {
-        std::fprintf(stderr, "usage: monitoring_child DATABASE pedido|envia|resolve|cancela COMPANY KEY [--send-again]\n");
+        std::fprintf(stderr, "usage: monitoring_child DATABASE pedido|envia|resolve|cancela|retorno COMPANY KEY [--send-again]\n");
         return 4;
     }
     try {

@@ -262,6 +262,7 @@ public:
     ImportRun(const ImportProfile &profile, const ReturnImport &input) : m_profile(profile), m_input(input) {}
 
     void clearScratchLists() const;
+    void findEarlierLoads();
     void prepare();
     bool stopsOnUnknownVehicle();
     void claim();
@@ -285,7 +286,7 @@ private:
     void checkRoute(qsizetype r);
 
     const ImportProfile &m_profile;
-    const ReturnImport &m_input;
+    ReturnImport m_input;  // a copy: findEarlierLoads completes it
     ImportResult m_result;
     QDateTime m_now;
     QString m_user;
@@ -312,6 +313,41 @@ void ImportRun::clearScratchLists() const
     limpaClausulaIn(kInconsistencias);
     if (m_profile.fileImport)
         limpaClausulaIn(kRomaneios);
+}
+
+// A route of the monitoring service (its Ravex id) has at most one load per company. Its key
+// (company, Ravex id) is locked until the transaction ends before its earlier load is looked up, in
+// a statement of its own, so that the look-up sees what a session that held the key committed: of
+// two imports of the same new route, the second waits and then extends the first one's load under
+// its header, as a fetch of the route again does. Keys are locked in ascending order.
+void ImportRun::findEarlierLoads()
+{
+    QList<qsizetype> ravexRoutes;
+    for (qsizetype r = 0; r < m_input.routes.size(); ++r)
+        if (m_input.routes.at(r).existingLoad == 0 && m_input.routes.at(r).ravexId.toLongLong() > 0)
+            ravexRoutes << r;
+    std::sort(ravexRoutes.begin(), ravexRoutes.end(), [this](qsizetype a, qsizetype b) {
+        return m_input.routes.at(a).ravexId.toLongLong() < m_input.routes.at(b).ravexId.toLongLong();
+    });
+    for (qsizetype r : std::as_const(ravexRoutes)) {
+        Route &route = m_input.routes[r];
+        const auto run = [&](const char *statement) {
+            return db::Statement(sql(statement))
+                .bind(QStringLiteral("CODIGO_EMPRESA"), m_input.company)
+                .bind(QStringLiteral("ID_INTEGRACAO_RAVEX"), route.ravexId.toLongLong())
+                .exec();
+        };
+        run("qryTravaRotaRavex");
+        QSqlQuery earlier = run("qryRomaneioRotaRavex");
+        if (!earlier.next())
+            continue;
+        route.existingLoad = earlier.value(0).toLongLong();
+        if (m_input.existingReturn == 0)
+            m_input.existingReturn = earlier.value(1).toLongLong();
+    }
+    for (const Route &route : std::as_const(m_input.routes))
+        m_result.earlierLoads << route.existingLoad;
+    m_result.joinedReturn = m_input.existingReturn;
 }
 
 // Reads what every later step needs: the server's time, the user, the routes' vehicles and one new
@@ -688,6 +724,7 @@ ImportResult RouteImport::run(const ReturnImport &input) const
     ImportRun import(m_profile, input);
     import.clearScratchLists();
     db::Transaction transaction;
+    import.findEarlierLoads();
     import.prepare();
     if (!import.stopsOnUnknownVehicle()) {
         import.claim();

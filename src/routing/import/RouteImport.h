@@ -94,7 +94,9 @@ struct Route {
                                 // it (order 0, no plate) and counted; its load number stays unused
     QVariant path;              // ROMANEIO.POLYLINE_ROTEIRIZADOR; null: not written
     int deliveries = 0;         // QUANTIDADE_ENTREGA of the toll's fleet expense
-    QVariant ravexId;           // ROMANEIO.ID_INTEGRACAO_RAVEX; null: not written
+    QVariant ravexId;           // ROMANEIO.ID_INTEGRACAO_RAVEX; null: not written. The import finds
+                                // the load an earlier one made of this id (as existingLoad, its
+                                // header as ReturnImport::existingReturn) under a lock of the id
     // The load an earlier import made of this same route: no new load is made, the route's orders
     // that are on it count as placed, and the others join it.
     qint64 existingLoad = 0;
@@ -138,6 +140,10 @@ struct ImportResult {
     bool stoppedOnVehicle = false;  // the profile stops on an unknown vehicle and one was met
     QList<qint64> loads;        // in route order
     QList<qint64> storedLoads;  // the new loads the committed import wrote, in route order
+    QList<qint64> earlierLoads; // per route, the load an earlier import made of it (Route::existingLoad,
+                                // or the load of its Ravex id); 0: the route makes a new load
+    qint64 joinedReturn = 0;    // the earlier header the return joins (ReturnImport::existingReturn, or
+                                // that of a Ravex route's earlier load); 0: the import makes one
     QList<OrderOutcome> outcomes;  // one per order of the return, in return order
     QList<Inconsistency> inconsistencies;  // in the order they were found
 };
@@ -162,7 +168,9 @@ public:
 // inconsistencies, and keeps only the loads that received an order. Database errors propagate after
 // the rollback. A preview (ReturnImport::preview) rolls back where the import would commit. When
 // the answer to the COMMIT is lost, the import asks the database whether its transaction committed: yes, it returns as committed; no, the error propagates; no answer,
-// ImportOutcomeUnknown. An extended load or existing header gone meanwhile is a NordaError. Every new
+// ImportOutcomeUnknown. A route with a Ravex id first locks that id for the company and extends the
+// load an earlier import made of it (one load per route, also for two sessions at once). An
+// extended load or existing header gone meanwhile is a NordaError. Every new
 // load is recorded as the return's, so the undo reaches it. Scratch lists: key 1 the
 // inconsistencies, key 2 the new loads (file imports), key 3 the orders on the last load (file
 // imports).

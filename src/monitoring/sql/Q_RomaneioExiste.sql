@@ -1,0 +1,1 @@
+select 1 from norda_ven.romaneio where sequencial_romaneio = :chave
