@@ -79,13 +79,6 @@
         <translation>Generating File </translation>
     </message>
     <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="135"/>
-        <source>O Arquivo informado já existe. <byte value="xd"/>
-Deseja sobrescrever o arquivo existente?</source>
-        <translation>The specified file already exists. <byte value="xd"/>
-Do you want to overwrite the existing file?</translation>
-    </message>
-    <message>
         <location filename="../src/routing/export/ArquivoExportacao.cpp" line="149"/>
         <source>Erro ao Salvar o arquivo no caminho </source>
         <translation>Error saving the file to the path </translation>

@@ -79,13 +79,6 @@
         <translation>Generando Archivo </translation>
     </message>
     <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="135"/>
-        <source>O Arquivo informado já existe. <byte value="xd"/>
-Deseja sobrescrever o arquivo existente?</source>
-        <translation>El archivo indicado ya existe. <byte value="xd"/>
-¿Desea sobrescribir el archivo existente?</translation>
-    </message>
-    <message>
         <location filename="../src/routing/export/ArquivoExportacao.cpp" line="149"/>
         <source>Erro ao Salvar o arquivo no caminho </source>
         <translation>Error al guardar el archivo en la ruta </translation>

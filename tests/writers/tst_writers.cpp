@@ -189,6 +189,9 @@ private Q_SLOTS:
         QTest::newRow("third of the day")
             << QTime(8, 0) << QStringList{"REMESSA_PEDIDO-05-01-2027.txt", "REMESSA_PEDIDO-05-01-2027_1.txt"}
             << "REMESSA_PEDIDO-05-01-2027_2.txt";
+        QTest::newRow("a name another writer is writing")
+            << QTime(8, 0) << QStringList{".~norda~other~1~1~REMESSA_PEDIDO-05-01-2027.txt"}
+            << "REMESSA_PEDIDO-05-01-2027_1.txt";
         QTest::newRow("other prefixes and days do not count")
             << QTime(8, 0) << QStringList{"REMESSA_PRODUTO-05-01-2027.txt", "REMESSA_PEDIDO-04-01-2027.txt"}
             << "REMESSA_PEDIDO-05-01-2027.txt";
@@ -203,8 +206,8 @@ private Q_SLOTS:
             QFile file(QDir(pasta).filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(nomeArquivoRemessa(pasta, QStringLiteral("REMESSA_PEDIDO"), QDateTime(QDate(2027, 1, 5), hora)),
-                 QDir(pasta).filePath(esperado));
+        RemessaFile arquivo(nomeArquivoRemessa(pasta, QStringLiteral("REMESSA_PEDIDO"), QDateTime(QDate(2027, 1, 5), hora)));
+        QCOMPARE(arquivo.path(), QDir(pasta).filePath(esperado));
     }
 
     // Each writer against its expected files, with the message it shows and the progress it reports.

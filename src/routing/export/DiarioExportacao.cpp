@@ -3,6 +3,7 @@
 #include "frame/Errors.h"
 #include "frame/FaultPoint.h"
 #include "frame/db/Statement.h"
+#include "frame/db/Transaction.h"
 #include "frame/ui/Dialogs.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QSqlQuery>
+
+#include <optional>
 
 namespace norda::routing {
 
@@ -49,15 +52,21 @@ void removeDiario(const QUuid &id)
 
 struct Pendente {
     QUuid id;
-    QList<PendingFile> arquivos;
+    qint64 processo;
 };
 
-QList<Pendente> pendentesDestaMaquina()
+// The journal rows of this machine that no running export of another process is placing.
+QList<Pendente> pendentesDestaMaquina(QSet<QString> &temporariosListados)
 {
     QList<Pendente> pendentes;
     QSqlQuery query = db::Statement(sql("Q_DiarioPendentes")).bind(QStringLiteral("MAQUINA"), machineTag()).exec();
-    while (query.next())
-        pendentes.append({QUuid::fromString(query.value(0).toString()), arquivosDoJson(query.value(1).toString())});
+    while (query.next()) {
+        const qint64 processo = query.value(1).toLongLong();
+        for (const PendingFile &arquivo : arquivosDoJson(query.value(2).toString()))
+            temporariosListados.insert(arquivo.temp);
+        if (processo == QCoreApplication::applicationPid() || !processRunning(processo))
+            pendentes.append({QUuid::fromString(query.value(0).toString()), processo});
+    }
     return pendentes;
 }
 
@@ -84,12 +93,24 @@ bool diarioExiste(const QUuid &id)
 
 void concluiDiario(const QUuid &id, const QList<PendingFile> &arquivos)
 {
+    // The row is locked while the files are placed, so that a completion in another session leaves
+    // it alone; one that holds it already is waited for, and then there is nothing left to do.
+    std::optional<db::Transaction> transacao;
+    try {
+        transacao.emplace();
+        if (!db::Statement(sql("Q_DiarioBloqueia")).bind(QStringLiteral("ID_EXPORTACAO"), id.toString(QUuid::WithoutBraces)).exec().next())
+            return;
+    } catch (const std::exception &) {
+        transacao.reset();  // no lock to be had: placing is idempotent, the row goes with a later completion
+    }
     for (const PendingFile &arquivo : arquivos) {
         publish(arquivo);
         faultPoint("export.file-published");
     }
     try {
         removeDiario(id);
+        if (transacao)
+            transacao->commit();
     } catch (const std::exception &) {
         // Every file is in place and the orders are registered: the export is done. The row goes
         // with the next completion, which finds nothing left to place and says nothing.
@@ -98,11 +119,19 @@ void concluiDiario(const QUuid &id, const QList<PendingFile> &arquivos)
 
 void concluiExportacoesPendentes(const QString &pasta)
 {
+    // The folder's leftovers are read before the journal: a temporary file that a completion in
+    // another session places and removes meanwhile is then either listed or gone.
+    const QStringList sobras = pasta.trimmed().isEmpty() ? QStringList() : leftoverTempFiles(pasta);
     QStringList colocados, perdidos, falhas;
     QSet<QString> temporariosListados;
-    for (const Pendente &pendente : pendentesDestaMaquina()) {
+    for (const Pendente &pendente : pendentesDestaMaquina(temporariosListados)) {
+        db::Transaction transacao;
+        QSqlQuery tomada =
+            db::Statement(sql("Q_DiarioToma")).bind(QStringLiteral("ID_EXPORTACAO"), pendente.id.toString(QUuid::WithoutBraces)).exec();
+        if (!tomada.next())
+            continue;  // completed, or being completed, by another session
         bool completa = true;
-        for (const PendingFile &arquivo : pendente.arquivos) {
+        for (const PendingFile &arquivo : arquivosDoJson(tomada.value(0).toString())) {
             const bool aindaTemporario = QFileInfo::exists(arquivo.temp);
             try {
                 publish(arquivo);
@@ -113,13 +142,13 @@ void concluiExportacoesPendentes(const QString &pasta)
                     perdidos << arquivo.target;  // nothing left to place
                 } else {
                     falhas << e.message();
-                    temporariosListados.insert(arquivo.temp);
                     completa = false;
                 }
             }
         }
         if (completa)
             removeDiario(pendente.id);
+        transacao.commit();
     }
     if (!colocados.isEmpty())
         ui::Dialogs::instance().information(
@@ -137,10 +166,8 @@ void concluiExportacoesPendentes(const QString &pasta)
                "ser colocados na pasta; nova tentativa na próxima abertura:\n%1")
                 .arg(falhas.join(u'\n')));
 
-    if (pasta.trimmed().isEmpty())
-        return;
     QStringList naoRemovidos;
-    for (const QString &temporario : leftoverTempFiles(pasta))
+    for (const QString &temporario : sobras)
         if (!temporariosListados.contains(temporario) && !removeFile(temporario))
             naoRemovidos << temporario;
     relataArquivosNaoRemovidos(naoRemovidos);

@@ -98,10 +98,11 @@ void confirmaRegistro(const QUuid &id, DeferredPublication &arquivos, std::excep
     std::rethrow_exception(falha);
 }
 
-// Writes the files of one export under temporary names, then registers its orders (`registra`)
-// and records its files in the journal in one transaction, and only then moves the files into
-// place and clears the journal row. A failure before the registration is committed removes the
-// files (a file that cannot be removed is reported by its path); after it, the files are placed by
+// Writes the files of one export under temporary names, then registers its orders (`registra`,
+// which claims them) and records its files in the journal in one transaction, and only then moves
+// the files into place and clears the journal row. A failure before the registration is committed
+// removes the files (a file that cannot be removed is reported by its path); orders another
+// session took are named to the user after the rollback. After the commit, the files are placed by
 // the next completion if not now. Crash points are named for the fault-injection tests.
 OrderExport::Resultado gravaERegistra(int codigoEmpresa, writers::ExportProgress &painel,
                                       const std::function<void(OrderExport::Resultado &, writers::ExportProgress &)> &grava,
@@ -113,6 +114,10 @@ OrderExport::Resultado gravaERegistra(int codigoEmpresa, writers::ExportProgress
     const QUuid id = QUuid::createUuid();
     {
         std::optional<db::Transaction> transacao;
+        const auto desfaz = [&] {
+            transacao.reset();
+            relataArquivosNaoRemovidos(arquivos.discard());
+        };
         try {
             grava(resultado, progresso);
             faultPoint("export.files-written");
@@ -121,9 +126,12 @@ OrderExport::Resultado gravaERegistra(int codigoEmpresa, writers::ExportProgress
             faultPoint("export.registering");
             registraDiario(id, codigoEmpresa, arquivos.files());
             faultPoint("export.before-commit");
+        } catch (const PedidosTomados &e) {
+            desfaz();  // the claims go with the rollback before the user reads about them
+            ui::Dialogs::instance().warning(e.message());
+            throw FailureTold();
         } catch (...) {
-            transacao.reset();
-            relataArquivosNaoRemovidos(arquivos.discard());
+            desfaz();
             throw;
         }
         arquivos.keep();
@@ -180,6 +188,18 @@ QList<int> OrderExport::linhasMarcadas(const db::Dataset &lista, const QList<int
     return marcadas;
 }
 
+const ArquivosListados *OrderExport::reenvio()
+{
+    if (!m_reenvio)
+        return nullptr;
+    m_arquivosListados.clear();
+    const int numero = m_lista.fieldIndex(QStringLiteral("SEQUENCIAL_PEDIDO"));
+    const int arquivo = m_lista.fieldIndex(QStringLiteral("NOME_ARQUIVO"));
+    for (int linha : std::as_const(m_linhas))
+        m_arquivosListados.insert(m_lista.value(linha, numero).toInt(), m_lista.value(linha, arquivo).toString());
+    return &m_arquivosListados;
+}
+
 OrderExport::Resultado OrderExport::executa()
 {
     concluiExportacoesPendentes(m_pasta);
@@ -227,7 +247,7 @@ OrderExport::Resultado OrderExport::exportaTexto()
             r.arquivoPedidos = geraArquivoExportacao(m_pasta, pedidos.registros(), progress);
             r.arquivos << r.arquivoPedidos;
         },
-        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
+        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos, reenvio()); });
     resultado.pedidos = int(pedidos.size());
     m_progress.concluido(QCoreApplication::translate("OrderExport", "Arquivo gerado com sucesso!"));
     return resultado;
@@ -273,7 +293,7 @@ OrderExport::Resultado OrderExport::exportaPlanilhas()
         },
         [&](const Resultado &r) {
             registraClientesEnviados(clientes.registros(), r.arquivoClientes);
-            registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos);
+            registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos, reenvio());
         });
     resultado.pedidos = int(pedidos.size());
     resultado.clientes = int(clientes.size());
@@ -305,7 +325,7 @@ OrderExport::Resultado OrderExport::exportaPorConsultas(
     QObject consultas;
     Resultado resultado = gravaERegistra(
         m_codigoEmpresa, m_progress, [&](Resultado &r, writers::ExportProgress &progress) { grava(r, progress, consultas); },
-        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
+        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos, reenvio()); });
     resultado.pedidos = int(pedidos.size());
     return resultado;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RegistroEnvio.h"
 #include "routing/writers/ExportProgress.h"
 
 #include <QList>
@@ -21,13 +22,15 @@ namespace norda::routing {
 // (rows of an order list with the pending list's fields) and a progress panel.
 //
 // The files and the register always cover the same orders, the rows passed. The export is all or
-// nothing, also across crashes: every file is complete and on disk under a temporary name before
-// the orders (and clients) are registered together with the export's journal row, in one
-// transaction; only then are the files moved into place (DiarioExportacao). When a file fails, a
-// value does not fit its field, the user declines to overwrite a workbook, or the registration
-// fails, the files are removed and nothing is registered. An export cut short after its
-// registration is completed by the next export or opening of the routing window, which executa()
-// runs first.
+// nothing, also across crashes: every file is complete and on disk under a temporary name (which
+// reserves its final name, the first free one) before the orders (and clients) are registered
+// together with the export's journal row, in one transaction; only then are the files moved into
+// place (DiarioExportacao). The registration claims the orders: orders another session exported
+// (or, for a re-send, registered again) since the list was read stop the export with a message
+// naming them and their files. When a file fails, a value does not fit its field, or the
+// registration fails or is refused, the files are removed and nothing is registered. An export cut
+// short after its registration is completed by the next export or opening of the routing window,
+// which executa() runs first.
 class OrderExport {
 public:
     struct Resultado {
@@ -53,8 +56,9 @@ public:
     // um pedido. ...", hides the progress and throws SilentAbort.
     static void exigePedidoMarcado(int marcados, writers::ExportProgress &progress);
 
-    // Makes this export a re-send of orders already sent (rows of the sent list): the same files and
-    // register as a first export, the orders' register rows updated in place; for layout 2 every
+    // Makes this export a re-send of orders already sent (rows of the sent list, with the file each
+    // is registered to): the same files and register as a first export, the orders' register rows
+    // updated in place while still registered to the listed files; for layout 2 every
     // client of the orders goes again ("A") whatever its register says, with at most 15 characters
     // of the house number in both workbooks.
     OrderExport &comoReenvio()
@@ -79,6 +83,9 @@ private:
     Resultado exportaPorConsultas(Registro (*registro)(const db::Dataset &, int), QString Registro::*numero,
                                   const std::function<void(Resultado &, writers::ExportProgress &, QObject &)> &grava);
     void listaPedidosParaArquivos();
+    // For a re-send, the file each order's row showed in the list (the registration takes only rows
+    // still so registered); null for a first export.
+    const ArquivosListados *reenvio();
 
     int m_codigoEmpresa;
     int m_layout;
@@ -87,6 +94,7 @@ private:
     QList<int> m_linhas;
     writers::ExportProgress &m_progress;
     bool m_reenvio = false;
+    ArquivosListados m_arquivosListados;
 };
 
 } // namespace norda::routing

@@ -4,6 +4,7 @@
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,27 +25,58 @@ QString arrayLiteral(const QList<int> &values)
 }
 
 struct PedidoEnviado {
-    QString numero;
+    int numero;
     QString situacaoPedido;
     QString situacaoIntegracao;
 };
 
-void registra(const QList<PedidoEnviado> &pedidos, const QString &nomeArquivo)
+QString tr(const char *text) { return QCoreApplication::translate("OrderExport", text); }
+
+// The refusal of orders the registration did not take, each with the file it is registered to now.
+[[noreturn]] void recusaTomados(const QList<int> &tomados)
+{
+    QStringList linhas;
+    QSqlQuery query = db::Statement(db::sqlResource(QStringLiteral("routing/export/Q_PedidosTomados")))
+                          .bind(QStringLiteral("PEDIDOS"), arrayLiteral(tomados))
+                          .exec();
+    while (query.next()) {
+        const QString pedido = query.value(0).toString();
+        linhas << (query.value(1).toString() == u"E"
+                       ? tr("Pedido %1: arquivo %2").arg(pedido, query.value(2).toString())
+                       : tr("Pedido %1: não está registrado como enviado").arg(pedido));
+    }
+    throw PedidosTomados(tr("Outra sessão exportou pedidos desta lista depois que ela foi pesquisada; nada foi "
+                            "gravado nem registrado. Pesquise a lista novamente.\n%1")
+                             .arg(linhas.join(u'\n')));
+}
+
+void registra(const QList<PedidoEnviado> &pedidos, const QString &nomeArquivo, const ArquivosListados *reenvio)
 {
     if (pedidos.isEmpty())
         return;
     QJsonArray linhas;
-    for (int i = 0; i < pedidos.size(); ++i) {
-        const PedidoEnviado &p = pedidos.at(i);
-        linhas.append(QJsonObject{{QStringLiteral("ordem"), i},
-                                  {QStringLiteral("sequencial_pedido"), p.numero.trimmed().toLongLong()},
-                                  {QStringLiteral("situacao_pedido"), p.situacaoPedido},
-                                  {QStringLiteral("situacao_integracao"), p.situacaoIntegracao}});
+    for (const PedidoEnviado &p : pedidos) {
+        QJsonObject linha{{QStringLiteral("sequencial_pedido"), p.numero},
+                          {QStringLiteral("situacao_pedido"), p.situacaoPedido},
+                          {QStringLiteral("situacao_integracao"), p.situacaoIntegracao}};
+        if (reenvio) {
+            const auto listado = reenvio->constFind(p.numero);
+            linha.insert(QStringLiteral("arquivo_listado"),
+                         listado == reenvio->cend() ? QJsonValue() : QJsonValue(*listado));
+        }
+        linhas.append(linha);
     }
-    db::Statement(db::sqlResource(QStringLiteral("routing/export/Q_AtualizaPedidoIntegracao")))
-        .bind(QStringLiteral("PEDIDOS"), QString::fromUtf8(QJsonDocument(linhas).toJson(QJsonDocument::Compact)))
-        .bind(QStringLiteral("NOME_ARQUIVO"), nomeArquivo)
-        .exec();
+    QSqlQuery naoTomados =
+        db::Statement(db::sqlResource(reenvio ? QStringLiteral("routing/export/Q_RegistraReenvio")
+                                              : QStringLiteral("routing/export/Q_RegistraPedidosPendentes")))
+            .bind(QStringLiteral("PEDIDOS"), QString::fromUtf8(QJsonDocument(linhas).toJson(QJsonDocument::Compact)))
+            .bind(QStringLiteral("NOME_ARQUIVO"), nomeArquivo)
+            .exec();
+    QList<int> tomados;
+    while (naoTomados.next())
+        tomados << naoTomados.value(0).toInt();
+    if (!tomados.isEmpty())
+        recusaTomados(tomados);
 }
 
 template <typename Registro>
@@ -53,7 +85,7 @@ QList<PedidoEnviado> enviados(const QList<Registro> &pedidos, QString Registro::
     QList<PedidoEnviado> result;
     result.reserve(pedidos.size());
     for (const Registro &r : pedidos)
-        result.append({r.*numero, r.FSituacaoPedido, r.FSituacaoIntegracao});
+        result.append({int((r.*numero).trimmed().toLongLong()), r.FSituacaoPedido, r.FSituacaoIntegracao});
     return result;
 }
 
@@ -75,19 +107,22 @@ int gravaPedidosMarcados(const db::Dataset &lista, const QList<int> &linhas)
     return int(pedidos.size());
 }
 
-void registraPedidosEnviados(const QList<TPedidoRoteirizador> &pedidos, const QString &nomeArquivo)
+void registraPedidosEnviados(const QList<TPedidoRoteirizador> &pedidos, const QString &nomeArquivo,
+                             const ArquivosListados *reenvio)
 {
-    registra(enviados(pedidos, &TPedidoRoteirizador::FNumeroPedido), nomeArquivo);
+    registra(enviados(pedidos, &TPedidoRoteirizador::FNumeroPedido), nomeArquivo, reenvio);
 }
 
-void registraPedidosEnviados(const QList<TPedidoRoadnet> &pedidos, const QString &nomeArquivo)
+void registraPedidosEnviados(const QList<TPedidoRoadnet> &pedidos, const QString &nomeArquivo,
+                             const ArquivosListados *reenvio)
 {
-    registra(enviados(pedidos, &TPedidoRoadnet::FNumeroPedido), nomeArquivo);
+    registra(enviados(pedidos, &TPedidoRoadnet::FNumeroPedido), nomeArquivo, reenvio);
 }
 
-void registraPedidosEnviados(const QList<TPedidoRastreador> &pedidos, const QString &nomeArquivo)
+void registraPedidosEnviados(const QList<TPedidoRastreador> &pedidos, const QString &nomeArquivo,
+                             const ArquivosListados *reenvio)
 {
-    registra(enviados(pedidos, &TPedidoRastreador::FDocumento), nomeArquivo);
+    registra(enviados(pedidos, &TPedidoRastreador::FDocumento), nomeArquivo, reenvio);
 }
 
 void registraClientesEnviados(const QList<TClienteRastreador> &clientes, const QString &nomeArquivo)

@@ -111,8 +111,8 @@ ArquivosRoadnet geraPedidoProdutoRoadnet(const QString &pasta, int codigoEmpresa
         const auto itensDe = itensPorPedido(*itens);
         QString caminhoPedido = QDir(pasta).filePath(QStringLiteral("Pedido"));
         nomeiaFalha(caminhoPedido, [&] {
-            caminhoPedido = caminhoNovoArquivo(pasta, QStringLiteral("Pedido"));
-            RemessaFile arquivoPedido(caminhoPedido);
+            RemessaFile arquivoPedido(caminhoNovoArquivo(pasta, QStringLiteral("Pedido")));
+            caminhoPedido = arquivoPedido.path();
             RemessaFile arquivoProduto(caminhoNovoArquivo(pasta, QStringLiteral("Produto")));
             anunciaArquivo(progress, arquivoPedido.path(), pedidos->rowCount());
             int numero = 0;

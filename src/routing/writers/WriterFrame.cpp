@@ -92,8 +92,8 @@ QString gravaLinhas(const QString &pasta, const QString &prefixo, const db::Data
 {
     QString path = QDir(pasta).filePath(prefixo);
     nomeiaFalha(path, [&] {
-        path = caminhoNovoArquivo(pasta, prefixo);
-        RemessaFile file(path);
+        RemessaFile file(caminhoNovoArquivo(pasta, prefixo));
+        path = file.path();
         anunciaArquivo(progress, file.path(), query.rowCount());
         for (int row = 0; row < query.rowCount(); ++row) {
             progress.step(row);

@@ -59,8 +59,8 @@ struct Mensagens {
 // thrown, so that the caller goes no further.
 QString executaGerador(const Mensagens &mensagens, ExportProgress &progress, const std::function<QString()> &body);
 
-// Creates the folder when missing and picks the free name of a new file for the prefix on the
-// server's date (see nomeArquivoRemessa).
+// Creates the folder when missing and gives the name of a new file for the prefix on the server's
+// date (see nomeArquivoRemessa); the file's RemessaFile takes the first free form of it.
 QString caminhoNovoArquivo(const QString &pasta, const QString &prefixo);
 // Shows "Gerando arquivo <path>..." on the progress panel over `rows` steps.
 void anunciaArquivo(ExportProgress &progress, const QString &path, int rows);
