@@ -200,6 +200,8 @@ private Q_SLOTS:
             QTest::newRow(QByteArray(l + ": before COMMIT").constData()) << layout << "export.before-commit" << false;
             QTest::newRow(QByteArray(l + ": after COMMIT").constData()) << layout << "export.committed" << true;
             QTest::newRow(QByteArray(l + ": one file in place").constData()) << layout << "export.file-published" << true;
+            QTest::newRow(QByteArray(l + ": final name linked, temporary name not removed").constData())
+                << layout << "file.linked" << true;
         }
     }
 
