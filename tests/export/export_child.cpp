@@ -5,6 +5,7 @@
 // exported, 3 stopped after telling the user (SilentAbort), 4 other error (printed).
 
 #include "FaultInjection.h"
+#include "frame/FaultPoint.h"
 #include "RoutingFixture.h"
 #include "TestDatabase.h"
 #include "frame/Errors.h"
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
             pendentes->setValue(row, QStringLiteral("SELECIONADO"), 1);
             linhas << row;
         }
+        faultPoint("test.barrier");
         routing::OrderExport(layout, layout, args[3], *pendentes, linhas).executa();
     } catch (const SilentAbort &) {
         status = 3;

@@ -5,6 +5,7 @@
 // and the result as "result <n>"; exits 0.
 
 #include "FaultInjection.h"
+#include "frame/FaultPoint.h"
 #include "TestDatabase.h"
 #include "frame/db/Database.h"
 #include "frame/ui/Dialogs.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     ui::Dialogs::install(std::move(scripted));
     test::fault::armFromEnvironment();
 
+    faultPoint("test.barrier");
     int result = 0;
     if (args[2] == u"pathfind") {
         TF_ImportacaoPathFindRotas importer;

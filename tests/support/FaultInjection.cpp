@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <dirent.h>
 #include <csignal>
 #include <fcntl.h>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace norda::test::fault {
@@ -33,11 +35,18 @@ namespace {
 const char *const kKillAt = "NORDA_FAULT_KILL_AT";
 const char *const kTerminateAt = "NORDA_FAULT_TERMINATE_AT";
 const char *const kFileSize = "NORDA_FAULT_FSIZE";
+const char *const kBarrierAt = "NORDA_BARRIER_AT";
+const char *const kBarrierDir = "NORDA_BARRIER_DIR";
+const char *const kBarrierParties = "NORDA_BARRIER_PARTIES";
+constexpr int kBarrierPatienceMs = 5000;
 
 struct Armed {
     QString killAt;
     QString terminateAt;
     qint64 backendPid = 0;
+    QString barrierAt;
+    QByteArray barrierDir;
+    int barrierParties = 0;
 };
 
 Armed &armed()
@@ -70,10 +79,42 @@ void terminateBackend(qint64 pid)
     QSqlDatabase::removeDatabase(name);
 }
 
+int entriesIn(const QByteArray &dir)
+{
+    DIR *d = ::opendir(dir.constData());
+    if (!d)
+        return 0;
+    int count = 0;
+    while (const dirent *e = ::readdir(d))
+        if (e->d_name[0] != '.')
+            ++count;
+    ::closedir(d);
+    return count;
+}
+
+// Announces this process at the barrier (a file named after its pid) and spins until every party
+// has announced itself, or the patience is over.
+void waitAtBarrier(const Armed &a)
+{
+    const QByteArray mine = a.barrierDir + '/' + QByteArray::number(qint64(::getpid()));
+    const int fd = ::open(mine.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        qFatal("barrier: cannot announce in %s", a.barrierDir.constData());
+    ::close(fd);
+    QElapsedTimer timer;
+    timer.start();
+    while (entriesIn(a.barrierDir) < a.barrierParties && timer.elapsed() < kBarrierPatienceMs)
+        ::usleep(100);
+}
+
 void installHandler()
 {
     setFaultHandler([](const char *step) {
         Armed &a = armed();
+        if (!a.barrierAt.isEmpty() && a.barrierAt == QLatin1String(step)) {
+            a.barrierAt.clear();  // once
+            waitAtBarrier(a);
+        }
         if (!a.killAt.isEmpty() && a.killAt == QLatin1String(step))
             ::raise(SIGKILL);
         if (!a.terminateAt.isEmpty() && a.terminateAt == QLatin1String(step)) {
@@ -112,10 +153,7 @@ int connectUnix(const QString &path)
     return fd;
 }
 
-} // namespace
-
-ChildResult runChild(const QString &program, const QStringList &args, const ChildFaults &faults,
-                     const std::function<void()> &whileRunning, int timeoutMs)
+QProcessEnvironment childEnvironment(const ChildFaults &faults)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!faults.killAt.isEmpty())
@@ -124,6 +162,21 @@ ChildResult runChild(const QString &program, const QStringList &args, const Chil
         env.insert(QLatin1String(kTerminateAt), faults.terminateAt);
     if (faults.fileSizeLimit > 0)
         env.insert(QLatin1String(kFileSize), QString::number(faults.fileSizeLimit));
+    return env;
+}
+
+QByteArray readWhole(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+ChildResult runChild(const QString &program, const QStringList &args, const ChildFaults &faults,
+                     const std::function<void()> &whileRunning, int timeoutMs)
+{
+    const QProcessEnvironment env = childEnvironment(faults);
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(program, args);
@@ -143,6 +196,56 @@ ChildResult runChild(const QString &program, const QStringList &args, const Chil
     result.out = child.readAllStandardOutput();
     result.err = child.readAllStandardError();
     return result;
+}
+
+QList<ChildResult> runTogether(const QList<ChildSpec> &children, int timeoutMs)
+{
+    QTemporaryDir work;
+    const QString barrier = work.filePath(QStringLiteral("barrier"));
+    if (!work.isValid() || !QDir().mkpath(barrier))
+        qFatal("runTogether: no working folder");
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        const ChildSpec &spec = children[i];
+        QProcessEnvironment env = childEnvironment(spec.faults);
+        env.insert(QLatin1String(kBarrierAt), spec.faults.barrierAt.isEmpty() ? QStringLiteral("test.barrier")
+                                                                              : spec.faults.barrierAt);
+        env.insert(QLatin1String(kBarrierDir), barrier);
+        env.insert(QLatin1String(kBarrierParties), QString::number(children.size()));
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env);
+        process->setStandardOutputFile(work.filePath(QStringLiteral("out%1").arg(i)));
+        process->setStandardErrorFile(work.filePath(QStringLiteral("err%1").arg(i)));
+        process->start(spec.program, spec.args);
+        processes.push_back(std::move(process));
+    }
+    for (qsizetype i = 0; i < children.size(); ++i)
+        if (!processes[size_t(i)]->waitForStarted(30000))
+            qFatal("cannot start %s", qPrintable(children[i].program));
+    // A child that ends counts as arrived, so that one failing before its barrier step does not
+    // hold the others back for the whole patience.
+    QList<ChildResult> results(children.size());
+    std::vector<bool> ended(size_t(children.size()), false);
+    QElapsedTimer timer;
+    timer.start();
+    for (qsizetype left = children.size(); left > 0;) {
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            QProcess &process = *processes[size_t(i)];
+            if (ended[size_t(i)] || !process.waitForFinished(5))
+                continue;
+            ended[size_t(i)] = true;
+            --left;
+            QFile(QDir(barrier).filePath(QStringLiteral("ended%1").arg(i))).open(QIODevice::WriteOnly);
+            ChildResult &result = results[i];
+            result.killed = process.exitStatus() == QProcess::CrashExit;
+            result.exitCode = process.exitCode();
+            result.out = readWhole(work.filePath(QStringLiteral("out%1").arg(i)));
+            result.err = readWhole(work.filePath(QStringLiteral("err%1").arg(i)));
+        }
+        if (left > 0 && timer.elapsed() > timeoutMs)
+            qFatal("runTogether: a child did not end in time");
+    }
+    return results;
 }
 
 bool terminateBackendInCommit(const QString &database)
@@ -169,7 +272,11 @@ void armFromEnvironment()
     a.terminateAt = qEnvironmentVariable(kTerminateAt);
     if (!a.terminateAt.isEmpty())
         a.backendPid = attachedBackendPid();
-    if (!a.killAt.isEmpty() || !a.terminateAt.isEmpty())
+    a.barrierDir = qgetenv(kBarrierDir);
+    a.barrierParties = qEnvironmentVariableIntValue(kBarrierParties);
+    if (!a.barrierDir.isEmpty() && a.barrierParties > 0)
+        a.barrierAt = qEnvironmentVariable(kBarrierAt);
+    if (!a.killAt.isEmpty() || !a.terminateAt.isEmpty() || !a.barrierAt.isEmpty())
         installHandler();
 }
 

@@ -24,6 +24,15 @@
 //                                the code goes on
 //   ChildFaults::fileSizeLimit   RLIMIT_FSIZE in bytes with SIGXFSZ ignored: a write beyond it
 //                                fails with EFBIG, as on a disk that is full
+//   ChildFaults::barrierAt       (runTogether only) the step where the child waits for the others
+//
+// Two sessions at once (the races of a clerk and a scheduled run):
+//   QList<ChildResult> r = runTogether({{program, argsA, {}}, {program, argsB, {}}});
+//   Every child stops at its barrier step ("test.barrier" unless ChildFaults::barrierAt names
+//   another) until all have arrived, then all go on within a fraction of a millisecond. A child
+//   that ended counts as arrived; one that has not arrived within 5 s (it waits for a lock another
+//   child holds past its barrier) no longer holds the others back. A child calls
+//   norda::faultPoint("test.barrier") when it is connected and about to act.
 //
 // In the test process:
 //   terminateBackendAt(step)     as terminateAt, for the module's attached connection
@@ -34,6 +43,7 @@
 //   clearFaults()                removes any installed step handler
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -47,6 +57,13 @@ struct ChildFaults {
     QString killAt;
     QString terminateAt;
     qint64 fileSizeLimit = 0;  // bytes; 0 = none
+    QString barrierAt;         // runTogether: empty = "test.barrier"
+};
+
+struct ChildSpec {
+    QString program;
+    QStringList args;
+    ChildFaults faults;
 };
 
 struct ChildResult {
@@ -61,6 +78,11 @@ struct ChildResult {
 // (qFatal) when it cannot be started or does not end in time.
 ChildResult runChild(const QString &program, const QStringList &args, const ChildFaults &faults,
                      const std::function<void()> &whileRunning = {}, int timeoutMs = 120000);
+
+// Starts every child at once, releases them together from their barrier steps and waits for all
+// of them; results in the children's order. Fails the test (qFatal) when one cannot be started or
+// does not end in time. Output goes through files, so a talkative child never blocks on a pipe.
+QList<ChildResult> runTogether(const QList<ChildSpec> &children, int timeoutMs = 120000);
 
 // One look for a backend of the database that is executing COMMIT while asleep in pg_sleep (a
 // deferred trigger that sleeps makes the COMMIT last); terminates it from a connection of its own
