@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 #include <QList>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace norda::routing::writers {
 
@@ -12,6 +13,9 @@ bool controle(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 QString semControles(const QString &text)
 {
+    const auto primeiro = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return controle(c.unicode()); });
+    if (primeiro == text.cend())
+        return text;  // the usual case: shared, not copied
     QString out = text;
     for (QChar &c : out)
         if (controle(c.unicode()))
@@ -21,35 +25,68 @@ QString semControles(const QString &text)
 
 QString campoSeparado(const QString &text) { return semControles(text).replace(u';', u','); }
 
+namespace {
+
+bool temSubstituto(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
+}
+
+} // namespace
+
 QString ajustaLargura(const QString &text, int width, const QString &pad, bool padNaFrente)
 {
-    QList<uint> chars = semControles(text).toUcs4();
-    const QList<uint> padChars = pad.toUcs4();
-    while (!padChars.isEmpty() && chars.size() < width) {
-        if (padNaFrente)
-            chars = padChars + chars;
-        else
-            chars += padChars;
+    const qsizetype largura = qMax(width, 0);
+    QString texto = semControles(text);
+    if (temSubstituto(texto) || temSubstituto(pad)) {
+        // Characters beyond the 16-bit range count one each: counted and cut as code points.
+        QList<uint> chars = texto.toUcs4();
+        const QList<uint> padChars = pad.toUcs4();
+        while (!padChars.isEmpty() && chars.size() < largura) {
+            if (padNaFrente)
+                chars = padChars + chars;
+            else
+                chars += padChars;
+        }
+        chars.resize(qMin(chars.size(), largura));
+        return QString::fromUcs4(reinterpret_cast<const char32_t *>(chars.constData()), chars.size());
     }
-    chars.resize(qMin(chars.size(), qsizetype(qMax(width, 0))));
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(chars.constData()), chars.size());
+    if (texto.size() < largura && !pad.isEmpty()) {
+        // As many whole pads as it takes to reach the width; the cut below keeps the first characters.
+        const QString enchimento = pad.repeated((largura - texto.size() + pad.size() - 1) / pad.size());
+        texto = padNaFrente ? enchimento + texto : texto + enchimento;
+    }
+    texto.truncate(largura);
+    return texto;
 }
 
 QString formataCampo(const QString &value, Campo kind, int width)
 {
-    return kind == Campo::A ? ajustaLargura(semControles(value).trimmed(), width, QStringLiteral(" "), false)
-                            : ajustaLargura(semControles(value).trimmed(), width, QStringLiteral("0"), true);
+    return ajustaLargura(semControles(value).trimmed(), width, kind == Campo::A ? QStringLiteral(" ") : QStringLiteral("0"),
+                         kind == Campo::N);
+}
+
+std::optional<QString> numeroNoCampo(const QString &value, int width)
+{
+    // ASCII digits with at most one point.
+    const QString texto = value.trimmed();
+    qsizetype ponto = -1;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto.at(i) == u'.' && ponto < 0)
+            ponto = i;
+        else if (texto.at(i) < u'0' || texto.at(i) > u'9')
+            return std::nullopt;
+    }
+    if ((ponto < 0 ? texto.size() : ponto) > width)
+        return std::nullopt;
+    return formataCampo(texto, Campo::N, width);
 }
 
 QString formataNumero(const QString &value, int width, const QString &registro, const QString &campo)
 {
-    static const QRegularExpression numero(QStringLiteral("^\\d*(\\.\\d*)?$"));
-    const QString texto = value.trimmed();
-    const qsizetype ponto = texto.indexOf(u'.');
-    const qsizetype inteiros = ponto < 0 ? texto.size() : ponto;
-    if (!numero.match(texto).hasMatch() || inteiros > width)
-        throw valorForaDoFormato(registro, campo, value);
-    return formataCampo(texto, Campo::N, width);
+    if (std::optional<QString> campoFormatado = numeroNoCampo(value, width))
+        return *std::move(campoFormatado);
+    throw valorForaDoFormato(registro, campo, value);
 }
 
 NordaError valorForaDoFormato(const QString &registro, const QString &campo, const QString &valor)

@@ -3,6 +3,7 @@
 #include "frame/Errors.h"
 
 #include <QString>
+#include <optional>
 
 namespace norda::routing::writers {
 
@@ -32,6 +33,8 @@ QString formataCampo(const QString &value, Campo kind, int width);
 // A longer value may lose decimals only (120.00 in 5 places is 120.0); a value with a sign, other
 // characters, or more integer digits than the field holds is refused with valorForaDoFormato.
 QString formataNumero(const QString &value, int width, const QString &registro, const QString &campo);
+// The same without the refusal: the field, or nothing when the value does not fit.
+std::optional<QString> numeroNoCampo(const QString &value, int width);
 
 // The refusal of a value that does not fit its field: names the record (such as "pedido 301"),
 // the field and the value.

@@ -15,8 +15,12 @@ QVariant Registro::valor(const char *field) const { return query.value(row, QStr
 
 QString Registro::campo(const char *field, Campo kind, int width) const
 {
-    if (kind == Campo::N)
-        return formataNumero((*this)(field), width, identificacao(), QString::fromLatin1(field));
+    if (kind == Campo::N) {
+        const QString valor = (*this)(field);
+        if (std::optional<QString> numero = numeroNoCampo(valor, width))
+            return *std::move(numero);
+        throw valorForaDoFormato(identificacao(), QString::fromLatin1(field), valor);  // named only when refused
+    }
     return formataCampo((*this)(field), kind, width);
 }
 
