@@ -313,19 +313,17 @@ void OrderExport::exigePedidoMarcado(int marcados, writers::ExportProgress &prog
 
 void OrderExport::listaPedidosParaArquivos() { exigePedidoMarcado(gravaPedidosMarcados(m_lista, m_linhas), m_progress); }
 
-template <typename Registro>
 OrderExport::Resultado OrderExport::exportaPorConsultas(
-    Registro (*registro)(const db::Dataset &, int), QString Registro::*numero,
     const std::function<void(Resultado &, writers::ExportProgress &, QObject &)> &grava)
 {
     exigePastaExportacao(m_pasta, m_progress);
-    const auto pedidos = listaPedidos(m_lista, m_linhas, registro, numero);
+    const QList<PedidoEnviado> pedidos = pedidosDaLista(m_lista, m_linhas);
     listaPedidosParaArquivos();
 
     QObject consultas;
     Resultado resultado = gravaERegistra(
         m_codigoEmpresa, m_progress, [&](Resultado &r, writers::ExportProgress &progress) { grava(r, progress, consultas); },
-        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos, reenvio()); });
+        [&](const Resultado &r) { registraPedidosEnviados(pedidos, r.arquivoPedidos, reenvio()); });
     resultado.pedidos = int(pedidos.size());
     return resultado;
 }
@@ -334,7 +332,6 @@ OrderExport::Resultado OrderExport::exportaRemessa()
 {
     using writers::RemessaQuery;
     return exportaPorConsultas(
-        pedidoRoteirizador, &TPedidoRoteirizador::FNumeroPedido,
         [&](Resultado &r, writers::ExportProgress &progress, QObject &consultas) {
             r.arquivos << writers::geraRemessaCliente(
                 m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), progress);
@@ -352,7 +349,6 @@ OrderExport::Resultado OrderExport::exportaRoadnet()
 {
     using writers::RemessaQuery;
     return exportaPorConsultas(
-        pedidoRoadnet, &TPedidoRoadnet::FNumeroPedido,
         [&](Resultado &r, writers::ExportProgress &progress, QObject &consultas) {
             r.arquivos << writers::geraRemessaClienteRoadnet(
                 m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), progress);

@@ -78,10 +78,8 @@ private:
     Resultado exportaRoadnet();
     // Layouts whose files are written from queries over the scratch list: checks the folder, lists
     // the orders for the queries, writes the files with `grava` (which is given the queries' owner)
-    // and registers the order records.
-    template <typename Registro>
-    Resultado exportaPorConsultas(Registro (*registro)(const db::Dataset &, int), QString Registro::*numero,
-                                  const std::function<void(Resultado &, writers::ExportProgress &, QObject &)> &grava);
+    // and registers the orders of the rows.
+    Resultado exportaPorConsultas(const std::function<void(Resultado &, writers::ExportProgress &, QObject &)> &grava);
     void listaPedidosParaArquivos();
     // For a re-send, the file each order's row showed in the list (the registration takes only rows
     // still so registered); null for a first export.

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QStringList>
 
 namespace norda::routing {
@@ -24,11 +25,28 @@ QString arrayLiteral(const QList<int> &values)
     return u'{' + items.join(u',') + u'}';
 }
 
-struct PedidoEnviado {
-    int numero;
-    QString situacaoPedido;
-    QString situacaoIntegracao;
-};
+// A text list as a PostgreSQL array literal (each element quoted, a null text as NULL), bound as
+// text and cast in the statement.
+QString arrayLiteral(const QStringList &values)
+{
+    QString literal = QStringLiteral("{");
+    for (const QString &value : values) {
+        if (literal.size() > 1)
+            literal += u',';
+        if (value.isNull()) {
+            literal += QStringLiteral("NULL");
+            continue;
+        }
+        literal += u'"';
+        for (QChar c : value) {
+            if (c == u'"' || c == u'\\')
+                literal += u'\\';
+            literal += c;
+        }
+        literal += u'"';
+    }
+    return literal + u'}';
+}
 
 QString tr(const char *text) { return QCoreApplication::translate("OrderExport", text); }
 
@@ -50,34 +68,55 @@ QString tr(const char *text) { return QCoreApplication::translate("OrderExport",
                              .arg(linhas.join(u'\n')));
 }
 
-void registra(const QList<PedidoEnviado> &pedidos, const QString &nomeArquivo, const ArquivosListados *reenvio)
+} // namespace
+
+void registraPedidosEnviados(const QList<PedidoEnviado> &pedidos, const QString &nomeArquivo,
+                             const ArquivosListados *reenvio)
 {
     if (pedidos.isEmpty())
         return;
-    QJsonArray linhas;
+    QList<int> numeros;
+    QStringList situacoesPedido, situacoesIntegracao, listados;
     for (const PedidoEnviado &p : pedidos) {
-        QJsonObject linha{{QStringLiteral("sequencial_pedido"), p.numero},
-                          {QStringLiteral("situacao_pedido"), p.situacaoPedido},
-                          {QStringLiteral("situacao_integracao"), p.situacaoIntegracao}};
-        if (reenvio) {
-            const auto listado = reenvio->constFind(p.numero);
-            linha.insert(QStringLiteral("arquivo_listado"),
-                         listado == reenvio->cend() ? QJsonValue() : QJsonValue(*listado));
-        }
-        linhas.append(linha);
+        numeros << p.numero;
+        situacoesPedido << (p.situacaoPedido.isNull() ? QStringLiteral("") : p.situacaoPedido);
+        situacoesIntegracao << (p.situacaoIntegracao.isNull() ? QStringLiteral("") : p.situacaoIntegracao);
+        if (reenvio)
+            listados << reenvio->value(p.numero);
     }
-    QSqlQuery naoTomados =
-        db::Statement(db::sqlResource(reenvio ? QStringLiteral("routing/export/Q_RegistraReenvio")
-                                              : QStringLiteral("routing/export/Q_RegistraPedidosPendentes")))
-            .bind(QStringLiteral("PEDIDOS"), QString::fromUtf8(QJsonDocument(linhas).toJson(QJsonDocument::Compact)))
-            .bind(QStringLiteral("NOME_ARQUIVO"), nomeArquivo)
-            .exec();
+    db::Statement registro(db::sqlResource(reenvio ? QStringLiteral("routing/export/Q_RegistraReenvio")
+                                                   : QStringLiteral("routing/export/Q_RegistraPedidosPendentes")));
+    registro.bind(QStringLiteral("PEDIDOS"), arrayLiteral(numeros))
+        .bind(QStringLiteral("SITUACOES_PEDIDO"), arrayLiteral(situacoesPedido))
+        .bind(QStringLiteral("SITUACOES_INTEGRACAO"), arrayLiteral(situacoesIntegracao))
+        .bind(QStringLiteral("NOME_ARQUIVO"), nomeArquivo);
+    if (reenvio)
+        registro.bind(QStringLiteral("ARQUIVOS_LISTADOS"), arrayLiteral(listados));
+    QSqlQuery naoTomados = registro.exec();
     QList<int> tomados;
     while (naoTomados.next())
         tomados << naoTomados.value(0).toInt();
     if (!tomados.isEmpty())
         recusaTomados(tomados);
 }
+
+QList<PedidoEnviado> pedidosDaLista(const db::Dataset &lista, const QList<int> &linhas)
+{
+    const int numero = lista.fieldIndex(QStringLiteral("SEQUENCIAL_PEDIDO"));
+    const int situacao = lista.fieldIndex(QStringLiteral("SITUACAO"));
+    QList<PedidoEnviado> pedidos;
+    QSet<int> vistos;
+    for (int linha : linhas) {
+        const int n = lista.value(linha, numero).toInt();
+        if (!vistos.contains(n)) {
+            vistos.insert(n);
+            pedidos.append({n, lista.value(linha, situacao).toString(), QStringLiteral("E")});
+        }
+    }
+    return pedidos;
+}
+
+namespace {
 
 template <typename Registro>
 QList<PedidoEnviado> enviados(const QList<Registro> &pedidos, QString Registro::*numero)
@@ -110,19 +149,19 @@ int gravaPedidosMarcados(const db::Dataset &lista, const QList<int> &linhas)
 void registraPedidosEnviados(const QList<TPedidoRoteirizador> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio)
 {
-    registra(enviados(pedidos, &TPedidoRoteirizador::FNumeroPedido), nomeArquivo, reenvio);
+    registraPedidosEnviados(enviados(pedidos, &TPedidoRoteirizador::FNumeroPedido), nomeArquivo, reenvio);
 }
 
 void registraPedidosEnviados(const QList<TPedidoRoadnet> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio)
 {
-    registra(enviados(pedidos, &TPedidoRoadnet::FNumeroPedido), nomeArquivo, reenvio);
+    registraPedidosEnviados(enviados(pedidos, &TPedidoRoadnet::FNumeroPedido), nomeArquivo, reenvio);
 }
 
 void registraPedidosEnviados(const QList<TPedidoRastreador> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio)
 {
-    registra(enviados(pedidos, &TPedidoRastreador::FDocumento), nomeArquivo, reenvio);
+    registraPedidosEnviados(enviados(pedidos, &TPedidoRastreador::FDocumento), nomeArquivo, reenvio);
 }
 
 void registraClientesEnviados(const QList<TClienteRastreador> &clientes, const QString &nomeArquivo)

@@ -37,12 +37,24 @@ public:
 // of the order keys. When any order is not taken, throws PedidosTomados and the caller rolls back:
 // nothing of the export may stay. One statement for the whole list; the caller holds the
 // transaction that also covers the clients.
+// One order as the register takes it: its number and the states it is registered with.
+struct PedidoEnviado {
+    int numero;
+    QString situacaoPedido;
+    QString situacaoIntegracao;
+};
+void registraPedidosEnviados(const QList<PedidoEnviado> &pedidos, const QString &nomeArquivo,
+                             const ArquivosListados *reenvio);
 void registraPedidosEnviados(const QList<TPedidoRoteirizador> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio);
 void registraPedidosEnviados(const QList<TPedidoRoadnet> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio);
 void registraPedidosEnviados(const QList<TPedidoRastreador> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio);
+
+// The orders of the given rows of an order list as the register takes them (SITUACAO, sent "E"),
+// each order once, in the order of the rows: the same as the records of any layout give.
+QList<PedidoEnviado> pedidosDaLista(const db::Dataset &lista, const QList<int> &linhas);
 
 // The register of sent clients (NORDA_VEN.CLIENTE_INTEGRACAO), by client code.
 void registraClientesEnviados(const QList<TClienteRastreador> &clientes, const QString &nomeArquivo);

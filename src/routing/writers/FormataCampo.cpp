@@ -34,10 +34,11 @@ bool temSubstituto(const QString &text)
 
 } // namespace
 
-QString ajustaLargura(const QString &text, int width, const QString &pad, bool padNaFrente)
+namespace {
+
+// ajustaLargura of a text without control characters.
+QString ajustaLimpo(const QString &texto, qsizetype largura, const QString &pad, bool padNaFrente)
 {
-    const qsizetype largura = qMax(width, 0);
-    QString texto = semControles(text);
     if (temSubstituto(texto) || temSubstituto(pad)) {
         // Characters beyond the 16-bit range count one each: counted and cut as code points.
         QList<uint> chars = texto.toUcs4();
@@ -51,19 +52,30 @@ QString ajustaLargura(const QString &text, int width, const QString &pad, bool p
         chars.resize(qMin(chars.size(), largura));
         return QString::fromUcs4(reinterpret_cast<const char32_t *>(chars.constData()), chars.size());
     }
-    if (texto.size() < largura && !pad.isEmpty()) {
-        // As many whole pads as it takes to reach the width; the cut below keeps the first characters.
-        const QString enchimento = pad.repeated((largura - texto.size() + pad.size() - 1) / pad.size());
-        texto = padNaFrente ? enchimento + texto : texto + enchimento;
+    if (texto.size() >= largura || pad.isEmpty())
+        return texto.left(largura);
+    if (pad.size() == 1) {
+        // The usual case: one allocation, the text at its end or its start.
+        QString campo(largura, pad.front());
+        std::copy(texto.cbegin(), texto.cend(), campo.begin() + (padNaFrente ? largura - texto.size() : 0));
+        return campo;
     }
-    texto.truncate(largura);
-    return texto;
+    // As many whole pads as it takes to reach the width; the cut keeps the first characters.
+    const QString enchimento = pad.repeated((largura - texto.size() + pad.size() - 1) / pad.size());
+    return QString(padNaFrente ? enchimento + texto : texto + enchimento).left(largura);
+}
+
+} // namespace
+
+QString ajustaLargura(const QString &text, int width, const QString &pad, bool padNaFrente)
+{
+    return ajustaLimpo(semControles(text), qMax(width, 0), pad, padNaFrente);
 }
 
 QString formataCampo(const QString &value, Campo kind, int width)
 {
-    return ajustaLargura(semControles(value).trimmed(), width, kind == Campo::A ? QStringLiteral(" ") : QStringLiteral("0"),
-                         kind == Campo::N);
+    static const QString branco = QStringLiteral(" "), zero = QStringLiteral("0");
+    return ajustaLimpo(semControles(value).trimmed(), qMax(width, 0), kind == Campo::A ? branco : zero, kind == Campo::N);
 }
 
 std::optional<QString> numeroNoCampo(const QString &value, int width)

@@ -29,7 +29,8 @@ RemessaFile::RemessaFile(const QString &path) : m_file(path, NewFileName::FirstF
 
 void RemessaFile::writeLine(const QString &line)
 {
-    m_file.write(toCp1252(line) + QByteArrayLiteral("\r\n"));
+    // ASCII is the same in Windows-1252: most lines take the fast conversion.
+    m_file.write((QtPrivate::isAscii(line) ? line.toLatin1() : toCp1252(line)) + QByteArrayLiteral("\r\n"));
 }
 
 void RemessaFile::commit() { m_file.commit(); }

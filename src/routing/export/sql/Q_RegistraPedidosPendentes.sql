@@ -4,11 +4,12 @@
 -- is left as it is. Rows are inserted in the order of the order keys, so two exports of
 -- overlapping orders wait for each other in one order and never deadlock. A key is drawn for every
 -- order. Returns the orders not taken (none when every order was still pending).
--- PEDIDOS is a JSON array of {"sequencial_pedido", "situacao_pedido", "situacao_integracao"}.
+-- PEDIDOS, SITUACOES_PEDIDO and SITUACOES_INTEGRACAO are array literals, element by element.
 WITH r AS MATERIALIZED (
     SELECT *
-      FROM json_to_recordset(CAST(:PEDIDOS AS json))
-           AS r(sequencial_pedido integer, situacao_pedido varchar, situacao_integracao varchar)
+      FROM unnest(CAST(:PEDIDOS AS integer[]), CAST(:SITUACOES_PEDIDO AS varchar[]),
+                  CAST(:SITUACOES_INTEGRACAO AS varchar[]))
+           AS r(sequencial_pedido, situacao_pedido, situacao_integracao)
 ),
 novos AS (
     INSERT INTO norda_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, situacao_pedido,

@@ -4,13 +4,13 @@
 -- file the re-send's list showed (arquivo_listado). A row another session changed meanwhile (the
 -- lock waits for that session, then the row is checked again) or removed is left as it is.
 -- Returns the orders not taken (none when every row was still as listed).
--- PEDIDOS is a JSON array of {"sequencial_pedido", "situacao_pedido", "situacao_integracao",
--- "arquivo_listado"}.
+-- PEDIDOS, SITUACOES_PEDIDO, SITUACOES_INTEGRACAO and ARQUIVOS_LISTADOS are array literals,
+-- element by element.
 WITH r AS MATERIALIZED (
     SELECT *
-      FROM json_to_recordset(CAST(:PEDIDOS AS json))
-           AS r(sequencial_pedido integer, situacao_pedido varchar, situacao_integracao varchar,
-                arquivo_listado varchar)
+      FROM unnest(CAST(:PEDIDOS AS integer[]), CAST(:SITUACOES_PEDIDO AS varchar[]),
+                  CAST(:SITUACOES_INTEGRACAO AS varchar[]), CAST(:ARQUIVOS_LISTADOS AS varchar[]))
+           AS r(sequencial_pedido, situacao_pedido, situacao_integracao, arquivo_listado)
 ),
 alvos AS MATERIALIZED (
     SELECT pi.id_pedido_integracao, r.sequencial_pedido, r.situacao_pedido, r.situacao_integracao
