@@ -185,6 +185,8 @@ void NewFile::write(const QByteArray &bytes)
 {
     if (m_fd < 0)
         fail(QStringLiteral("closed"));
+    if (m_buffer.capacity() == 0)
+        m_buffer.reserve(2 * kBufferSize);
     m_buffer += bytes;
     if (m_buffer.size() >= kBufferSize)
         flushBuffer();
@@ -203,7 +205,7 @@ void NewFile::flushBuffer()
         data += n;
         left -= n;
     }
-    m_buffer.clear();
+    m_buffer.resize(0);  // keeps its capacity for the next writes
 }
 
 void NewFile::closeForExternalWriter()

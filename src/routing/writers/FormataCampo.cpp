@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 
 namespace norda::routing::writers {
 
@@ -75,6 +76,18 @@ QString ajustaLargura(const QString &text, int width, const QString &pad, bool p
 QString formataCampo(const QString &value, Campo kind, int width)
 {
     static const QString branco = QStringLiteral(" "), zero = QStringLiteral("0");
+    // Fillers (empty fields) come on every line: made once per kind and width, then shared.
+    constexpr int kLarguraEnchimento = 64;
+    static const auto enchimentos = [] {
+        std::array<std::array<QString, kLarguraEnchimento + 1>, 2> e;
+        for (int w = 0; w <= kLarguraEnchimento; ++w) {
+            e[0][w] = QString(w, u' ');
+            e[1][w] = QString(w, u'0');
+        }
+        return e;
+    }();
+    if (value.isEmpty() && width >= 0 && width <= kLarguraEnchimento)
+        return enchimentos[kind == Campo::A ? 0 : 1][width];
     return ajustaLimpo(semControles(value).trimmed(), qMax(width, 0), kind == Campo::A ? branco : zero, kind == Campo::N);
 }
 

@@ -30,7 +30,8 @@ RemessaFile::RemessaFile(const QString &path) : m_file(path, NewFileName::FirstF
 void RemessaFile::writeLine(const QString &line)
 {
     // ASCII is the same in Windows-1252: most lines take the fast conversion.
-    m_file.write((QtPrivate::isAscii(line) ? line.toLatin1() : toCp1252(line)) + QByteArrayLiteral("\r\n"));
+    m_file.write(QtPrivate::isAscii(line) ? line.toLatin1() : toCp1252(line));
+    m_file.write(QByteArrayLiteral("\r\n"));
 }
 
 void RemessaFile::commit() { m_file.commit(); }
