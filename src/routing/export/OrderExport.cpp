@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -69,6 +70,20 @@ private:
 };
 
 QString tr(const char *text) { return QCoreApplication::translate("OrderExport", text); }
+
+// The lines of a text file, read block by block (0 when it cannot be read).
+int linhasDoArquivo(const QString &caminho)
+{
+    QFile texto(caminho);
+    if (!texto.open(QIODevice::ReadOnly))
+        return 0;
+    int linhas = 0;
+    char bloco[64 * 1024];
+    qint64 lidos;
+    while ((lidos = texto.read(bloco, sizeof bloco)) > 0)
+        linhas += int(std::count(bloco, bloco + lidos, '\n'));
+    return linhas;
+}
 
 // The COMMIT of the registration failed: whether it took effect is unknown until the journal is
 // asked. Committed: returns, and the export goes on to place its files. Not committed: the
@@ -209,8 +224,7 @@ OrderExport::Resultado OrderExport::executa()
             resultado.linhas << (arquivo == resultado.arquivoClientes ? resultado.clientes : resultado.pedidos);
             continue;
         }
-        QFile texto(arquivo);
-        resultado.linhas << (texto.open(QIODevice::ReadOnly) ? int(texto.readAll().count('\n')) : 0);
+        resultado.linhas << linhasDoArquivo(arquivo);
     }
     return resultado;
 }

@@ -33,15 +33,12 @@ bool temSubstituto(const QString &text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
 }
 
-} // namespace
-
-namespace {
-
-// ajustaLargura of a text without control characters.
-QString ajustaLimpo(const QString &texto, qsizetype largura, const QString &pad, bool padNaFrente)
+// Appends the text without control characters, padded and cut to the width (see ajustaLargura).
+void acrescentaLimpo(QString &linha, const QString &texto, qsizetype largura, const QString &pad, bool padNaFrente)
 {
-    if (temSubstituto(texto) || temSubstituto(pad)) {
-        // Characters beyond the 16-bit range count one each: counted and cut as code points.
+    if (pad.size() != 1 || temSubstituto(texto) || pad.front().isSurrogate()) {
+        // Characters beyond the 16-bit range count one each, and a pad may be longer than one
+        // character: counted and cut as code points, whole pads added until the width is reached.
         QList<uint> chars = texto.toUcs4();
         const QList<uint> padChars = pad.toUcs4();
         while (!padChars.isEmpty() && chars.size() < largura) {
@@ -51,31 +48,38 @@ QString ajustaLimpo(const QString &texto, qsizetype largura, const QString &pad,
                 chars += padChars;
         }
         chars.resize(qMin(chars.size(), largura));
-        return QString::fromUcs4(reinterpret_cast<const char32_t *>(chars.constData()), chars.size());
+        linha += QString::fromUcs4(reinterpret_cast<const char32_t *>(chars.constData()), chars.size());
+        return;
     }
-    if (texto.size() >= largura || pad.isEmpty())
-        return texto.left(largura);
-    if (pad.size() == 1) {
-        // The usual case: one allocation, the text at its end or its start.
-        QString campo(largura, pad.front());
-        std::copy(texto.cbegin(), texto.cend(), campo.begin() + (padNaFrente ? largura - texto.size() : 0));
-        return campo;
-    }
-    // As many whole pads as it takes to reach the width; the cut keeps the first characters.
-    const QString enchimento = pad.repeated((largura - texto.size() + pad.size() - 1) / pad.size());
-    return QString(padNaFrente ? enchimento + texto : texto + enchimento).left(largura);
+    // The usual case: the field's place made at once in the pad, the text copied into it.
+    const qsizetype n = qMin(texto.size(), largura);
+    const qsizetype inicio = linha.size();
+    linha.resize(inicio + largura, pad.front());
+    std::copy_n(texto.cbegin(), n, linha.begin() + inicio + (padNaFrente ? largura - n : 0));
+}
+
+const QString &enchimentoDe(Campo kind)
+{
+    static const QString branco = QStringLiteral(" "), zero = QStringLiteral("0");
+    return kind == Campo::A ? branco : zero;
 }
 
 } // namespace
 
 QString ajustaLargura(const QString &text, int width, const QString &pad, bool padNaFrente)
 {
-    return ajustaLimpo(semControles(text), qMax(width, 0), pad, padNaFrente);
+    QString campo;
+    acrescentaLimpo(campo, semControles(text), qMax(width, 0), pad, padNaFrente);
+    return campo;
+}
+
+void acrescentaCampo(QString &linha, const QString &value, Campo kind, int width)
+{
+    acrescentaLimpo(linha, semControles(value).trimmed(), qMax(width, 0), enchimentoDe(kind), kind == Campo::N);
 }
 
 QString formataCampo(const QString &value, Campo kind, int width)
 {
-    static const QString branco = QStringLiteral(" "), zero = QStringLiteral("0");
     // Fillers (empty fields) come on every line: made once per kind and width, then shared.
     constexpr int kLarguraEnchimento = 64;
     static const auto enchimentos = [] {
@@ -88,30 +92,30 @@ QString formataCampo(const QString &value, Campo kind, int width)
     }();
     if (value.isEmpty() && width >= 0 && width <= kLarguraEnchimento)
         return enchimentos[kind == Campo::A ? 0 : 1][width];
-    return ajustaLimpo(semControles(value).trimmed(), qMax(width, 0), kind == Campo::A ? branco : zero, kind == Campo::N);
+    QString campo;
+    acrescentaCampo(campo, value, kind, width);
+    return campo;
 }
 
-std::optional<QString> numeroNoCampo(const QString &value, int width)
+bool numeroCabe(const QString &value, int width)
 {
-    // ASCII digits with at most one point.
+    // ASCII digits with at most one point, no more integer digits than the width.
     const QString texto = value.trimmed();
     qsizetype ponto = -1;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         if (texto.at(i) == u'.' && ponto < 0)
             ponto = i;
         else if (texto.at(i) < u'0' || texto.at(i) > u'9')
-            return std::nullopt;
+            return false;
     }
-    if ((ponto < 0 ? texto.size() : ponto) > width)
-        return std::nullopt;
-    return formataCampo(texto, Campo::N, width);
+    return (ponto < 0 ? texto.size() : ponto) <= width;
 }
 
 QString formataNumero(const QString &value, int width, const QString &registro, const QString &campo)
 {
-    if (std::optional<QString> campoFormatado = numeroNoCampo(value, width))
-        return *std::move(campoFormatado);
-    throw valorForaDoFormato(registro, campo, value);
+    if (!numeroCabe(value, width))
+        throw valorForaDoFormato(registro, campo, value);
+    return formataCampo(value, Campo::N, width);
 }
 
 NordaError valorForaDoFormato(const QString &registro, const QString &campo, const QString &valor)

@@ -44,13 +44,17 @@ QVariant Registro::valor(const char *field) const
 
 QString Registro::campo(const char *field, Campo kind, int width) const
 {
-    if (kind == Campo::N) {
-        const QString valor = (*this)(field);
-        if (std::optional<QString> numero = numeroNoCampo(valor, width))
-            return *std::move(numero);
+    QString texto;
+    acrescenta(texto, field, kind, width);
+    return texto;
+}
+
+void Registro::acrescenta(QString &linha, const char *field, Campo kind, int width) const
+{
+    const QString valor = (*this)(field);
+    if (kind == Campo::N && !numeroCabe(valor, width))
         throw valorForaDoFormato(identificacao(), QString::fromLatin1(field), valor);  // named only when refused
-    }
-    return formataCampo((*this)(field), kind, width);
+    acrescentaCampo(linha, valor, kind, width);
 }
 
 QString Registro::identificacao() const

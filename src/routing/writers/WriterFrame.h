@@ -23,6 +23,8 @@ struct Registro {
     QString operator()(const char *field) const { return valor(field).toString(); }
     // The field through formataCampo (kind A) or formataNumero (kind N, refusing what does not fit).
     QString campo(const char *field, Campo kind, int width) const;
+    // The same field appended to a line being built.
+    void acrescenta(QString &linha, const char *field, Campo kind, int width) const;
     // The record as a refusal names it: "pedido <n>", "produto <code>", "veículo <plate>" or
     // "linha <n>", by the query's fields.
     QString identificacao() const;
