@@ -94,9 +94,9 @@ double regrava(const QStringList &arquivos, const QString &pasta, bool sincroniz
 // One journal row for the files, inserted in a transaction and deleted: the journal's own cost.
 double diario(const QStringList &arquivos)
 {
-    QList<PendingFile> pendentes;
+    QList<routing::ArquivoDiario> pendentes;
     for (const QString &arquivo : arquivos)
-        pendentes.append({arquivo + QStringLiteral(".tmp"), arquivo, false});
+        pendentes.append(routing::ArquivoDiario{{arquivo + QStringLiteral(".tmp"), arquivo, false}, {}, {}});
     constexpr int vezes = 50;
     QElapsedTimer timer;
     timer.start();
@@ -105,7 +105,8 @@ double diario(const QStringList &arquivos)
         db::Transaction transacao;
         routing::registraDiario(id, kEmpresa, pendentes);
         transacao.commit();
-        routing::concluiDiario(id, {});
+        QList<routing::ArquivoDiario> nenhum;
+        routing::concluiDiario(id, nenhum);
     }
     return seconds(timer) / vezes;
 }

@@ -256,11 +256,42 @@ void publish(const PendingFile &file)
     if (error == ENOENT && !exists(file.temp) && exists(file.target))
         error = 0;  // published already (by an earlier attempt)
     if (error == EEXIST)
-        throw NordaError(tr("O arquivo \"%1\" já existe.").arg(file.target));
+        throw TargetTaken(tr("O arquivo \"%1\" já existe.").arg(file.target));
     if (error == 0)
         error = syncPath(QFileInfo(file.target).absolutePath(), O_RDONLY | O_DIRECTORY);
     if (error != 0)
         throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(file.target, systemError(error)));
+}
+
+QString linkUnderFreeName(const PendingFile &file)
+{
+    const QByteArray temp = QFile::encodeName(file.temp);
+    for (int n = 1;; ++n) {
+        const QString name = numberedName(file.target, n);
+        const QByteArray encoded = QFile::encodeName(name);
+        if (!sameFile(temp, encoded)) {
+            if (nameTaken(name))
+                continue;
+            // Reserved by an empty temporary file while the link is made, as NewFile does.
+            const QFileInfo info(name);
+            const QString reserva = info.dir().filePath(tempName(info.fileName()));
+            const int fd = openNew(reserva);
+            if (fd < 0)
+                throw NordaError(tr("Não foi possível criar o arquivo \"%1\": %2").arg(name, systemError(errno)));
+            ::close(fd);
+            int error = reservedByOther(name, reserva) || exists(name) ? EEXIST : 0;
+            if (error == 0 && ::link(temp.constData(), encoded.constData()) != 0)
+                error = errno;
+            ::unlink(QFile::encodeName(reserva).constData());
+            if (error == EEXIST)
+                continue;
+            if (error != 0)
+                throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(name, systemError(error)));
+        }
+        if (const int error = syncPath(QFileInfo(name).absolutePath(), O_RDONLY | O_DIRECTORY))
+            throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(name, systemError(error)));
+        return name;
+    }
 }
 
 bool nameTaken(const QString &target) { return exists(target) || reservedByOther(target, QString()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Errors.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -68,13 +70,28 @@ private:
     bool m_handedOver = false;
 };
 
+// publish() found the target held by another file (one no export wrote: exports reserve their
+// names).
+class TargetTaken : public NordaError {
+public:
+    using NordaError::NordaError;
+};
+
 // Moves a finished temporary file to its target and syncs the folder, so that the name is on disk
 // before anything that depends on it is recorded. Without `replace` the target is linked to the
 // temporary file (never replacing an existing target) and the temporary name removed after it.
 // Idempotent: a temporary file already gone whose target exists counts as published, and so does a
 // target that is the temporary file itself (the same inode: a move cut short between the link and
-// the removal of the temporary name, which is removed now). Throws NordaError naming the target.
+// the removal of the temporary name, which is removed now). Throws NordaError naming the target
+// (TargetTaken when another file holds it).
 void publish(const PendingFile &file);
+
+// For a finished file whose target another file holds: links the temporary file under the first
+// numbered form of the target (numberedName 1, 2, ...) that is free, reserved against other
+// writers as NewFile reserves its names, or that is the temporary file already (linked by an
+// attempt cut short); syncs the folder and returns that name. The temporary name stays, for the
+// caller to remove once the new name is recorded. Throws NordaError naming the target.
+QString linkUnderFreeName(const PendingFile &file);
 
 // The name of this machine as temporary file names and the export journal carry it.
 QString machineTag();

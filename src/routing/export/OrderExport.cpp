@@ -119,13 +119,48 @@ void confirmaRegistro(const QUuid &id, DeferredPublication &arquivos, std::excep
 // removes the files (a file that cannot be removed is reported by its path); orders another
 // session took are named to the user after the rollback. After the commit, the files are placed by
 // the next completion if not now. Crash points are named for the fault-injection tests.
+// What the registration registered, by file: the orders and the clients whose rows name it.
+struct Registrados {
+    QList<int> pedidos;
+    QList<int> clientes;
+};
+using RegistradosPorArquivo = QHash<QString, Registrados>;
+
+// The journal's entries of the files held for placement.
+QList<ArquivoDiario> arquivosDoDiario(const QList<PendingFile> &arquivos, const RegistradosPorArquivo &registrados)
+{
+    QList<ArquivoDiario> diario;
+    for (const PendingFile &arquivo : arquivos) {
+        const Registrados r = registrados.value(arquivo.target);
+        diario.append({arquivo, r.pedidos, r.clientes});
+    }
+    return diario;
+}
+
+// The result after placement: a file that had to take another name is shown by it.
+void aplicaNomesFinais(OrderExport::Resultado &resultado, const QList<ArquivoDiario> &antes,
+                       const QList<ArquivoDiario> &depois)
+{
+    for (int i = 0; i < antes.size(); ++i) {
+        const QString &antigo = antes.at(i).arquivo.target, &novo = depois.at(i).arquivo.target;
+        if (antigo == novo)
+            continue;
+        std::replace(resultado.arquivos.begin(), resultado.arquivos.end(), antigo, novo);
+        if (resultado.arquivoPedidos == antigo)
+            resultado.arquivoPedidos = novo;
+        if (resultado.arquivoClientes == antigo)
+            resultado.arquivoClientes = novo;
+    }
+}
+
 OrderExport::Resultado gravaERegistra(int codigoEmpresa, writers::ExportProgress &painel,
                                       const std::function<void(OrderExport::Resultado &, writers::ExportProgress &)> &grava,
-                                      const std::function<void(const OrderExport::Resultado &)> &registra)
+                                      const std::function<RegistradosPorArquivo(const OrderExport::Resultado &)> &registra)
 {
     OrderExport::Resultado resultado;
     AvisosAposRegistro progresso(painel);
     DeferredPublication arquivos;
+    QList<ArquivoDiario> diario;
     const QUuid id = QUuid::createUuid();
     {
         std::optional<db::Transaction> transacao;
@@ -137,9 +172,10 @@ OrderExport::Resultado gravaERegistra(int codigoEmpresa, writers::ExportProgress
             grava(resultado, progresso);
             faultPoint("export.files-written");
             transacao.emplace();
-            registra(resultado);
+            const RegistradosPorArquivo registrados = registra(resultado);
             faultPoint("export.registering");
-            registraDiario(id, codigoEmpresa, arquivos.files());
+            diario = arquivosDoDiario(arquivos.files(), registrados);
+            registraDiario(id, codigoEmpresa, diario);
             faultPoint("export.before-commit");
         } catch (const PedidosTomados &e) {
             desfaz();  // the claims go with the rollback before the user reads about them
@@ -158,7 +194,9 @@ OrderExport::Resultado gravaERegistra(int codigoEmpresa, writers::ExportProgress
     }
     faultPoint("export.committed");
     try {
-        concluiDiario(id, arquivos.files());
+        QList<ArquivoDiario> colocados = diario;
+        concluiDiario(id, colocados);
+        aplicaNomesFinais(resultado, diario, colocados);
     } catch (const std::exception &e) {
         ui::Dialogs::instance().warning(
             tr("Os pedidos foram registrados como enviados, mas os arquivos ainda não puderam ser colocados na pasta "
@@ -261,7 +299,10 @@ OrderExport::Resultado OrderExport::exportaTexto()
             r.arquivoPedidos = geraArquivoExportacao(m_pasta, pedidos.registros(), progress);
             r.arquivos << r.arquivoPedidos;
         },
-        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos, reenvio()); });
+        [&](const Resultado &r) {
+            return RegistradosPorArquivo{
+                {r.arquivoPedidos, {registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos, reenvio()), {}}}};
+        });
     resultado.pedidos = int(pedidos.size());
     m_progress.concluido(QCoreApplication::translate("OrderExport", "Arquivo gerado com sucesso!"));
     return resultado;
@@ -306,8 +347,11 @@ OrderExport::Resultado OrderExport::exportaPlanilhas()
             r.arquivos << r.arquivoPedidos;
         },
         [&](const Resultado &r) {
-            registraClientesEnviados(clientes.registros(), r.arquivoClientes);
-            registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos, reenvio());
+            // Orders first, then clients: the order of every claim.
+            RegistradosPorArquivo registrados;
+            registrados[r.arquivoPedidos].pedidos = registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos, reenvio());
+            registrados[r.arquivoClientes].clientes = registraClientesEnviados(clientes.registros(), r.arquivoClientes);
+            return registrados;
         });
     resultado.pedidos = int(pedidos.size());
     resultado.clientes = int(clientes.size());
@@ -337,7 +381,9 @@ OrderExport::Resultado OrderExport::exportaPorConsultas(
     QObject consultas;
     Resultado resultado = gravaERegistra(
         m_codigoEmpresa, m_progress, [&](Resultado &r, writers::ExportProgress &progress) { grava(r, progress, consultas); },
-        [&](const Resultado &r) { registraPedidosEnviados(pedidos, r.arquivoPedidos, reenvio()); });
+        [&](const Resultado &r) {
+            return RegistradosPorArquivo{{r.arquivoPedidos, {registraPedidosEnviados(pedidos, r.arquivoPedidos, reenvio()), {}}}};
+        });
     resultado.pedidos = int(pedidos.size());
     return resultado;
 }

@@ -70,11 +70,11 @@ QString tr(const char *text) { return QCoreApplication::translate("OrderExport",
 
 } // namespace
 
-void registraPedidosEnviados(const QList<PedidoEnviado> &pedidos, const QString &nomeArquivo,
+QList<int> registraPedidosEnviados(const QList<PedidoEnviado> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio)
 {
     if (pedidos.isEmpty())
-        return;
+        return {};
     QList<int> numeros;
     QStringList situacoesPedido, situacoesIntegracao, listados;
     for (const PedidoEnviado &p : pedidos) {
@@ -98,6 +98,7 @@ void registraPedidosEnviados(const QList<PedidoEnviado> &pedidos, const QString 
         tomados << naoTomados.value(0).toInt();
     if (!tomados.isEmpty())
         recusaTomados(tomados);
+    return numeros;
 }
 
 QList<PedidoEnviado> pedidosDaLista(const db::Dataset &lista, const QList<int> &linhas)
@@ -146,37 +147,41 @@ int gravaPedidosMarcados(const db::Dataset &lista, const QList<int> &linhas)
     return int(pedidos.size());
 }
 
-void registraPedidosEnviados(const QList<TPedidoRoteirizador> &pedidos, const QString &nomeArquivo,
+QList<int> registraPedidosEnviados(const QList<TPedidoRoteirizador> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio)
 {
-    registraPedidosEnviados(enviados(pedidos, &TPedidoRoteirizador::FNumeroPedido), nomeArquivo, reenvio);
+    return registraPedidosEnviados(enviados(pedidos, &TPedidoRoteirizador::FNumeroPedido), nomeArquivo, reenvio);
 }
 
-void registraPedidosEnviados(const QList<TPedidoRoadnet> &pedidos, const QString &nomeArquivo,
+QList<int> registraPedidosEnviados(const QList<TPedidoRoadnet> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio)
 {
-    registraPedidosEnviados(enviados(pedidos, &TPedidoRoadnet::FNumeroPedido), nomeArquivo, reenvio);
+    return registraPedidosEnviados(enviados(pedidos, &TPedidoRoadnet::FNumeroPedido), nomeArquivo, reenvio);
 }
 
-void registraPedidosEnviados(const QList<TPedidoRastreador> &pedidos, const QString &nomeArquivo,
+QList<int> registraPedidosEnviados(const QList<TPedidoRastreador> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio)
 {
-    registraPedidosEnviados(enviados(pedidos, &TPedidoRastreador::FDocumento), nomeArquivo, reenvio);
+    return registraPedidosEnviados(enviados(pedidos, &TPedidoRastreador::FDocumento), nomeArquivo, reenvio);
 }
 
-void registraClientesEnviados(const QList<TClienteRastreador> &clientes, const QString &nomeArquivo)
+QList<int> registraClientesEnviados(const QList<TClienteRastreador> &clientes, const QString &nomeArquivo)
 {
     if (clientes.isEmpty())
-        return;
+        return {};
     QJsonArray linhas;
-    for (int i = 0; i < clientes.size(); ++i)
+    QList<int> codigos;
+    for (int i = 0; i < clientes.size(); ++i) {
+        codigos << int(clientes.at(i).FCNPJ.trimmed().toLongLong());
         linhas.append(QJsonObject{{QStringLiteral("ordem"), i},
-                                  {QStringLiteral("codigo_cliente"), clientes.at(i).FCNPJ.trimmed().toLongLong()},
+                                  {QStringLiteral("codigo_cliente"), codigos.last()},
                                   {QStringLiteral("situacao_integracao"), clientes.at(i).FSituacaoIntegracao}});
+    }
     db::Statement(db::sqlResource(QStringLiteral("routing/export/Q_AtualizaClienteIntegracao")))
         .bind(QStringLiteral("CLIENTES"), QString::fromUtf8(QJsonDocument(linhas).toJson(QJsonDocument::Compact)))
         .bind(QStringLiteral("NOME_ARQUIVO"), nomeArquivo)
         .exec();
+    return codigos;
 }
 
 QHash<int, QString> situacaoClientesIntegrados(const QList<int> &codigosCliente)

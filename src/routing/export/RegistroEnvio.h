@@ -43,21 +43,21 @@ struct PedidoEnviado {
     QString situacaoPedido;
     QString situacaoIntegracao;
 };
-void registraPedidosEnviados(const QList<PedidoEnviado> &pedidos, const QString &nomeArquivo,
+QList<int> registraPedidosEnviados(const QList<PedidoEnviado> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio);
-void registraPedidosEnviados(const QList<TPedidoRoteirizador> &pedidos, const QString &nomeArquivo,
+QList<int> registraPedidosEnviados(const QList<TPedidoRoteirizador> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio);
-void registraPedidosEnviados(const QList<TPedidoRoadnet> &pedidos, const QString &nomeArquivo,
+QList<int> registraPedidosEnviados(const QList<TPedidoRoadnet> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio);
-void registraPedidosEnviados(const QList<TPedidoRastreador> &pedidos, const QString &nomeArquivo,
+QList<int> registraPedidosEnviados(const QList<TPedidoRastreador> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio);
 
 // The orders of the given rows of an order list as the register takes them (SITUACAO, sent "E"),
 // each order once, in the order of the rows: the same as the records of any layout give.
 QList<PedidoEnviado> pedidosDaLista(const db::Dataset &lista, const QList<int> &linhas);
 
-// The register of sent clients (NORDA_VEN.CLIENTE_INTEGRACAO), by client code.
-void registraClientesEnviados(const QList<TClienteRastreador> &clientes, const QString &nomeArquivo);
+// The register of sent clients (NORDA_VEN.CLIENTE_INTEGRACAO), by client code; returns the codes.
+QList<int> registraClientesEnviados(const QList<TClienteRastreador> &clientes, const QString &nomeArquivo);
 
 // SITUACAO_INTEGRACAO of the registered clients among the codes, by code; one statement.
 QHash<int, QString> situacaoClientesIntegrados(const QList<int> &codigosCliente);
