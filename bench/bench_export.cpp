@@ -91,12 +91,14 @@ double regrava(const QStringList &arquivos, const QString &pasta, bool sincroniz
     return seconds(timer);
 }
 
-// One journal row for the files, inserted in a transaction and deleted: the journal's own cost.
-double diario(const QStringList &arquivos)
+// One journal row for the files (the order file with its orders), inserted in a transaction and
+// deleted under its lock: the journal's own cost.
+double diario(const QStringList &arquivos, const QString &arquivoPedidos, const QList<int> &pedidos)
 {
     QList<routing::ArquivoDiario> pendentes;
     for (const QString &arquivo : arquivos)
-        pendentes.append(routing::ArquivoDiario{{arquivo + QStringLiteral(".tmp"), arquivo, false}, {}, {}});
+        pendentes.append(routing::ArquivoDiario{{arquivo + QStringLiteral(".tmp"), arquivo, false},
+                                                arquivo == arquivoPedidos ? pedidos : QList<int>(), {}});
     constexpr int vezes = 50;
     QElapsedTimer timer;
     timer.start();
@@ -192,6 +194,9 @@ int main(int argc, char *argv[])
             leituraPura(*pendentes, linhas);  // warms the caches
             const double piso = leituraPura(*pendentes, linhas);
             const CustoReivindicacao custo = reivindicacao(*pendentes, linhas);
+            QList<int> numerosPedidos;
+            for (const routing::PedidoEnviado &p : routing::pedidosDaLista(*pendentes, linhas))
+                numerosPedidos << p.numero;
 
             QElapsedTimer timer;
             timer.start();
@@ -213,7 +218,7 @@ int main(int argc, char *argv[])
             std::printf("files (%lld bytes) written without sync:     %8.3f s\n", bytes, semSync);
             std::printf("the same with fsync + folder sync:          %8.3f s  (sync costs %.3f s)\n", comSync,
                         comSync - semSync);
-            std::printf("journal row (insert in a transaction + locked delete): %5.4f s\n", diario(resultado.arquivos));
+            std::printf("journal row (insert in a transaction + locked delete): %5.4f s\n", diario(resultado.arquivos, resultado.arquivoPedidos, numerosPedidos));
             std::printf("registration claiming the orders:           %8.3f s\n", custo.comReivindicacao);
             std::printf("the same rows by an upsert that claims none: %8.3f s  (claims cost %.3f s, %.1f %% of the export)\n",
                         custo.semReivindicacao, custo.comReivindicacao - custo.semReivindicacao,

@@ -25,19 +25,21 @@ QString tr(const char *text) { return QCoreApplication::translate("OrderExport",
 
 QString sql(const char *name) { return db::sqlResource(QStringLiteral("routing/export/") + QLatin1String(name)); }
 
-QJsonArray numerosJson(const QList<int> &numeros)
+// Numbers as the journal keeps them: one text, comma-separated (light to write and to store).
+QString numerosJson(const QList<int> &numeros)
 {
-    QJsonArray lista;
+    QStringList itens;
+    itens.reserve(numeros.size());
     for (int n : numeros)
-        lista.append(n);
-    return lista;
+        itens << QString::number(n);
+    return itens.join(u',');
 }
 
 QList<int> numerosDoJson(const QJsonValue &valor)
 {
     QList<int> numeros;
-    for (const QJsonValue &v : valor.toArray())
-        numeros << v.toInt();
+    for (const QString &n : valor.toString().split(u',', Qt::SkipEmptyParts))
+        numeros << n.toInt();
     return numeros;
 }
 
