@@ -22,8 +22,7 @@ BenchDatabase::BenchDatabase()
     : m_temp(QStringLiteral("/tmp/norda-bench-XXXXXX")), m_cluster(permittedFolder(m_temp), {.durable = false})
 {
     m_cluster.start();
-    host::runScript(m_cluster.connect(QStringLiteral("bench_admin"), QStringLiteral("postgres")),
-                    QStringLiteral("CREATE DATABASE bench"), QStringLiteral("CREATE DATABASE"));
+    m_cluster.createDatabase(QStringLiteral("bench"));
     host::applySchema(m_cluster.connect(connectionName(), QStringLiteral("bench")));
 }
 

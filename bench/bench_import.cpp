@@ -4,11 +4,14 @@
 // transaction, on another 5,000 orders. Then the same for a Pathfind return of 5,000 orders in 250
 // routes, each route with a path and a toll recorded as a fleet expense, each stop with the
 // coordinates of a client; its floor adds the 250 expense headers and items and one coordinates
-// update per stop.
+// update per stop. After each import, what its claim costs: the statement that locks the return's
+// orders, timed next to the same read without the lock.
 
 #include "BenchDatabase.h"
 #include "frame/Errors.h"
 #include "frame/db/Database.h"
+#include "frame/db/Statement.h"
+#include "frame/db/Transaction.h"
 #include "frame/ui/Dialogs.h"
 #include "host/Connection.h"
 #include "host/SchemaLoader.h"
@@ -22,6 +25,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -241,6 +245,52 @@ double piso(QSqlDatabase db)
     return seconds(timer);
 }
 
+// What the import's claim costs: its order statement (the return's orders locked in key order),
+// each run in a transaction of its own that is rolled back, next to the same read without the
+// lock; best of five of each, on the module's connection.
+struct ClaimCost {
+    double locked = 0;
+    double read = 0;
+};
+
+ClaimCost claimCost(int first, int company)
+{
+    QStringList keys;
+    for (int i = 0; i < kPedidos; ++i)
+        keys << QString::number(first + i);
+    const QString pedidos = u'{' + keys.join(u',') + u'}';
+    const QString locked = db::sqlResource(QStringLiteral("routing/import/qryPedidosRetorno"));
+    QString read = locked;
+    read.replace(QStringLiteral("FOR UPDATE"), QString());
+    auto best = [&](const QString &statement) {
+        double fastest = 1e9;
+        for (int round = 0; round < 5; ++round) {
+            db::Transaction transaction;
+            QElapsedTimer timer;
+            timer.start();
+            QSqlQuery query = db::Statement(statement)
+                                  .bind(QStringLiteral("PEDIDOS"), pedidos)
+                                  .bind(QStringLiteral("CODIGO_EMPRESA"), company)
+                                  .exec();
+            int rows = 0;
+            while (query.next())
+                ++rows;
+            fastest = std::min(fastest, seconds(timer));
+            if (rows != kPedidos)
+                throw NordaError(QStringLiteral("claim read %1 orders").arg(rows));
+        }
+        return fastest;
+    };
+    return {best(locked), best(read)};
+}
+
+void printClaimCost(int first, int company, double import)
+{
+    const ClaimCost cost = claimCost(first, company);
+    std::printf("claim (%d orders locked by key): %8.4f s, unlocked read %8.4f s: lock %5.2f %%, whole claim %5.2f %% of the import\n",
+                kPedidos, cost.locked, cost.read, 100 * (cost.locked - cost.read) / import, 100 * cost.locked / import);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -284,6 +334,7 @@ int main(int argc, char *argv[])
                         floor);
             std::printf("Roadnet import (read, checks, writes, renumbering):       %8.3f s\n", importacao);
             std::printf("ratio import / bare statements:                           %8.2f\n", importacao / floor);
+            printClaimCost(kImportados, kEmpresa, importacao);
 
             const QString caminhoPathfind = temp.filePath(QStringLiteral("RetornoPathfind.txt"));
             QFile arquivoPf(caminhoPathfind);
@@ -313,6 +364,7 @@ int main(int argc, char *argv[])
                         importacaoPathfind);
             std::printf("ratio import / bare statements:                           %8.2f\n",
                         importacaoPathfind / floorPathfind);
+            printClaimCost(kImportadosPathfind, kEmpresaPathfind, importacaoPathfind);
             db::Database::detach();
         }
         return 0;

@@ -3,6 +3,7 @@
 #include "FakeServer.h"
 
 #include <QList>
+#include <algorithm>
 
 namespace norda::fakes {
 namespace {
@@ -70,8 +71,8 @@ FakeReply xml(const QString &text, int delayMs = 0)
 
 } // namespace
 
-EdocManagerFake::EdocManagerFake(QString user, QString password, int slowDelayMs)
-    : m_user(std::move(user)), m_password(std::move(password)), m_slowDelayMs(slowDelayMs)
+EdocManagerFake::EdocManagerFake(QString user, QString password, int slowDelayMs, int answerDelayMs)
+    : m_user(std::move(user)), m_password(std::move(password)), m_slowDelayMs(slowDelayMs), m_answerDelayMs(answerDelayMs)
 {
 }
 
@@ -79,7 +80,17 @@ void EdocManagerFake::install(FakeServer &server) const
 {
     const QByteArray expectedAuth = "Basic " + (m_user + u':' + m_password).toUtf8().toBase64();
     const int slow = m_slowDelayMs;
-    server.answer(QString::fromLatin1(path), [expectedAuth, slow](const ReceivedRequest &request) {
+    const int delay = m_answerDelayMs;
+    server.answer(QString::fromLatin1(path), [expectedAuth, slow, delay](const ReceivedRequest &request) {
+        FakeReply reply = answerFor(expectedAuth, slow, request);
+        reply.delayMs = std::max(reply.delayMs, delay);
+        return reply;
+    });
+}
+
+FakeReply EdocManagerFake::answerFor(const QByteArray &expectedAuth, int slow, const ReceivedRequest &request)
+{
+    {
         if (request.header("Authorization") != expectedAuth)
             return FakeReply{401, "unauthorized", {{"WWW-Authenticate", "Basic realm=\"eDoc\""}}, 0};
         const QString cnpj = soDigitos(request.query.queryItemValue(QStringLiteral("CNPJConsCad"), QUrl::FullyDecoded));
@@ -125,13 +136,23 @@ void EdocManagerFake::install(FakeServer &server) const
             return FakeReply{500, "Internal Server Error", {{"Content-Type", "text/plain"}}, 0};
         if (cnpj == u"99000111000169")
             return xml(QStringLiteral("<html><body>Servi&#231;o em manuten&#231;&#227;o</body></html>"));
+        if (cnpj.size() == 14 && cnpj.startsWith(u"90")) {
+            const int kind = cnpj.at(12).digitValue();
+            if (kind <= 6)
+                return xml(retConsCad(QStringLiteral("111"), one, cnpj, uf,
+                                      {reg(cnpj.mid(2, 9), kind <= 4 ? QStringLiteral("1") : QStringLiteral("0"))}));
+            if (kind == 8)
+                return FakeReply{500, "Internal Server Error", {{"Content-Type", "text/plain"}}, 0};
+            if (kind == 9)
+                return xml(QStringLiteral("br.com.edoc.EspdManNFeException|Falha na comunicacao com a SEFAZ"));
+        }
         if (cnpj == u"12121212000112")
             return xml(retConsCad(QStringLiteral("108"), QStringLiteral("Servi&#231;o paralisado momentaneamente"),
                                   cnpj, uf, {}));
         return xml(retConsCad(QStringLiteral("259"),
                               QStringLiteral("Rejei&#231;&#227;o: CNPJ da consulta n&#227;o cadastrado como contribuinte na UF"),
                               cnpj, uf, {}));
-    });
+    }
 }
 
 } // namespace norda::fakes

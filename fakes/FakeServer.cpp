@@ -26,6 +26,16 @@ FakeReply jsonReply(int status, const QJsonObject &object)
     return jsonReply(status, QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
+FakeReply FamilyScripts::run(const QString &family, const std::function<FakeReply()> &serve)
+{
+    if (QList<FakeReply> &queue = instead[family]; !queue.isEmpty())
+        return queue.takeFirst();
+    FakeReply served = serve();
+    if (QList<FakeReply> &queue = afterServing[family]; !queue.isEmpty())
+        return queue.takeFirst();
+    return served;
+}
+
 QByteArray ReceivedRequest::header(const QByteArray &name) const
 {
     for (const auto &[key, value] : headers)

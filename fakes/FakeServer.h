@@ -28,6 +28,22 @@ struct FakeReply {
 FakeReply jsonReply(int status, const QByteArray &body);
 FakeReply jsonReply(int status, const QJsonObject &object);
 
+// Scripted answers of a stand-in's request families (a family is the stand-in's name for one kind
+// of request). `instead` answers without serving; `afterServing` replaces the answer of a request
+// that was served (a registration counted): the answer lost (drop) or spoilt, as a peer that did
+// the work and then failed to say so.
+struct FamilyScripts {
+    QHash<QString, QList<FakeReply>> instead;
+    QHash<QString, QList<FakeReply>> afterServing;
+
+    FakeReply run(const QString &family, const std::function<FakeReply()> &serve);
+    void clear()
+    {
+        instead.clear();
+        afterServing.clear();
+    }
+};
+
 // What the server received.
 struct ReceivedRequest {
     QByteArray method;

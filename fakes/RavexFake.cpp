@@ -11,13 +11,12 @@ namespace norda::fakes {
 struct RavexFake::State {
     QString user;
     QString password;
-    QHash<QString, QList<FakeReply>> scripted;
+    FamilyScripts scripts;
     QHash<QString, int> creations;
-    QHash<QString, int> lost;  // family -> answers still to drop (the first one served)
     QHash<QString, int> carriers;
     QList<Route> routes;
     QHash<QString, int> trips;       // load number -> trip id
-    QHash<QString, int> deliveries;  // "<trip>/<pontoReferenciaId>" -> delivery id
+    QHash<QString, QList<int>> deliveries;  // "<trip>/<pontoReferenciaId>" -> delivery ids, in creation order
     QStringList cancelled;           // trip ids
     QString planPlate;
     QList<QPair<QString, QDateTime>> unplanned;  // registered orders not yet on a route
@@ -57,16 +56,25 @@ RavexFake::RavexFake(QString user, QString password) : m_state(std::make_shared<
     m_state->password = std::move(password);
 }
 
-void RavexFake::script(const QString &family, const FakeReply &reply) const { m_state->scripted[family] << reply; }
-void RavexFake::dropNext(const QString &family) const
+void RavexFake::script(const QString &family, const FakeReply &reply) const { m_state->scripts.instead[family] << reply; }
+void RavexFake::dropNext(const QString &family, int times) const
 {
     FakeReply drop;
     drop.drop = true;
-    for (int i = 0; i < 3; ++i)
-        m_state->scripted[family] << drop;
+    for (int i = 0; i < times; ++i)
+        script(family, drop);
 }
-void RavexFake::loseNextAnswer(const QString &family) const { m_state->lost[family] = 3; }
-void RavexFake::clearScripts() const { m_state->scripted.clear(); }
+void RavexFake::replaceNextAnswer(const QString &family, const FakeReply &reply) const
+{
+    m_state->scripts.afterServing[family] << reply;
+}
+void RavexFake::loseNextAnswer(const QString &family) const
+{
+    FakeReply drop;
+    drop.drop = true;
+    replaceNextAnswer(family, drop);
+}
+void RavexFake::clearScripts() const { m_state->scripts.clear(); }
 int RavexFake::creations(const QString &key) const { return m_state->creations.value(key); }
 QHash<QString, int> RavexFake::creationCounts() const { return m_state->creations; }
 void RavexFake::addCarrier(const QString &cnpjCpf, int id) const { m_state->carriers.insert(cnpjCpf, id); }
@@ -82,19 +90,12 @@ void RavexFake::install(FakeServer &server) const
     // Wraps a family's handler: scripted answers first, then the bearer check.
     auto family = [state](const QString &name, bool needsToken, FakeServer::Handler handler) {
         return [state, name, needsToken, handler](const ReceivedRequest &request) {
-            QList<FakeReply> &queue = state->scripted[name];
-            if (!queue.isEmpty())
-                return queue.takeFirst();
-            if (needsToken && (state->tokens.isEmpty() || request.header("Authorization") != "Bearer " + state->tokens.last().toUtf8()))
-                return failure(401, QStringLiteral("Unauthorized"));
-            if (int &lost = state->lost[name]; lost > 0) {
-                if (lost-- == 3)
-                    handler(request);
-                FakeReply drop;
-                drop.drop = true;
-                return drop;
-            }
-            return handler(request);
+            return state->scripts.run(name, [&] {
+                if (needsToken &&
+                    (state->tokens.isEmpty() || request.header("Authorization") != "Bearer " + state->tokens.last().toUtf8()))
+                    return failure(401, QStringLiteral("Unauthorized"));
+                return handler(request);
+            });
         };
     };
     // A registration: counts the creation under its key and answers the new id.
@@ -174,16 +175,17 @@ void RavexFake::install(FakeServer &server) const
             })(request);
         if (parts.size() == 3 && parts.at(1) == u"entregas" && request.method == "GET")
             return family(QStringLiteral("localizarEntrega"), true, [state, trip, parts](const ReceivedRequest &) {
+                // By client: the first delivery of that client on the trip.
                 const QString key = trip + u'/' + parts.at(2);
-                if (!state->deliveries.contains(key))
+                if (state->deliveries.value(key).isEmpty())
                     return failure(404, QStringLiteral("Entrega não encontrada"));
-                return jsonReply(200, {{"success", true}, {"data", state->deliveries.value(key)}});
+                return jsonReply(200, {{"success", true}, {"data", state->deliveries.value(key).first()}});
             })(request);
         if (parts.size() == 2 && parts.at(1) == u"entregas" && request.method == "POST")
             return family(QStringLiteral("entrega"), true, [state, trip, body, created](const ReceivedRequest &) {
                 const QString key = trip + u'/' + text(body, QStringLiteral("pontoReferenciaId"));
-                const int id = created(QStringLiteral("entrega:") + key);
-                state->deliveries.insert(key, id);
+                const int id = created(QStringLiteral("entrega:") + key + u'/' + text(body, QStringLiteral("sequencia")));
+                state->deliveries[key] << id;
                 return jsonReply(200, {{"success", true}, {"data", id}});
             })(request);
         if (parts.size() == 4 && parts.at(1) == u"entregas" && parts.at(3) == u"notas" && request.method == "POST")

@@ -31,8 +31,8 @@ namespace norda::fakes {
 // Billed trips, under /ravex/api/viagens-faturadas (<v> trip, <e> delivery, <n> invoice ids):
 //   localizarViagemFaturada  GET  /identificador/<load>           (found: {"success":true,"data":<v>}, else 404)
 //   viagemFaturada           POST                                 identificador
-//   localizarEntrega         GET  /<v>/entregas/<pontoReferenciaId>  (found or 404)
-//   entrega                  POST /<v>/entregas                   <v>/pontoReferenciaId
+//   localizarEntrega         GET  /<v>/entregas/<pontoReferenciaId>  (the client's first delivery, or 404)
+//   entrega                  POST /<v>/entregas                   <v>/pontoReferenciaId/sequencia
 //   notaFiscal               POST /<v>/entregas/<e>/notas          <e>/numero
 //   itemNota                 POST /<v>/entregas/<e>/notas/<n>/itens  <n>/referenciaItem
 //   cancelarViagemFaturada   PUT  /<v>/cancelar                    (body {"motivoId":<number>})
@@ -57,11 +57,13 @@ public:
 
     // The next request of the family gets this answer instead of its normal one (queued in order).
     void script(const QString &family, const FakeReply &reply) const;
-    // Drops the connection of the family's next request and of the resends the client makes on its
-    // own (Qt Network resends once when a connection closes before any answer).
-    void dropNext(const QString &family) const;
-    // The family's next request is served (a registration is counted) and its answer lost: the
-    // connection closes instead, also for the resends the client makes on its own.
+    // Drops the connection of the family's next `times` requests without serving them (a GET may
+    // be sent again by the client on its own).
+    void dropNext(const QString &family, int times = 1) const;
+    // The family's next request is served (a registration is counted) and its answer replaced by
+    // this one (drop: the connection closes without an answer).
+    void replaceNextAnswer(const QString &family, const FakeReply &reply) const;
+    // replaceNextAnswer with a dropped connection.
     void loseNextAnswer(const QString &family) const;
     void clearScripts() const;
     // Creations counted under "<family>:<key>".

@@ -8,7 +8,7 @@ namespace norda::fakes {
 
 struct TrafegusFake::State {
     QString user, password, application;
-    QHash<QString, QList<FakeReply>> scripted;
+    FamilyScripts scripts;
     QHash<QString, int> creations;
     QHash<QString, int> records;  // "<collection>/<key>" -> id
     QHash<QString, int> tripStatus;
@@ -33,7 +33,11 @@ TrafegusFake::TrafegusFake(QString user, QString password, QString applicationCo
     m_state->application = std::move(applicationCode);
 }
 
-void TrafegusFake::script(const QString &family, const FakeReply &reply) const { m_state->scripted[family] << reply; }
+void TrafegusFake::script(const QString &family, const FakeReply &reply) const { m_state->scripts.instead[family] << reply; }
+void TrafegusFake::replaceNextAnswer(const QString &family, const FakeReply &reply) const
+{
+    m_state->scripts.afterServing[family] << reply;
+}
 int TrafegusFake::creations(const QString &key) const { return m_state->creations.value(key); }
 int TrafegusFake::tripStatus(const QString &tripId) const { return m_state->tripStatus.value(tripId); }
 
@@ -42,13 +46,12 @@ void TrafegusFake::install(FakeServer &server) const
     const std::shared_ptr<State> state = m_state;
     auto family = [state](const QString &name, FakeServer::Handler handler) {
         return [state, name, handler](const ReceivedRequest &request) {
-            QList<FakeReply> &queue = state->scripted[name];
-            if (!queue.isEmpty())
-                return queue.takeFirst();
-            const QByteArray basic = "Basic " + (state->user + u':' + state->password).toUtf8().toBase64();
-            if (request.header("Authorization") != basic || request.header("X-App-Trafegus") != state->application.toUtf8())
-                return error(401, QStringLiteral("Não autorizado"));
-            return handler(request);
+            return state->scripts.run(name, [&] {
+                const QByteArray basic = "Basic " + (state->user + u':' + state->password).toUtf8().toBase64();
+                if (request.header("Authorization") != basic || request.header("X-App-Trafegus") != state->application.toUtf8())
+                    return error(401, QStringLiteral("Não autorizado"));
+                return handler(request);
+            });
         };
     };
     // A collection: GET /<collection>/<key> looks a record up, POST /<collection> registers one.

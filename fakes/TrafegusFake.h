@@ -33,6 +33,9 @@ public:
     void install(FakeServer &server) const;
 
     void script(const QString &family, const FakeReply &reply) const;
+    // The family's next request is served (a registration counted) and its answer replaced by this
+    // one (drop: the connection closes without an answer).
+    void replaceNextAnswer(const QString &family, const FakeReply &reply) const;
     int creations(const QString &key) const;
     // The trip's last status set through statusViagem (1 confirmed, 2 cancelled); 0 when none.
     int tripStatus(const QString &tripId) const;

@@ -1,13 +1,14 @@
 // Feeds arbitrary bytes to the Pathfind return reader in the version the target is built for: it
-// either gives routes (the first from a 90-character header) whose numbers are finite and whose
-// stops' idRoute flags agree with the file's idRoute, or raises ReturnFileError. Nothing else may
-// happen.
+// either gives routes (the first from a 90-character header) whose numbers are finite, whose order
+// numbers are whole order keys and whose stops' idRoute flags agree with the file's idRoute, or
+// raises ReturnFileError. Nothing else may happen.
 
 #include "routing/import/PathfindReturnFile.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 using namespace norda::routing::import;
 
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 std::abort();
             for (const PathfindStop &stop : route.stops) {
                 if (!std::isfinite(stop.order) || !std::isfinite(stop.client) || !std::isfinite(stop.loadingOrder)
-                    || stop.line <= route.line)
+                    || stop.line <= route.line || std::trunc(stop.order) != stop.order
+                    || stop.order < std::numeric_limits<int>::min() || stop.order > std::numeric_limits<int>::max())
                     std::abort();
                 if (fileRouteId.isEmpty())
                     fileRouteId = stop.routeId;

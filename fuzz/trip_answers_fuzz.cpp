@@ -22,6 +22,9 @@ void confere(const LeituraResposta &l, bool exigeId)
         std::abort();
     if (!l.sucesso && !l.erro && !l.detalhe.has_value())
         std::abort();
+    // An answer whose outcome is unknown is never a success.
+    if (l.sucesso && l.incerto)
+        std::abort();
 }
 
 } // namespace

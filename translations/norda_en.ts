@@ -54,6 +54,35 @@
         <source>Resposta incompleta (%1 de %2 bytes) em %3</source>
         <translation>Incomplete reply (%1 of %2 bytes) at %3</translation>
     </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="225"/>
+        <source>Tempo de leitura esgotado (%1 ms) em %2</source>
+        <translation>Read time-out (%1 ms) at %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="227"/>
+        <source>Certificado do servidor recusado: </source>
+        <translation>Server certificate refused: </translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="230"/>
+        <source>Conexão encerrada pelo servidor sem resposta em %1</source>
+        <translation>Connection closed by the server without an answer at %1</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="259"/>
+        <source>Redirecionamento recusado para %1</source>
+        <translation>Redirect to %1 refused</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="264"/>
+        <source>Redirecionamentos demais em %1</source>
+        <translation>Too many redirects at %1</translation>
+    </message>
+    <message>
+        <source>Consulta cancelada em %1</source>
+        <translation>Query cancelled at %1</translation>
+    </message>
 </context>
 <context>
     <name>IKTXCep</name>
@@ -418,6 +447,10 @@
         <source>Linha %1: a rota 0 no início do arquivo não pertence a nenhuma rota.</source>
         <translation>Line %1: route 0 at the start of the file belongs to no route.</translation>
     </message>
+    <message>
+        <source>Linha %1, campo %2: &quot;%3&quot; não é um número de pedido válido.</source>
+        <translation>Line %1, field %2: &quot;%3&quot; is not a valid order number.</translation>
+    </message>
 </context>
 <context>
     <name>RouteImport</name>
@@ -440,6 +473,14 @@
     <message>
         <source>Não foi possível confirmar a importação: a conexão com o banco de dados foi perdida (%1). Se o retorno %2 aparecer na lista &quot;Roteirizados&quot;, ele foi importado; senão, importe o arquivo de novo.</source>
         <translation>The import could not be confirmed: the connection to the database was lost (%1). If return %2 appears in the &quot;Roteirizados&quot; list, it was imported; otherwise, import the file again.</translation>
+    </message>
+    <message>
+        <source>O romaneio %1 não existe mais.</source>
+        <translation>Load %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>O retorno %1 não existe mais.</source>
+        <translation>Return %1 no longer exists.</translation>
     </message>
 </context>
 <context>
@@ -552,6 +593,22 @@
     <message>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
         <translation>No active routes were found in this period!</translation>
+    </message>
+    <message>
+        <source>Conferir</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Conferir um arquivo de retorno: os romaneios que a importação criaria e as inconsistências, sem gravar nada</source>
+        <translation>Check a return file: the loads its import would create and the inconsistencies, storing nothing</translation>
+    </message>
+    <message>
+        <source>Este roteirizador não devolve as rotas em arquivo: não há o que conferir.</source>
+        <translation>This planner does not return its routes in a file: there is nothing to check.</translation>
+    </message>
+    <message>
+        <source>Nenhum retorno listado no período.</source>
+        <translation>No return listed in the period.</translation>
     </message>
 </context>
 <context>
@@ -868,12 +925,58 @@
         <translation>Marked outside the filter: %1</translation>
     </message>
     <message>
-        <source>O envio de veículos à Ravex chega com a integração de monitoramento de viagens.</source>
-        <translation>Sending vehicles to Ravex comes with the trip-monitoring integration.</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
         <translation>ATTENTION! There is no visible inconsistent data to print</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirma o envio de %n pedido(s) marcado(s) à Ravex?</source>
+        <translation>
+            <numerusform>Send the %n marked order to Ravex?</numerusform>
+            <numerusform>Send the %n marked orders to Ravex?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Envia os pedidos marcados na aba Pendentes.</source>
+        <translation>Sends the orders marked on the Pending tab.</translation>
+    </message>
+    <message>
+        <source>Enviar os pedidos marcados à Ravex</source>
+        <translation>Send the marked orders to Ravex</translation>
+    </message>
+    <message numerus="yes">
+        <source>Há %n registro(s) marcado(s). Fechar a tela e perder as marcações?</source>
+        <translation>
+            <numerusform>%n row is marked. Close the window and lose the mark?</numerusform>
+            <numerusform>%n rows are marked. Close the window and lose the marks?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Localizar os registros da aba mostrada</source>
+        <translation>Search the records of the tab shown</translation>
+    </message>
+    <message>
+        <source>Na aba Carga Inicial cada carga é gerada pelo botão &quot;Gerar Carga&quot; da sua aba.</source>
+        <translation>On the Initial Load tab each load is generated by the &quot;Generate Load&quot; button of its tab.</translation>
+    </message>
+    <message>
+        <source>O retorno é processado na página Pedidos.</source>
+        <translation>Returns are processed on the Orders page.</translation>
+    </message>
+    <message>
+        <source>Marcar grupo</source>
+        <translation>Mark group</translation>
+    </message>
+    <message>
+        <source>Marca os pedidos do grupo da linha atual</source>
+        <translation>Marks the orders of the current row&apos;s group</translation>
+    </message>
+    <message>
+        <source>Agrupe a lista por uma coluna para marcar um grupo.</source>
+        <translation>Group the list by a column to mark a group.</translation>
+    </message>
+    <message>
+        <source>Em vermelho: pedidos cancelados ou recusados depois do envio</source>
+        <translation>In red: orders cancelled or rejected after they were sent</translation>
     </message>
 </context>
 <context>
@@ -882,16 +985,6 @@
         <location filename="../src/utility/TF_PesquisaBase.cpp" line="55"/>
         <source>Pesquisa </source>
         <translation>Search </translation>
-    </message>
-    <message>
-        <location filename="../src/utility/TF_PesquisaBase.cpp" line="58"/>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <location filename="../src/utility/TF_PesquisaBase.cpp" line="59"/>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_PesquisaBase.cpp" line="87"/>
@@ -1117,6 +1210,18 @@
         <source>Operações de monitoramento de viagem da carga selecionada</source>
         <translation>Trip-monitoring operations of the selected load</translation>
     </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Mapa do romaneio selecionado</source>
+        <translation>Map of the selected load</translation>
+    </message>
+    <message>
+        <source>O retorno não tem romaneios.</source>
+        <translation>The return has no loads.</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_Single_Form5</name>
@@ -1288,6 +1393,22 @@
         <source>Fecha a consulta; a exportação continua com os pedidos não bloqueados.</source>
         <translation>Closes the check; the export goes on with the orders not blocked.</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Interrompe a consulta: nada é registrado e a exportação não é feita.</source>
+        <translation>Stops the check: nothing is recorded and the export is not made.</translation>
+    </message>
+    <message>
+        <source>Consultando clientes na Sefaz... %1 de %2</source>
+        <translation>Checking clients at SEFAZ... %1 of %2</translation>
+    </message>
+    <message>
+        <source>Consulta cancelada.</source>
+        <translation>Check cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>norda::registry::TF_SEFAZ</name>
@@ -1419,16 +1540,27 @@
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <source>  %1: %2 linhas</source>
-        <translation>  %1: %2 lines</translation>
-    </message>
-    <message>
         <source>Pedidos registrados: %1</source>
         <translation>Orders registered: %1</translation>
     </message>
     <message>
         <source>Pedidos retirados pela consulta SEFAZ: %1</source>
         <translation>Orders removed by the SEFAZ check: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %1: %n linha(s)</source>
+        <translation>
+            <numerusform>  %1: %n line</numerusform>
+            <numerusform>  %1: %n lines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Registros na carga: %1</source>
+        <translation>Records in the load: %1</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>File generated successfully!</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1572,18 @@
     <message>
         <source>Consultados: %1  ·  Habilitados: %2  ·  Bloqueados: %3  ·  Não consultados: %4</source>
         <translation>Checked: %1  ·  Enabled: %2  ·  Blocked: %3  ·  Not consulted: %4</translation>
+    </message>
+    <message>
+        <source>O serviço de consulta da Sefaz (Manager eDoc) não pôde ser alcançado: nenhuma das %1 consultas foi respondida.</source>
+        <translation>The SEFAZ query service (eDoc Manager) could not be reached: none of the %1 queries was answered.</translation>
+    </message>
+    <message>
+        <source>Todas as %1 consultas à Sefaz falharam.</source>
+        <translation>All %1 SEFAZ queries failed.</translation>
+    </message>
+    <message>
+        <source>%1 de %2 consultas à Sefaz falharam.</source>
+        <translation>%1 of %2 SEFAZ queries failed.</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1684,14 @@
     <message>
         <source>Não foi possível iniciar uma nova página do relatório.</source>
         <translation>A new page of the report could not be started.</translation>
+    </message>
+    <message>
+        <source>Empresa: %1    Período: %2 a %3    Impresso em: %4</source>
+        <translation>Company: %1    Period: %2 to %3    Printed on: %4</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -1719,10 +1871,6 @@
     <message>
         <source>Operação abortada.</source>
         <translation>Operation aborted.</translation>
-    </message>
-    <message>
-        <source>Operação ainda não disponível nesta versão.</source>
-        <translation>Operation not yet available in this version.</translation>
     </message>
     <message>
         <source>Pedido %1 não encontrado na empresa %2.</source>
@@ -2216,6 +2364,50 @@
         <source> concluída...</source>
         <translation> completed...</translation>
     </message>
+    <message>
+        <location filename="../src/monitoring/IntegracaoMonitoramento.cpp" line="377"/>
+        <source>Resultado desconhecido: o envio pode ter chegado ao serviço sem que a resposta voltasse. Confira no serviço antes de enviar novamente.</source>
+        <translation>Outcome unknown: the request may have reached the service without its answer coming back. Check at the service before sending again.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="39"/>
+        <source>O pedido %1</source>
+        <translation>Order %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="41"/>
+        <source>O romaneio %1</source>
+        <translation>Load %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="43"/>
+        <source>O veículo %1</source>
+        <translation>Vehicle %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="75"/>
+        <source>%1 não foi enviado novamente: o envio anterior pode ter chegado ao serviço sem que a resposta voltasse.</source>
+        <translation>%1 was not sent again: the previous send may have reached the service without its answer coming back.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="84"/>
+        <source>%1 está em envio por outra sessão (%2): nada foi enviado.</source>
+        <translation>%1 is being sent by another session (%2): nothing was sent.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/RavexCadastros.cpp" line="131"/>
+        <source>Pedido %1 não enviado: o cliente %2 não tem tipo de cliente (grupo de referência da Ravex).</source>
+        <translation>Order %1 not sent: client %2 has no client type (Ravex reference group).</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/TF_IntegracaoMonitoramentoViagens.cpp" line="23"/>
+        <source>O envio anterior pode ter chegado ao serviço. Enviar novamente?</source>
+        <translation>The previous send may have reached the service. Send again?</translation>
+    </message>
+    <message>
+        <source>%1: nada a fazer neste passo.</source>
+        <translation>%1: nothing to do in this step.</translation>
+    </message>
 </context>
 <context>
     <name>VisilogAnswer</name>
@@ -2304,6 +2496,10 @@
         <source>Não foi possível importar o arquivo!&#xd;O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
         <translation>The file could not be imported!&#xd;The selected file is not a return file. Header does not start with HEADER</translation>
     </message>
+    <message>
+        <source>Linha %1, colunas %2 a %3: &quot;%4&quot; não é um número de pedido válido.</source>
+        <translation>Line %1, columns %2 to %3: &quot;%4&quot; is not a valid order number.</translation>
+    </message>
 </context>
 <context>
     <name>DespesaPedagio</name>
@@ -2325,10 +2521,6 @@
     <message>
         <source>Atenção, todos os pedidos devem ter o mesmo idRoute.</source>
         <translation>Attention, all orders must have the same idRoute.</translation>
-    </message>
-    <message>
-        <source>Não foi possível ler o arquivo %1: %2</source>
-        <translation>Could not read the file %1: %2</translation>
     </message>
     <message>
         <source>O idRoute &quot;%1&quot; do pedido é diferente do idRoute &quot;%2&quot; do arquivo.</source>
@@ -2395,7 +2587,7 @@
     </message>
 </context>
 <context>
-    <name>TF_ConferenciaExportacao</name>
+    <name>norda::TF_ConferenciaExportacao</name>
     <message>
         <source>Conferência da Exportação</source>
         <translation>Export Check</translation>
@@ -2464,8 +2656,8 @@
         <translation>Company %1 has no sales parameters.</translation>
     </message>
     <message>
-        <source>A empresa %1 envia os pedidos pelo serviço de monitoramento: use a janela de roteirização.</source>
-        <translation>Company %1 sends its orders through the monitoring service: use the routing window.</translation>
+        <source>A empresa %1 envia os pedidos pelo serviço de monitoramento: informe --orders.</source>
+        <translation>Company %1 sends its orders through the monitoring service: give --orders.</translation>
     </message>
     <message>
         <source>O pedido %1 não está pendente para a empresa no período.</source>
@@ -2486,14 +2678,6 @@
     <message>
         <source>A empresa %1 não recebe rotas em arquivo (layout %2).</source>
         <translation>Company %1 does not receive routes in a file (layout %2).</translation>
-    </message>
-    <message>
-        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
-        <translation>The listed orders were not imported, there are inconsistencies in the data! Please check.</translation>
-    </message>
-    <message>
-        <source>Arquivo importado com sucesso!</source>
-        <translation>File imported successfully!</translation>
     </message>
     <message>
         <source>A empresa %1 não tem carga inicial (layout %2).</source>
@@ -2619,6 +2803,72 @@
         <source>comando desconhecido: %1</source>
         <translation>unknown command: %1</translation>
     </message>
+    <message>
+        <source>--language: 1 (português), 2 (espanhol) ou 3 (inglês), não &quot;%1&quot;</source>
+        <translation>--language: 1 (Portuguese), 2 (Spanish) or 3 (English), not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--db não vai com --data-dir nem com --create-data-dir</source>
+        <translation>--db goes with neither --data-dir nor --create-data-dir</translation>
+    </message>
+    <message>
+        <source>import --check confere um ARQUIVO, não --service</source>
+        <translation>import --check checks a FILE, not --service</translation>
+    </message>
+    <message>
+        <source>A pasta de dados %1 não existe (use --create-data-dir para criar um banco novo nela).</source>
+        <translation>The data folder %1 does not exist (use --create-data-dir to create a new database in it).</translation>
+    </message>
+    <message>
+        <source>A pasta de dados %1 não tem um banco do norda-host (use --create-data-dir para criar um banco novo nela).</source>
+        <translation>The data folder %1 holds no norda-host database (use --create-data-dir to create a new one in it).</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido pendente da empresa %1 de %2 a %3: nada a exportar.</source>
+        <translation>No pending order of company %1 from %2 to %3: nothing to export.</translation>
+    </message>
+    <message>
+        <source>uso: norda-routing [--db CONNINFO | --data-dir PASTA [--create-data-dir]] [--json] [--language 1|2|3]
+       COMANDO ...
+  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)
+         [--folder PASTA] [--check] [--send-again]
+  import --company N [--check] ARQUIVO | import --company N --service
+  initial-load --company N products (--groups G,... | --all) [--folder PASTA]
+  initial-load --company N vehicles (--vehicles C,... | --all) [--folder PASTA]
+  initial-load --company N clients [--from dd/mm/aaaa --to dd/mm/aaaa] [--folder PASTA]
+  undo --company N ID_RETORNO
+  map --return ID --out ARQUIVO.png|ARQUIVO.svg
+status: 0 concluído (também sem nada a fazer), 1 recusado ou inconsistente, 2 erro
+</source>
+        <translation>usage: norda-routing [--db CONNINFO | --data-dir FOLDER [--create-data-dir]] [--json] [--language 1|2|3]
+       COMMAND ...
+  export --company N [--from dd/mm/yyyy --to dd/mm/yyyy] (--orders 1,2,... | --all-pending)
+         [--folder FOLDER] [--check] [--send-again]
+  import --company N [--check] FILE | import --company N --service
+  initial-load --company N products (--groups G,... | --all) [--folder FOLDER]
+  initial-load --company N vehicles (--vehicles C,... | --all) [--folder FOLDER]
+  initial-load --company N clients [--from dd/mm/yyyy --to dd/mm/yyyy] [--folder FOLDER]
+  undo --company N RETURN_ID
+  map --return ID --out FILE.png|FILE.svg
+status: 0 done (also with nothing to do), 1 refused or inconsistent, 2 error
+</translation>
+    </message>
+    <message>
+        <source>Conferência: o retorno tem inconsistências e a importação não gravaria nada. Nada foi gravado.</source>
+        <translation>Check: the return has inconsistencies and the import would store nothing. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Conferência: a importação criaria %1 romaneio(s). Nada foi gravado.</source>
+        <translation>Check: the import would create %1 load(s). Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Romaneio previsto: placa %1, pedidos %2, %3 kg (acima da capacidade de %4 kg), %5 volumes, %6 km, pedágio %7</source>
+        <translation>Load foreseen: plate %1, orders %2, %3 kg (above the capacity of %4 kg), %5 volumes, %6 km, toll %7</translation>
+    </message>
+    <message>
+        <source>Romaneio previsto: placa %1, pedidos %2, %3 kg (capacidade %4 kg), %5 volumes, %6 km, pedágio %7</source>
+        <translation>Load foreseen: plate %1, orders %2, %3 kg (capacity %4 kg), %5 volumes, %6 km, toll %7</translation>
+    </message>
 </context>
 <context>
     <name>MapaCarga</name>
@@ -2638,23 +2888,93 @@
         <source>%1. pedido %2 - %3</source>
         <translation>%1. order %2 - %3</translation>
     </message>
+    <message>
+        <source>Mapa do romaneio</source>
+        <translation>Load map</translation>
+    </message>
 </context>
 <context>
-    <name>TF_MapaRomaneio</name>
+    <name>norda::TF_MapaRomaneio</name>
     <message>
         <source>Mapa do Romaneio %1</source>
         <translation>Map of Load %1</translation>
     </message>
 </context>
 <context>
-    <name>TF_RoteirizadosDetalhes</name>
+    <name>norda::routing::import::ReturnFileText</name>
     <message>
-        <source>Mapa</source>
-        <translation>Map</translation>
+        <source>Linha %1: o arquivo tem um caractere nulo (NUL), que um arquivo de retorno não pode ter.</source>
+        <translation>Line %1: the file holds a null character (NUL), which a return file cannot hold.</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ConferenciaRetorno</name>
+    <message>
+        <source>Conferência do Retorno</source>
+        <translation>Return Check</translation>
     </message>
     <message>
-        <source>Mapa do romaneio selecionado</source>
-        <translation>Map of the selected load</translation>
+        <source>A importação criaria %1 romaneio(s) com %2 pedido(s), abaixo. Nada foi gravado.</source>
+        <translation>The import would create %1 load(s) with %2 order(s), below. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>O retorno tem inconsistências: a importação não gravaria nada. Nada foi gravado.</source>
+        <translation>The return has inconsistencies: the import would store nothing. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Pedidos</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Weight (kg)</translation>
+    </message>
+    <message>
+        <source>Capacidade (kg)</source>
+        <translation>Capacity (kg)</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <source>Distância (km)</source>
+        <translation>Distance (km)</translation>
+    </message>
+    <message>
+        <source>Pedágio</source>
+        <translation>Toll</translation>
+    </message>
+    <message>
+        <source>O peso da carga passa da capacidade do veículo.</source>
+        <translation>The load's weight exceeds the vehicle's capacity.</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>EnvioRavex</name>
+    <message>
+        <source>Pedido %1</source>
+        <translation>Order %1</translation>
+    </message>
+</context>
+<context>
+    <name>norda::LanguageDispatcher</name>
+    <message>
+        <source>pt</source>
+        <comment>code of the language of this translation</comment>
+        <translation>en</translation>
     </message>
 </context>
 </TS>

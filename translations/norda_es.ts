@@ -54,6 +54,35 @@
         <source>Resposta incompleta (%1 de %2 bytes) em %3</source>
         <translation>Respuesta incompleta (%1 de %2 bytes) en %3</translation>
     </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="225"/>
+        <source>Tempo de leitura esgotado (%1 ms) em %2</source>
+        <translation>Tiempo de lectura agotado (%1 ms) en %2</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="227"/>
+        <source>Certificado do servidor recusado: </source>
+        <translation>Certificado del servidor rechazado: </translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="230"/>
+        <source>Conexão encerrada pelo servidor sem resposta em %1</source>
+        <translation>Conexión cerrada por el servidor sin respuesta en %1</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="259"/>
+        <source>Redirecionamento recusado para %1</source>
+        <translation>Redirección a %1 rechazada</translation>
+    </message>
+    <message>
+        <location filename="../src/registry/HttpOnce.cpp" line="264"/>
+        <source>Redirecionamentos demais em %1</source>
+        <translation>Demasiadas redirecciones en %1</translation>
+    </message>
+    <message>
+        <source>Consulta cancelada em %1</source>
+        <translation>Consulta cancelada en %1</translation>
+    </message>
 </context>
 <context>
     <name>IKTXCep</name>
@@ -418,6 +447,10 @@
         <source>Linha %1: a rota 0 no início do arquivo não pertence a nenhuma rota.</source>
         <translation>Línea %1: la ruta 0 al inicio del archivo no pertenece a ninguna ruta.</translation>
     </message>
+    <message>
+        <source>Linha %1, campo %2: &quot;%3&quot; não é um número de pedido válido.</source>
+        <translation>Línea %1, campo %2: &quot;%3&quot; no es un número de pedido válido.</translation>
+    </message>
 </context>
 <context>
     <name>RouteImport</name>
@@ -440,6 +473,14 @@
     <message>
         <source>Não foi possível confirmar a importação: a conexão com o banco de dados foi perdida (%1). Se o retorno %2 aparecer na lista &quot;Roteirizados&quot;, ele foi importado; senão, importe o arquivo de novo.</source>
         <translation>No fue posible confirmar la importación: se perdió la conexión con la base de datos (%1). Si el retorno %2 aparece en la lista &quot;Roteirizados&quot;, fue importado; si no, importe el archivo de nuevo.</translation>
+    </message>
+    <message>
+        <source>O romaneio %1 não existe mais.</source>
+        <translation>La carga %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>O retorno %1 não existe mais.</source>
+        <translation>El retorno %1 ya no existe.</translation>
     </message>
 </context>
 <context>
@@ -552,6 +593,22 @@
     <message>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
         <translation>¡No se encontraron rutas activas en este período!</translation>
+    </message>
+    <message>
+        <source>Conferir</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Conferir um arquivo de retorno: os romaneios que a importação criaria e as inconsistências, sem gravar nada</source>
+        <translation>Revisar un archivo de retorno: las cargas que la importación crearía y las inconsistencias, sin grabar nada</translation>
+    </message>
+    <message>
+        <source>Este roteirizador não devolve as rotas em arquivo: não há o que conferir.</source>
+        <translation>Este ruteador no devuelve las rutas en un archivo: no hay nada que revisar.</translation>
+    </message>
+    <message>
+        <source>Nenhum retorno listado no período.</source>
+        <translation>Ningún retorno listado en el período.</translation>
     </message>
 </context>
 <context>
@@ -868,12 +925,58 @@
         <translation>Marcados fuera del filtro: %1</translation>
     </message>
     <message>
-        <source>O envio de veículos à Ravex chega com a integração de monitoramento de viagens.</source>
-        <translation>El envío de vehículos a Ravex llega con la integración de monitoreo de viajes.</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão</source>
         <translation>¡ATENCIÓN! No existen datos inconsistentes visibles para la impresión</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirma o envio de %n pedido(s) marcado(s) à Ravex?</source>
+        <translation>
+            <numerusform>¿Confirma el envío de %n pedido marcado a Ravex?</numerusform>
+            <numerusform>¿Confirma el envío de los %n pedidos marcados a Ravex?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Envia os pedidos marcados na aba Pendentes.</source>
+        <translation>Envía los pedidos marcados en la pestaña Pendientes.</translation>
+    </message>
+    <message>
+        <source>Enviar os pedidos marcados à Ravex</source>
+        <translation>Enviar los pedidos marcados a Ravex</translation>
+    </message>
+    <message numerus="yes">
+        <source>Há %n registro(s) marcado(s). Fechar a tela e perder as marcações?</source>
+        <translation>
+            <numerusform>Hay %n registro marcado. ¿Cerrar la pantalla y perder la marca?</numerusform>
+            <numerusform>Hay %n registros marcados. ¿Cerrar la pantalla y perder las marcas?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Localizar os registros da aba mostrada</source>
+        <translation>Buscar los registros de la pestaña mostrada</translation>
+    </message>
+    <message>
+        <source>Na aba Carga Inicial cada carga é gerada pelo botão &quot;Gerar Carga&quot; da sua aba.</source>
+        <translation>En la pestaña Carga Inicial cada carga se genera con el botón &quot;Generar Carga&quot; de su pestaña.</translation>
+    </message>
+    <message>
+        <source>O retorno é processado na página Pedidos.</source>
+        <translation>El retorno se procesa en la página Pedidos.</translation>
+    </message>
+    <message>
+        <source>Marcar grupo</source>
+        <translation>Marcar grupo</translation>
+    </message>
+    <message>
+        <source>Marca os pedidos do grupo da linha atual</source>
+        <translation>Marca los pedidos del grupo de la línea actual</translation>
+    </message>
+    <message>
+        <source>Agrupe a lista por uma coluna para marcar um grupo.</source>
+        <translation>Agrupe la lista por una columna para marcar un grupo.</translation>
+    </message>
+    <message>
+        <source>Em vermelho: pedidos cancelados ou recusados depois do envio</source>
+        <translation>En rojo: pedidos cancelados o rechazados después del envío</translation>
     </message>
 </context>
 <context>
@@ -882,16 +985,6 @@
         <location filename="../src/utility/TF_PesquisaBase.cpp" line="55"/>
         <source>Pesquisa </source>
         <translation>Búsqueda </translation>
-    </message>
-    <message>
-        <location filename="../src/utility/TF_PesquisaBase.cpp" line="58"/>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <location filename="../src/utility/TF_PesquisaBase.cpp" line="59"/>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../src/utility/TF_PesquisaBase.cpp" line="87"/>
@@ -1117,6 +1210,18 @@
         <source>Operações de monitoramento de viagem da carga selecionada</source>
         <translation>Operaciones de monitoreo de viaje de la carga seleccionada</translation>
     </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Mapa do romaneio selecionado</source>
+        <translation>Mapa del romaneo seleccionado</translation>
+    </message>
+    <message>
+        <source>O retorno não tem romaneios.</source>
+        <translation>El retorno no tiene romaneos.</translation>
+    </message>
 </context>
 <context>
     <name>norda::TF_Single_Form5</name>
@@ -1288,6 +1393,22 @@
         <source>Fecha a consulta; a exportação continua com os pedidos não bloqueados.</source>
         <translation>Cierra la consulta; la exportación continúa con los pedidos no bloqueados.</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Interrompe a consulta: nada é registrado e a exportação não é feita.</source>
+        <translation>Interrumpe la consulta: no se registra nada y no se hace la exportación.</translation>
+    </message>
+    <message>
+        <source>Consultando clientes na Sefaz... %1 de %2</source>
+        <translation>Consultando clientes en la Sefaz... %1 de %2</translation>
+    </message>
+    <message>
+        <source>Consulta cancelada.</source>
+        <translation>Consulta cancelada.</translation>
+    </message>
 </context>
 <context>
     <name>norda::registry::TF_SEFAZ</name>
@@ -1419,16 +1540,27 @@
         <translation>Carpeta: %1</translation>
     </message>
     <message>
-        <source>  %1: %2 linhas</source>
-        <translation>  %1: %2 líneas</translation>
-    </message>
-    <message>
         <source>Pedidos registrados: %1</source>
         <translation>Pedidos registrados: %1</translation>
     </message>
     <message>
         <source>Pedidos retirados pela consulta SEFAZ: %1</source>
         <translation>Pedidos retirados por la consulta SEFAZ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>  %1: %n linha(s)</source>
+        <translation>
+            <numerusform>  %1: %n línea</numerusform>
+            <numerusform>  %1: %n líneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Registros na carga: %1</source>
+        <translation>Registros en la carga: %1</translation>
+    </message>
+    <message>
+        <source>Arquivo gerado com sucesso!</source>
+        <translation>¡Archivo generado con éxito!</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1572,18 @@
     <message>
         <source>Consultados: %1  ·  Habilitados: %2  ·  Bloqueados: %3  ·  Não consultados: %4</source>
         <translation>Consultados: %1  ·  Habilitados: %2  ·  Bloqueados: %3  ·  No consultados: %4</translation>
+    </message>
+    <message>
+        <source>O serviço de consulta da Sefaz (Manager eDoc) não pôde ser alcançado: nenhuma das %1 consultas foi respondida.</source>
+        <translation>No se pudo alcanzar el servicio de consulta de la Sefaz (Manager eDoc): ninguna de las %1 consultas fue respondida.</translation>
+    </message>
+    <message>
+        <source>Todas as %1 consultas à Sefaz falharam.</source>
+        <translation>Fallaron todas las %1 consultas a la Sefaz.</translation>
+    </message>
+    <message>
+        <source>%1 de %2 consultas à Sefaz falharam.</source>
+        <translation>Fallaron %1 de %2 consultas a la Sefaz.</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1684,14 @@
     <message>
         <source>Não foi possível iniciar uma nova página do relatório.</source>
         <translation>No fue posible iniciar una nueva página del informe.</translation>
+    </message>
+    <message>
+        <source>Empresa: %1    Período: %2 a %3    Impresso em: %4</source>
+        <translation>Empresa: %1    Período: %2 a %3    Impreso el: %4</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1719,10 +1871,6 @@
     <message>
         <source>Operação abortada.</source>
         <translation>Operación abortada.</translation>
-    </message>
-    <message>
-        <source>Operação ainda não disponível nesta versão.</source>
-        <translation>Operación aún no disponible en esta versión.</translation>
     </message>
     <message>
         <source>Pedido %1 não encontrado na empresa %2.</source>
@@ -2216,6 +2364,50 @@
         <source> concluída...</source>
         <translation> concluido...</translation>
     </message>
+    <message>
+        <location filename="../src/monitoring/IntegracaoMonitoramento.cpp" line="377"/>
+        <source>Resultado desconhecido: o envio pode ter chegado ao serviço sem que a resposta voltasse. Confira no serviço antes de enviar novamente.</source>
+        <translation>Resultado desconocido: el envío puede haber llegado al servicio sin que volviera la respuesta. Verifique en el servicio antes de enviar de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="39"/>
+        <source>O pedido %1</source>
+        <translation>El pedido %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="41"/>
+        <source>O romaneio %1</source>
+        <translation>La carga %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="43"/>
+        <source>O veículo %1</source>
+        <translation>El vehículo %1</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="75"/>
+        <source>%1 não foi enviado novamente: o envio anterior pode ter chegado ao serviço sem que a resposta voltasse.</source>
+        <translation>%1 no se envió de nuevo: el envío anterior puede haber llegado al servicio sin que volviera la respuesta.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/ReservaEnvio.cpp" line="84"/>
+        <source>%1 está em envio por outra sessão (%2): nada foi enviado.</source>
+        <translation>%1 está siendo enviado por otra sesión (%2): no se envió nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/RavexCadastros.cpp" line="131"/>
+        <source>Pedido %1 não enviado: o cliente %2 não tem tipo de cliente (grupo de referência da Ravex).</source>
+        <translation>Pedido %1 no enviado: el cliente %2 no tiene tipo de cliente (grupo de referencia de Ravex).</translation>
+    </message>
+    <message>
+        <location filename="../src/monitoring/TF_IntegracaoMonitoramentoViagens.cpp" line="23"/>
+        <source>O envio anterior pode ter chegado ao serviço. Enviar novamente?</source>
+        <translation>El envío anterior puede haber llegado al servicio. ¿Enviar de nuevo?</translation>
+    </message>
+    <message>
+        <source>%1: nada a fazer neste passo.</source>
+        <translation>%1: nada que hacer en este paso.</translation>
+    </message>
 </context>
 <context>
     <name>VisilogAnswer</name>
@@ -2304,6 +2496,10 @@
         <source>Não foi possível importar o arquivo!&#xd;O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER</source>
         <translation>¡No fue posible importar el archivo!&#xd;El archivo seleccionado no es un archivo de retorno. El encabezado no comienza con HEADER</translation>
     </message>
+    <message>
+        <source>Linha %1, colunas %2 a %3: &quot;%4&quot; não é um número de pedido válido.</source>
+        <translation>Línea %1, columnas %2 a %3: &quot;%4&quot; no es un número de pedido válido.</translation>
+    </message>
 </context>
 <context>
     <name>DespesaPedagio</name>
@@ -2325,10 +2521,6 @@
     <message>
         <source>Atenção, todos os pedidos devem ter o mesmo idRoute.</source>
         <translation>Atención, todos los pedidos deben tener el mismo idRoute.</translation>
-    </message>
-    <message>
-        <source>Não foi possível ler o arquivo %1: %2</source>
-        <translation>No fue posible leer el archivo %1: %2</translation>
     </message>
     <message>
         <source>O idRoute &quot;%1&quot; do pedido é diferente do idRoute &quot;%2&quot; do arquivo.</source>
@@ -2395,7 +2587,7 @@
     </message>
 </context>
 <context>
-    <name>TF_ConferenciaExportacao</name>
+    <name>norda::TF_ConferenciaExportacao</name>
     <message>
         <source>Conferência da Exportação</source>
         <translation>Verificación de la Exportación</translation>
@@ -2464,8 +2656,8 @@
         <translation>La empresa %1 no tiene parámetros de venta.</translation>
     </message>
     <message>
-        <source>A empresa %1 envia os pedidos pelo serviço de monitoramento: use a janela de roteirização.</source>
-        <translation>La empresa %1 envía los pedidos por el servicio de monitoreo: use la ventana de ruteo.</translation>
+        <source>A empresa %1 envia os pedidos pelo serviço de monitoramento: informe --orders.</source>
+        <translation>La empresa %1 envía los pedidos por el servicio de monitoreo: indique --orders.</translation>
     </message>
     <message>
         <source>O pedido %1 não está pendente para a empresa no período.</source>
@@ -2486,14 +2678,6 @@
     <message>
         <source>A empresa %1 não recebe rotas em arquivo (layout %2).</source>
         <translation>La empresa %1 no recibe rutas en archivo (layout %2).</translation>
-    </message>
-    <message>
-        <source>Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.</source>
-        <translation>¡Los pedidos listados no fueron importados, existe(n) inconsistencia(s) en los datos! Por favor verifique.</translation>
-    </message>
-    <message>
-        <source>Arquivo importado com sucesso!</source>
-        <translation>¡Archivo importado con éxito!</translation>
     </message>
     <message>
         <source>A empresa %1 não tem carga inicial (layout %2).</source>
@@ -2619,6 +2803,72 @@
         <source>comando desconhecido: %1</source>
         <translation>comando desconocido: %1</translation>
     </message>
+    <message>
+        <source>--language: 1 (português), 2 (espanhol) ou 3 (inglês), não &quot;%1&quot;</source>
+        <translation>--language: 1 (portugués), 2 (español) o 3 (inglés), no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--db não vai com --data-dir nem com --create-data-dir</source>
+        <translation>--db no va con --data-dir ni con --create-data-dir</translation>
+    </message>
+    <message>
+        <source>import --check confere um ARQUIVO, não --service</source>
+        <translation>import --check revisa un ARCHIVO, no --service</translation>
+    </message>
+    <message>
+        <source>A pasta de dados %1 não existe (use --create-data-dir para criar um banco novo nela).</source>
+        <translation>La carpeta de datos %1 no existe (use --create-data-dir para crear una base nueva en ella).</translation>
+    </message>
+    <message>
+        <source>A pasta de dados %1 não tem um banco do norda-host (use --create-data-dir para criar um banco novo nela).</source>
+        <translation>La carpeta de datos %1 no tiene una base de norda-host (use --create-data-dir para crear una base nueva en ella).</translation>
+    </message>
+    <message>
+        <source>Nenhum pedido pendente da empresa %1 de %2 a %3: nada a exportar.</source>
+        <translation>Ningún pedido pendiente de la empresa %1 del %2 al %3: nada que exportar.</translation>
+    </message>
+    <message>
+        <source>uso: norda-routing [--db CONNINFO | --data-dir PASTA [--create-data-dir]] [--json] [--language 1|2|3]
+       COMANDO ...
+  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)
+         [--folder PASTA] [--check] [--send-again]
+  import --company N [--check] ARQUIVO | import --company N --service
+  initial-load --company N products (--groups G,... | --all) [--folder PASTA]
+  initial-load --company N vehicles (--vehicles C,... | --all) [--folder PASTA]
+  initial-load --company N clients [--from dd/mm/aaaa --to dd/mm/aaaa] [--folder PASTA]
+  undo --company N ID_RETORNO
+  map --return ID --out ARQUIVO.png|ARQUIVO.svg
+status: 0 concluído (também sem nada a fazer), 1 recusado ou inconsistente, 2 erro
+</source>
+        <translation>uso: norda-routing [--db CONNINFO | --data-dir CARPETA [--create-data-dir]] [--json] [--language 1|2|3]
+       COMANDO ...
+  export --company N [--from dd/mm/aaaa --to dd/mm/aaaa] (--orders 1,2,... | --all-pending)
+         [--folder CARPETA] [--check] [--send-again]
+  import --company N [--check] ARCHIVO | import --company N --service
+  initial-load --company N products (--groups G,... | --all) [--folder CARPETA]
+  initial-load --company N vehicles (--vehicles C,... | --all) [--folder CARPETA]
+  initial-load --company N clients [--from dd/mm/aaaa --to dd/mm/aaaa] [--folder CARPETA]
+  undo --company N ID_RETORNO
+  map --return ID --out ARCHIVO.png|ARCHIVO.svg
+estado: 0 concluido (también sin nada que hacer), 1 rechazado o inconsistente, 2 error
+</translation>
+    </message>
+    <message>
+        <source>Conferência: o retorno tem inconsistências e a importação não gravaria nada. Nada foi gravado.</source>
+        <translation>Revisión: el retorno tiene inconsistencias y la importación no grabaría nada. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Conferência: a importação criaria %1 romaneio(s). Nada foi gravado.</source>
+        <translation>Revisión: la importación crearía %1 carga(s). No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Romaneio previsto: placa %1, pedidos %2, %3 kg (acima da capacidade de %4 kg), %5 volumes, %6 km, pedágio %7</source>
+        <translation>Carga prevista: placa %1, pedidos %2, %3 kg (por encima de la capacidad de %4 kg), %5 volúmenes, %6 km, peaje %7</translation>
+    </message>
+    <message>
+        <source>Romaneio previsto: placa %1, pedidos %2, %3 kg (capacidade %4 kg), %5 volumes, %6 km, pedágio %7</source>
+        <translation>Carga prevista: placa %1, pedidos %2, %3 kg (capacidad %4 kg), %5 volúmenes, %6 km, peaje %7</translation>
+    </message>
 </context>
 <context>
     <name>MapaCarga</name>
@@ -2638,23 +2888,93 @@
         <source>%1. pedido %2 - %3</source>
         <translation>%1. pedido %2 - %3</translation>
     </message>
+    <message>
+        <source>Mapa do romaneio</source>
+        <translation>Mapa del romaneo</translation>
+    </message>
 </context>
 <context>
-    <name>TF_MapaRomaneio</name>
+    <name>norda::TF_MapaRomaneio</name>
     <message>
         <source>Mapa do Romaneio %1</source>
         <translation>Mapa del Romaneo %1</translation>
     </message>
 </context>
 <context>
-    <name>TF_RoteirizadosDetalhes</name>
+    <name>norda::routing::import::ReturnFileText</name>
     <message>
-        <source>Mapa</source>
-        <translation>Mapa</translation>
+        <source>Linha %1: o arquivo tem um caractere nulo (NUL), que um arquivo de retorno não pode ter.</source>
+        <translation>Línea %1: el archivo tiene un carácter nulo (NUL), que un archivo de retorno no puede tener.</translation>
+    </message>
+</context>
+<context>
+    <name>norda::TF_ConferenciaRetorno</name>
+    <message>
+        <source>Conferência do Retorno</source>
+        <translation>Revisión del Retorno</translation>
     </message>
     <message>
-        <source>Mapa do romaneio selecionado</source>
-        <translation>Mapa del romaneo seleccionado</translation>
+        <source>A importação criaria %1 romaneio(s) com %2 pedido(s), abaixo. Nada foi gravado.</source>
+        <translation>La importación crearía %1 carga(s) con %2 pedido(s), abajo. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>O retorno tem inconsistências: a importação não gravaria nada. Nada foi gravado.</source>
+        <translation>El retorno tiene inconsistencias: la importación no grabaría nada. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Pedidos</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Peso (kg)</translation>
+    </message>
+    <message>
+        <source>Capacidade (kg)</source>
+        <translation>Capacidad (kg)</translation>
+    </message>
+    <message>
+        <source>Volumes</source>
+        <translation>Volúmenes</translation>
+    </message>
+    <message>
+        <source>Distância (km)</source>
+        <translation>Distancia (km)</translation>
+    </message>
+    <message>
+        <source>Pedágio</source>
+        <translation>Peaje</translation>
+    </message>
+    <message>
+        <source>O peso da carga passa da capacidade do veículo.</source>
+        <translation>El peso de la carga supera la capacidad del vehículo.</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>EnvioRavex</name>
+    <message>
+        <source>Pedido %1</source>
+        <translation>Pedido %1</translation>
+    </message>
+</context>
+<context>
+    <name>norda::LanguageDispatcher</name>
+    <message>
+        <source>pt</source>
+        <comment>code of the language of this translation</comment>
+        <translation>es</translation>
     </message>
 </context>
 </TS>

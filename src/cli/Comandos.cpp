@@ -7,6 +7,7 @@
 #include "frame/db/Statement.h"
 #include "monitoring/ImportacaoRotasRavex.h"
 #include "monitoring/IntegracaoMonitoramento.h"
+#include "monitoring/OperacaoSemJanela.h"
 #include "registry/CadastroSefaz.h"
 #include "registry/ConsultaClienteSefaz.h"
 #include "routing/InitialLoads.h"
@@ -14,6 +15,7 @@
 #include "routing/RoutingLayout.h"
 #include "routing/export/ConferenciaExportacao.h"
 #include "routing/export/OrderExport.h"
+#include "routing/import/ConferenciaRetorno.h"
 #include "routing/import/ImportadoresRetorno.h"
 #include "routing/import/MapaCarga.h"
 #include "routing/import/RetornoRoteirizador.h"
@@ -104,14 +106,20 @@ std::pair<QDate, QDate> periodo(const Opcoes &o, int dias)
     return {hoje.addDays(-dias), hoje};
 }
 
+void anotaInconsistencias(Relato &relato, const QList<routing::import::Inconsistency> &inconsistencias)
+{
+    for (const routing::import::Inconsistency &i : inconsistencias)
+        relato.inconsistencias << Relato::Inconsistencia{i.order, i.plate, i.load, i.message};
+}
+
 // What an import stored and found: the return, the loads it wrote, and every inconsistency;
 // status 1 when there was any (a file import then stored nothing).
 void relataImportacao(Relato &relato, const routing::import::ReturnImport &retorno,
                       const routing::import::ImportResult &resultado)
 {
-    for (const routing::import::Inconsistency &i : resultado.inconsistencies)
-        relato.inconsistencias << Relato::Inconsistencia{qint64(i.order), i.plate, i.load, i.message};
-    relato.retorno = resultado.returnId;
+    anotaInconsistencias(relato, resultado.inconsistencies);
+    if (resultado.returnId > 0)
+        relato.retornos << resultado.returnId;
     relato.romaneios = resultado.storedLoads;
     if (resultado.count > 0) {
         relato.mensagens << (retorno.endMessage.isEmpty()
@@ -123,6 +131,23 @@ void relataImportacao(Relato &relato, const routing::import::ReturnImport &retor
         return;
     }
     relato.mensagens << QCoreApplication::translate("norda::TF_ImportacaoRotas", "Arquivo importado com sucesso!");
+}
+
+// What the preview of a return file found: the loads its import would create and every
+// inconsistency; status 1 when the import would store nothing, as the import itself.
+void relataConferencia(Relato &relato, const routing::import::ConferenciaRetorno &conferencia)
+{
+    anotaInconsistencias(relato, conferencia.inconsistencias);
+    relato.cargasConferidas = conferencia.cargas;
+    if (!conferencia.gravaria) {
+        relato.mensagens << tr("Conferência: o retorno tem inconsistências e a importação não gravaria nada. Nada foi "
+                               "gravado.");
+        if (!conferencia.mensagemFinal.isEmpty())
+            relato.mensagens << conferencia.mensagemFinal;
+        relato.status = 1;
+        return;
+    }
+    relato.mensagens << tr("Conferência: a importação criaria %1 romaneio(s). Nada foi gravado.").arg(conferencia.cargas.size());
 }
 
 // A Visilog company's routes of the period, fetched from the route service as "&Processar
@@ -167,10 +192,31 @@ void importaRavex(const Opcoes &o, Relato &relato)
             importacao.obterRotas();
     });
     relato.romaneios = importacao.romaneiosCriados();
+    relato.retornos = importacao.retornosCriados();
     if (!concluida || (valida && !autenticada))
         relato.status = 2;
     else if (!valida || linhasVermelhas > 0)
         relato.status = 1;
+}
+
+// The orders of a company that sends them through its monitoring service, one by one as the
+// window's "Envia Pedido"; the log lines become the messages. An order whose previous send may have
+// reached the service is not sent again without --send-again: status 2, as is any failed send;
+// an order another session is sending is refused (1).
+void enviaPeloServico(const Opcoes &o, Relato &relato)
+{
+    using monitoring::DesfechoSemJanela;
+    if (o.pedidos.isEmpty())
+        recusa(relato, tr("A empresa %1 envia os pedidos pelo serviço de monitoramento: informe --orders.").arg(o.empresa));
+    for (const qint64 pedido : o.pedidos) {
+        const DesfechoSemJanela desfecho =
+            monitoring::executaSemJanela(monitoring::OperacaoMonitoramento::EnviaPedido, o.empresa, pedido, o.reenviar,
+                                         [&](const QString &texto, monitoring::CorLog) { relato.mensagens << texto; });
+        if (desfecho == DesfechoSemJanela::Concluido)
+            relato.pedidosRegistrados << pedido;
+        else
+            relato.status = qMax(relato.status, desfecho == DesfechoSemJanela::EmOutraSessao ? 1 : 2);
+    }
 }
 
 } // namespace
@@ -179,12 +225,18 @@ void exporta(const Opcoes &o, Relato &relato)
 {
     const Parametros p = parametros(relato, o.empresa);
     if (RoutingLayout(p.layout).sendsThroughApi())
-        recusa(relato, tr("A empresa %1 envia os pedidos pelo serviço de monitoramento: use a janela de roteirização.")
-                           .arg(o.empresa));
+        return enviaPeloServico(o, relato);
     const auto [de, ate] = periodo(o, 30);
     std::unique_ptr<db::Dataset> pendentes(routing::createOrderList(routing::OrderList::Pending, nullptr));
     routing::bindSearch(*pendentes, o.empresa, de, ate);
     pendentes->open();
+    if (o.todosPendentes && pendentes->rowCount() == 0) {
+        // A quiet day: nothing to export is no failure.
+        relato.mensagens << tr("Nenhum pedido pendente da empresa %1 de %2 a %3: nada a exportar.")
+                                .arg(o.empresa)
+                                .arg(de.toString(QStringLiteral("dd/MM/yyyy")), ate.toString(QStringLiteral("dd/MM/yyyy")));
+        return;
+    }
     QList<int> linhas = marca(relato, *pendentes, QStringLiteral("SEQUENCIAL_PEDIDO"), o.pedidos, o.todosPendentes,
                               tr("O pedido %1 não está pendente para a empresa no período."));
 
@@ -237,14 +289,30 @@ void importa(const Opcoes &o, Relato &relato)
     const auto importador = importadorDeArquivo(o.empresa, p.layout);
     if (!importador)
         recusa(relato, tr("A empresa %1 não recebe rotas em arquivo (layout %2).").arg(o.empresa).arg(p.layout));
-    const QByteArray bytes = leArquivoRetorno(o.arquivo);
-    ReturnImport retorno;
+    // Told as the window tells it: a first line that is no route header in its own words, any other
+    // failure after "Não foi possível importar o arquivo. Ocorreu o seguinte erro: ".
+    const auto comoNaJanela = [](const std::exception &e) -> QString {
+        return QCoreApplication::translate("norda::TF_ImportacaoRotas",
+                                           "Não foi possível importar o arquivo. Ocorreu o seguinte erro: ")
+            + errorMessage(e);
+    };
     try {
-        retorno = importador->le(o.arquivo, bytes, o.empresa);
-    } catch (const ReturnFileError &e) {
+        const ReturnImport retorno = importador->le(o.arquivo, leArquivoRetorno(o.arquivo), o.empresa);
+        if (o.conferir)
+            relataConferencia(relato, confereRetorno(*importador->perfil, retorno));
+        else
+            relataImportacao(relato, retorno, RouteImport(*importador->perfil).run(retorno));
+    } catch (const PathfindHeaderError &e) {
         recusa(relato, e.message());
+    } catch (const Refusal &e) {
+        recusa(relato, comoNaJanela(e));
+    } catch (const SilentAbort &) {
+        throw;
+    } catch (const ImportOutcomeUnknown &) {
+        throw;
+    } catch (const std::exception &e) {
+        throw NordaError(comoNaJanela(e));
     }
-    relataImportacao(relato, retorno, RouteImport(*importador->perfil).run(retorno));
 }
 
 void cargaInicial(const Opcoes &o, Relato &relato)
@@ -287,7 +355,7 @@ void cargaInicial(const Opcoes &o, Relato &relato)
 void desfaz(const Opcoes &o, Relato &relato)
 {
     const Parametros p = parametros(relato, o.empresa);
-    relato.retorno = o.retorno;
+    relato.retornos = {o.retorno};
     const QVariant empresa = db::Statement(QStringLiteral("SELECT codigo_empresa FROM norda_ven.retorno_roteirizador"
                                                           " WHERE id_retorno_roteirizador = :ID"))
                                  .bind(QStringLiteral("ID"), o.retorno)
@@ -312,7 +380,7 @@ void desfaz(const Opcoes &o, Relato &relato)
 
 void mapa(const Opcoes &o, Relato &relato)
 {
-    relato.retorno = o.retorno;
+    relato.retornos = {o.retorno};
     const QList<routing::import::MapaCarga> mapas = routing::import::mapasDoRetorno(o.retorno);
     if (mapas.isEmpty())
         recusa(relato, tr("O retorno %1 não tem romaneios.").arg(o.retorno));

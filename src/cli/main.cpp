@@ -1,7 +1,7 @@
 // norda-routing: the routing integration without its window, for scheduled and scripted runs on
 // the suite database. It runs the export, pre-flight check, import, initial-load and undo code of
 // the routing window; every question is answered by the invocation and no window ever opens.
-// Exit status: 0 done, 1 refused or inconsistent (nothing stored), 2 error.
+// Exit status: 0 done (nothing to do included), 1 refused or inconsistent, 2 error.
 
 #include "Comandos.h"
 #include "DialogosDesatendidos.h"
@@ -16,6 +16,8 @@
 #include "host/SuiteSession.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -36,12 +38,30 @@ void escreve(FILE *saida, const QByteArray &texto)
         std::fwrite(texto.constData(), 1, size_t(texto.size()), saida);
 }
 
+QString tr(const char *text) { return QCoreApplication::translate("norda-routing", text); }
+
+// The private cluster's folder must hold one: a mistyped folder would otherwise become a new,
+// empty cluster. Only --create-data-dir makes one.
+QString pastaDoCluster(const cli::Opcoes &opcoes)
+{
+    const QString pasta = QDir(opcoes.dataDir.isEmpty() ? host::EmbeddedPostgres::defaultDataDir() : opcoes.dataDir)
+                              .absolutePath();
+    if (opcoes.criaDataDir || QFileInfo::exists(pasta + QStringLiteral("/PG_VERSION")))
+        return pasta;
+    if (!QFileInfo::exists(pasta))
+        throw NordaError(tr("A pasta de dados %1 não existe (use --create-data-dir para criar um banco novo nela).")
+                             .arg(pasta));
+    throw NordaError(tr("A pasta de dados %1 não tem um banco do norda-host (use --create-data-dir para criar um banco "
+                        "novo nela).")
+                         .arg(pasta));
+}
+
 void executa(const cli::Opcoes &opcoes, cli::Relato &relato)
 {
     std::optional<host::EmbeddedPostgres> cluster;
     QSqlDatabase db;
     if (opcoes.conninfo.isEmpty()) {
-        cluster.emplace(opcoes.dataDir.isEmpty() ? host::EmbeddedPostgres::defaultDataDir() : opcoes.dataDir);
+        cluster.emplace(pastaDoCluster(opcoes));
         db = host::openEmbeddedDatabase(*cluster, kConnection);
     } else {
         db = host::openConnection(kConnection, opcoes.conninfo);
@@ -80,21 +100,29 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("norda-routing"));
-    QStringList argumentos = QCoreApplication::arguments().mid(1);
-    if (argumentos.contains(QStringLiteral("--help")) || argumentos.contains(QStringLiteral("-h"))) {
-        escreve(stdout, cli::textoDeUso().toUtf8());
-        return 0;
-    }
+    const QStringList argumentos = QCoreApplication::arguments().mid(1);
+    LanguageDispatcher idioma;
+    idioma.setActiveLanguage(cli::idiomaDaInvocacao(argumentos));
 
     cli::Opcoes opcoes;
-    LanguageDispatcher idioma;
     try {
         opcoes = cli::leOpcoes(argumentos);
     } catch (const cli::UsoInvalido &e) {
+        // A wrong invocation is an error report like any other, with the usage for a reader.
+        cli::Relato relato;
+        relato.comando = e.lidas().comando;
+        relato.empresa = e.lidas().empresa;
+        relato.status = 2;
+        relato.mensagens << e.motivo();
+        if (e.lidas().json)
+            escreve(stdout, relato.json());
         escreve(stderr, (e.motivo() + u'\n' + cli::textoDeUso()).toUtf8());
-        return 2;
+        return relato.status;
     }
-    idioma.setActiveLanguage(opcoes.idioma);
+    if (opcoes.ajuda) {
+        escreve(stdout, cli::textoDeUso().toUtf8());
+        return 0;
+    }
 
     auto dialogos = std::make_unique<cli::DialogosDesatendidos>();
     cli::DialogosDesatendidos *mensagens = dialogos.get();
@@ -111,6 +139,9 @@ int main(int argc, char *argv[])
         relato.status = 2;
     } catch (const SilentAbort &) {
         relato.status = 1;
+    } catch (const Refusal &e) {
+        relato.status = 1;
+        erro = e.message();
     } catch (const std::exception &e) {
         relato.status = 2;
         erro = errorMessage(e);

@@ -16,6 +16,14 @@ private:
     QString m_message;
 };
 
+// A refusal of what the user gave (a value that does not fit its field, a file that is not what it
+// should be): nothing was changed, and mending the data is the way on. An unattended run reports it
+// as refused, not as an error.
+class Refusal : public NordaError {
+public:
+    using NordaError::NordaError;
+};
+
 // A failed statement; message() is the server's raw text, which the error window translates.
 class DatabaseError : public NordaError {
 public:
@@ -33,7 +41,8 @@ public:
     const char *what() const noexcept override { return "silent abort"; }
 };
 
-// Ends a handler after the user has been told of a failure that is no refusal (a file that could not
+// Ends a handler after the user has been told of a failure that is no refusal (a Refusal told ends
+// with a plain SilentAbort) (a file that could not
 // be written, an outcome left pending or unknown): the window treats it as any SilentAbort, an
 // unattended run reports it as an error.
 class FailureTold : public SilentAbort {

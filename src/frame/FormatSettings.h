@@ -26,6 +26,9 @@ struct FormatSettings {
     // decimal point; other characters before or after the digits are copied ("Total:,0").
     // Rounds half away from zero.
     QString formatFloat(const QString &picture, double value) const;
+    // The same two for an exact plain decimal text ("-12345678901234567890123.45"), digit for digit.
+    QString formatNumber(const QString &decimal) const;
+    QString formatFloat(const QString &picture, const QString &decimal) const;
 };
 
 } // namespace norda

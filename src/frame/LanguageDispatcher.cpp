@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace norda {
@@ -33,6 +34,7 @@ LanguageDispatcher::~LanguageDispatcher()
 {
     remove(m_translator);
     remove(m_qtTranslator);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
 int LanguageDispatcher::languageFromParameter(const QString &value)
@@ -42,11 +44,21 @@ int LanguageDispatcher::languageFromParameter(const QString &value)
     return ok ? language : 1;
 }
 
+QString LanguageDispatcher::shownLanguage()
+{
+    return tr("pt", "code of the language of this translation");
+}
+
 void LanguageDispatcher::setActiveLanguage(int language)
 {
     remove(m_translator);
     remove(m_qtTranslator);
     m_active = language == 2 || language == 3 ? language : 1;
+    // Month and day names of calendars and the texts of Qt's dialogs come from the default locale.
+    // Numbers and dates the module writes use FormatSettings, never the locale.
+    QLocale::setDefault(m_active == 2   ? QLocale(QLocale::Spanish, QLocale::Spain)
+                            : m_active == 3 ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                            : QLocale(QLocale::Portuguese, QLocale::Brazil));
     // Qt's source texts are English; the module's are Portuguese.
     const QString qtFile = m_active == 1 ? QStringLiteral("qtbase_pt_BR") : m_active == 2 ? QStringLiteral("qtbase_es") : QString();
     if (!qtFile.isEmpty())

@@ -20,6 +20,9 @@ public:
     void setActiveLanguage(int language);
     // "LANGUAGE" parameter text to a language number: missing, empty or non-numeric gives 1.
     static int languageFromParameter(const QString &value);
+    // Code of the language the installed translation shows ("pt", "es", "en"): what is on screen,
+    // whichever dispatcher installed it.
+    static QString shownLanguage();
 
 private:
     int m_active = 1;

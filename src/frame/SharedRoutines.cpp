@@ -1,6 +1,7 @@
 #include "SharedRoutines.h"
 
 #include "Errors.h"
+#include "db/Decimal.h"
 #include "db/Statement.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,7 @@ void limpaClausulaIn(int chave)
 void gravaClausulaIn(int chave, const QVariant &value)
 {
     QString column;
-    switch (value.isNull() ? QMetaType::UnknownType : value.typeId()) {
+    switch (value.isNull() ? QMetaType::UnknownType : db::isDecimal(value) ? QMetaType::Double : value.typeId()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
     case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
     case QMetaType::Double: case QMetaType::Float: case QMetaType::Char: case QMetaType::UChar:

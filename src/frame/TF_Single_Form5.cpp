@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -62,7 +63,12 @@ QToolButton *TF_Single_Form5::addToolButton(const QString &objectName, const QSt
 
 void TF_Single_Form5::B_SairClick() { close(); }
 
-void TF_Single_Form5::Sair1Click() { B_Sair->click(); }
+void TF_Single_Form5::Sair1Click()
+{
+    // The Esc that closed a drop-down or calendar of this window was meant for that popup only.
+    if (!m_escapeDePopup)
+        B_Sair->click();
+}
 
 void TF_Single_Form5::FormCreate() { QApplication::processEvents(); }
 
@@ -88,6 +94,18 @@ bool TF_Single_Form5::FormKeyPress(QKeyEvent *event)
 
 bool TF_Single_Form5::eventFilter(QObject *watched, QEvent *event)
 {
+    // An Esc delivered to an open popup of this window (a drop-down, a calendar) closes the popup
+    // and also comes back as this window's Esc short-cut once the popup is gone: that one is
+    // ignored until the key has been handled.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && watched->isWidgetType()) {
+        const QWidget *popup = static_cast<QWidget *>(watched)->window();
+        if (popup->windowType() == Qt::Popup && popup->parentWidget() && popup->parentWidget()->window() == this
+            && !m_escapeDePopup) {
+            m_escapeDePopup = true;
+            QTimer::singleShot(0, this, [this] { m_escapeDePopup = false; });
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
         && static_cast<QWidget *>(watched)->window() == this && watched == QApplication::focusWidget())
         return FormKeyPress(static_cast<QKeyEvent *>(event));

@@ -32,6 +32,9 @@ protected:
     QToolButton *B_Sair;
     QMenu *PopupMenu3;
     QAction *Sair1;
+
+private:
+    bool m_escapeDePopup = false;  // the Esc being handled was meant for an open popup
 };
 
 } // namespace norda

@@ -97,7 +97,7 @@ QSqlDatabase openEmbeddedDatabase(EmbeddedPostgres &cluster, const QString &conn
         QSqlQuery exists(admin);
         exists.exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = 'norda'"));
         if (!exists.next())
-            runScript(admin, QStringLiteral("CREATE DATABASE norda"), QStringLiteral("CREATE DATABASE"));
+            cluster.createDatabase(QStringLiteral("norda"));
         admin.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("norda_admin"));

@@ -27,6 +27,18 @@ namespace {
 
 bool runningAsRoot() { return geteuid() == 0; }
 
+// Writes a configuration file of the data folder when its text differs; true when it did.
+bool writeIfChanged(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == text)
+        return false;
+    file.close();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
+        throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(path));
+    return true;
+}
+
 // The system user the server runs as: "postgres" for root, else the caller.
 struct ServerUser {
     uid_t uid;
@@ -120,22 +132,27 @@ QSqlDatabase EmbeddedPostgres::connect(const QString &connectionName, const QStr
     return openSocketConnection(connectionName, socketDir(), loginRole(), loginPassword(), database);
 }
 
-QString EmbeddedPostgres::loginPassword() const
+QString EmbeddedPostgres::loginPassword() const { return readPassword(loginPasswordFile(), loginRole()); }
+
+QString EmbeddedPostgres::readPassword(const QString &path, const QString &role) const
 {
-    QFile file(loginPasswordFile());
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (QFile::exists(m_dataDir + QStringLiteral("/PG_VERSION")))
             throw NordaError(QStringLiteral("O banco privado em %1 não tem a senha do usuário %2 (foi criado por uma versão "
                                             "anterior ou não terminou de ser criado): remova a pasta para criá-lo de novo.")
-                                 .arg(m_dataDir, loginRole()));
+                                 .arg(m_dataDir, role));
         throw NordaError(QStringLiteral("O banco privado em %1 não existe.").arg(m_dataDir));
     }
     return QString::fromUtf8(file.readAll()).trimmed();
 }
 
-QString EmbeddedPostgres::run(const QString &program, const QStringList &arguments, const QByteArray &input) const
+QString EmbeddedPostgres::run(const QString &program, const QStringList &arguments, const QByteArray &input,
+                              const QProcessEnvironment &environment) const
 {
     QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
     QString executable = binDir() + u'/' + program;
     QStringList args = arguments;
     if (runningAsRoot()) {
@@ -214,16 +231,6 @@ void EmbeddedPostgres::initialise() const
     run(QStringLiteral("initdb"), {QStringLiteral("-D"), m_dataDir, QStringLiteral("-U"), superuser(),
                                    QStringLiteral("--auth-local=peer"), QStringLiteral("--auth-host=reject"),
                                    QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")});
-    QFile hba(m_dataDir + QStringLiteral("/pg_hba.conf"));
-    if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(hba.fileName()));
-    hba.write("# private cluster: Unix socket only; every role gives its password, the superuser is\n"
-              "# reachable only by the system user of the same name\n"
-              "local all " + superuser().toUtf8() + " peer\n"
-              "local all all scram-sha-256\n");
-    if (!hba.flush())
-        throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(hba.fileName()));
-    hba.close();
     QFile conf(m_dataDir + QStringLiteral("/postgresql.conf"));
     if (!conf.open(QIODevice::Append | QIODevice::Text))
         throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(conf.fileName()));
@@ -242,36 +249,120 @@ void EmbeddedPostgres::initialise() const
         throw NordaError(QStringLiteral("Não foi possível configurar %1.").arg(conf.fileName()));
     conf.close();
     createLoginRole();
+    createSuperuserPassword();
 }
 
-// The login role, created in single-user mode (no connection needed); its password goes through
-// standard input, never a command line, and is kept only in the 0600 file.
-void EmbeddedPostgres::createLoginRole() const
+// Who may sign in: every role, the superuser too, with its password over the socket. Rewritten at
+// every start, so a cluster of an earlier version (whose superuser signed in by peer) gets the same
+// rules. True when the file changed.
+bool EmbeddedPostgres::writeAccessRules() const
+{
+    const QByteArray hba = "# private cluster: Unix socket only; every role gives its password\n"
+                           "local all all scram-sha-256\n";
+    return writeIfChanged(m_dataDir + QStringLiteral("/pg_hba.conf"), hba);
+}
+
+// The rights that let a role become superuser (CREATEROLE: grant itself the server-program roles;
+// those roles: run programs or read and write files as the server) are held by no role but the
+// superuser. Run at every start: a cluster made by an earlier version, whose login role had
+// CREATEROLE and CREATEDB, loses them, and so does any role made with them. A cluster where another
+// superuser appeared is refused.
+void EmbeddedPostgres::withdrawEscalations() const
+{
+    runAsSuperuser(QStringLiteral("postgres"), QStringLiteral(R"(
+DO $$
+DECLARE r record;
+BEGIN
+  IF EXISTS (SELECT 1 FROM pg_roles WHERE rolsuper AND rolname <> current_user) THEN
+    RAISE EXCEPTION 'há outro superusuário além de %: %; o banco pode ter sido tomado, remova a pasta para criá-lo de novo',
+      current_user, (SELECT string_agg(quote_ident(rolname), ', ') FROM pg_roles WHERE rolsuper AND rolname <> current_user);
+  END IF;
+  FOR r IN SELECT rolname FROM pg_roles
+            WHERE NOT rolsuper AND (rolcreaterole OR rolcreatedb OR rolreplication OR rolbypassrls) LOOP
+    EXECUTE format('ALTER ROLE %I NOCREATEROLE NOCREATEDB NOREPLICATION NOBYPASSRLS', r.rolname);
+  END LOOP;
+  FOR r IN SELECT g.rolname AS grupo, m.rolname AS membro
+             FROM pg_auth_members a JOIN pg_roles g ON g.oid = a.roleid JOIN pg_roles m ON m.oid = a.member
+            WHERE g.rolname IN ('pg_execute_server_program', 'pg_read_server_files', 'pg_write_server_files')
+              AND NOT m.rolsuper LOOP
+    EXECUTE format('REVOKE %I FROM %I', r.grupo, r.membro);
+  END LOOP;
+END $$;
+)"));
+}
+
+void EmbeddedPostgres::runAsSuperuser(const QString &database, const QString &script, const ScriptValues &values) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {QStringLiteral("PGPASSFILE"), QStringLiteral("PGSERVICE"), QStringLiteral("PGOPTIONS")})
+        environment.remove(name);
+    environment.insert(QStringLiteral("PGHOST"), socketDir());
+    environment.insert(QStringLiteral("PGUSER"), superuser());
+    environment.insert(QStringLiteral("PGPASSWORD"), readPassword(superuserPasswordFile(), superuser()));
+    environment.insert(QStringLiteral("PGDATABASE"), database);
+    QByteArray input;
+    for (const auto &[name, value] : values) {
+        environment.insert(QStringLiteral("NORDA_VALOR_") + name, value);
+        input += "\\getenv " + name.toUtf8() + " NORDA_VALOR_" + name.toUtf8() + '\n';
+    }
+    input += script.toUtf8() + '\n';
+    run(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1")},
+        input, environment);
+}
+
+void EmbeddedPostgres::createDatabase(const QString &name, const QString &templateName) const
+{
+    ScriptValues values{{QStringLiteral("banco"), name}, {QStringLiteral("dono"), loginRole()}};
+    QString script = QStringLiteral("CREATE DATABASE :\"banco\" OWNER :\"dono\"");
+    if (!templateName.isEmpty()) {
+        values.append({QStringLiteral("modelo"), templateName});
+        script += QStringLiteral(" TEMPLATE :\"modelo\"");
+    }
+    runAsSuperuser(QStringLiteral("postgres"), script + u';', values);
+}
+
+// A role's password, made here and set in single-user mode (no connection needed): it goes through
+// standard input, never a command line, and is kept only in its 0600 file.
+void EmbeddedPostgres::makePassword(const QString &file, const QByteArray &statement, const QString &role) const
 {
     std::array<quint32, 6> random{};
     QRandomGenerator::system()->fillRange(random.data(), random.size());
     const QByteArray password = QByteArray(reinterpret_cast<const char *>(random.data()), sizeof random).toHex();
-    const QByteArray path = QFile::encodeName(loginPasswordFile());
+    const QByteArray path = QFile::encodeName(file);
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw NordaError(QStringLiteral("Não foi possível criar %1.").arg(loginPasswordFile()));
+        throw NordaError(QStringLiteral("Não foi possível criar %1.").arg(file));
     const QByteArray line = password + '\n';
     const bool written = ::write(fd, line.constData(), size_t(line.size())) == line.size() && ::fsync(fd) == 0;
     ::close(fd);
     try {
         if (!written)
-            throw NordaError(QStringLiteral("Não foi possível gravar %1.").arg(loginPasswordFile()));
-        giveToServer(loginPasswordFile(), serverUser());
+            throw NordaError(QStringLiteral("Não foi possível gravar %1.").arg(file));
+        giveToServer(file, serverUser());
         const QString output = run(QStringLiteral("postgres"),
                                    {QStringLiteral("--single"), QStringLiteral("-D"), m_dataDir, QStringLiteral("-c"),
                                     QStringLiteral("log_min_error_statement=panic"), QStringLiteral("postgres")},
-                                   "CREATE ROLE " + loginRole().toUtf8() + " LOGIN CREATEDB CREATEROLE PASSWORD '" + password + "';\n");
+                                   statement + " PASSWORD '" + password + "';\n");
         if (output.contains(QStringLiteral("ERROR")))
-            throw NordaError(QStringLiteral("Não foi possível criar o usuário %1: %2").arg(loginRole(), output));
+            throw NordaError(QStringLiteral("Não foi possível dar a senha ao usuário %1: %2").arg(role, output));
     } catch (...) {
-        QFile::remove(loginPasswordFile());
+        QFile::remove(file);
         throw;
     }
+}
+
+// The login role has LOGIN only: it may neither make roles nor databases.
+void EmbeddedPostgres::createLoginRole() const
+{
+    makePassword(loginPasswordFile(), "CREATE ROLE " + loginRole().toUtf8() + " LOGIN", loginRole());
+}
+
+// The superuser signs in with a password of its own too, so that no connection of this cluster
+// gets in without one. A cluster of an earlier version (superuser without a password) gets it
+// while the server is stopped.
+void EmbeddedPostgres::createSuperuserPassword() const
+{
+    makePassword(superuserPasswordFile(), "ALTER ROLE " + superuser().toUtf8(), superuser());
 }
 
 bool EmbeddedPostgres::isRunning() const
@@ -291,12 +382,28 @@ void EmbeddedPostgres::start()
     prepareSocketDir();
     if (!QFile::exists(m_dataDir + QStringLiteral("/PG_VERSION")))
         initialise();
-    if (isRunning())
-        return;
-    run(QStringLiteral("pg_ctl"), {QStringLiteral("start"), QStringLiteral("-D"), m_dataDir, QStringLiteral("-w"),
-                                   QStringLiteral("-t"), QStringLiteral("60"),
-                                   QStringLiteral("-l"), m_dataDir + QStringLiteral("/server.log")});
-    m_startedHere = true;
+    if (!QFile::exists(superuserPasswordFile())) {
+        if (isRunning())
+            throw NordaError(QStringLiteral("O banco privado em %1 foi criado por uma versão anterior e está em uso: feche os "
+                                            "programas que o usam para que ele seja atualizado.").arg(m_dataDir));
+        createSuperuserPassword();
+    }
+    const bool rulesChanged = writeAccessRules();
+    if (isRunning()) {
+        if (rulesChanged)
+            run(QStringLiteral("pg_ctl"), {QStringLiteral("reload"), QStringLiteral("-D"), m_dataDir});
+    } else {
+        run(QStringLiteral("pg_ctl"), {QStringLiteral("start"), QStringLiteral("-D"), m_dataDir, QStringLiteral("-w"),
+                                       QStringLiteral("-t"), QStringLiteral("60"),
+                                       QStringLiteral("-l"), m_dataDir + QStringLiteral("/server.log")});
+        m_startedHere = true;
+    }
+    try {
+        withdrawEscalations();
+    } catch (const NordaError &e) {
+        stop();
+        throw NordaError(QStringLiteral("O banco privado em %1 não pôde ser posto nas regras de acesso: %2").arg(m_dataDir, e.message()));
+    }
 }
 
 void EmbeddedPostgres::stop()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -12,8 +15,9 @@ namespace norda::host {
 //
 // Every connection signs in with a password (scram-sha-256): programs work as the ordinary login
 // role loginRole(), whose password is made at initdb and kept in loginPasswordFile() (mode 0600,
-// inside the data folder, which only the server's user can enter). The cluster's superuser is
-// reachable only by the operating-system user of the same name ("peer"), for maintenance.
+// inside the data folder, which only the server's user can enter). That role may neither create
+// roles nor databases. The cluster's superuser signs in with its own password, kept the same way
+// in superuserPasswordFile(), for maintenance and for the few fixed scripts of runAsSuperuser.
 class EmbeddedPostgres {
 public:
     struct Options {
@@ -41,10 +45,21 @@ public:
     static QString superuser() { return QStringLiteral("postgres"); }
     static QString loginRole() { return QStringLiteral("norda"); }
     QString loginPasswordFile() const { return m_dataDir + QStringLiteral("/norda_login.password"); }
+    QString superuserPasswordFile() const { return m_dataDir + QStringLiteral("/superuser.password"); }
     // Opens a named connection to a database of the cluster as loginRole(). Throws on failure.
     QSqlDatabase connect(const QString &connectionName, const QString &database) const;
     // The login role's password, read from loginPasswordFile().
     QString loginPassword() const;
+
+    // Values handed to a superuser script: the script reads each one with psql's \getenv into the
+    // variable of its name, then uses it quoted (:'name' a literal, :"name" an identifier).
+    using ScriptValues = QList<QPair<QString, QString>>;
+    // Runs one of the program's fixed maintenance scripts in a database as the cluster's superuser,
+    // through psql as the server's system user; outside text reaches it only as values. Throws
+    // when a statement fails.
+    void runAsSuperuser(const QString &database, const QString &script, const ScriptValues &values = {}) const;
+    // Creates a database owned by loginRole(), copied from templateName when one is given.
+    void createDatabase(const QString &name, const QString &templateName = {}) const;
 
     // Data folder of the host's own cluster: the user's data folder, or /var/lib/norda-host for
     // root (whose home the postgres user cannot enter).
@@ -53,11 +68,17 @@ public:
     static QString binDir();
 
 private:
-    QString run(const QString &program, const QStringList &arguments, const QByteArray &input = {}) const;
+    QString run(const QString &program, const QStringList &arguments, const QByteArray &input = {},
+                const QProcessEnvironment &environment = {}) const;
     void prepareDataDir() const;
     void prepareSocketDir() const;
     void initialise() const;
+    void makePassword(const QString &file, const QByteArray &statement, const QString &role) const;
+    QString readPassword(const QString &file, const QString &role) const;
     void createLoginRole() const;
+    void createSuperuserPassword() const;
+    bool writeAccessRules() const;
+    void withdrawEscalations() const;
 
     QString m_dataDir;
     Options m_options;

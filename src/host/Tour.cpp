@@ -29,8 +29,9 @@ namespace {
 
 class Tour {
 public:
-    Tour(const QString &dir, const QString &returns, const QString &connection)
-        : m_dir(dir), m_returns(returns), m_connection(connection), m_window(routingWindow())
+    Tour(const QString &dir, const QString &returns, const QString &connection,
+         const std::function<void(int)> &reopenIn)
+        : m_dir(dir), m_returns(returns), m_connection(connection), m_reopenIn(reopenIn), m_window(routingWindow())
     {
     }
 
@@ -75,6 +76,9 @@ public:
             walkTripOperations();
             processReturns();
         }
+        if (m_reopenIn)
+            for (const auto &[language, prefix] : {std::pair{2, "es"}, std::pair{3, "en"}})
+                walkInLanguage(language, QString::fromLatin1(prefix));
         return m_written;
     }
 
@@ -138,8 +142,8 @@ private:
         answering(prefix + QStringLiteral("detalhes"), {}, [detalhes] { detalhes->click(); });
     }
 
-    // The Roadnet company's returns: the list, a return processed from the demo's file, its
-    // details, a bad file's inconsistency list, and the undo of the return.
+    // The Roadnet company's returns: the list, the demo's file previewed ("Conferir") and then
+    // processed, its details, a bad file's inconsistency list, and the undo of the return.
     void processReturns()
     {
         if (!showReturnsOf(5))
@@ -147,6 +151,9 @@ private:
         snap(QStringLiteral("empresa5-roteirizados"));
         auto *processar = part<QAbstractButton>("B_ProcessarRetorno");
         const QDir returns(m_returns);
+        auto *conferir = part<QAbstractButton>("btnConferirRetorno");
+        answering(QStringLiteral("empresa5-conferir"), returns.filePath(QStringLiteral("empresa_5/RetornoRoadnet-demo.txt")),
+                  [conferir] { conferir->click(); });
         answering(QStringLiteral("empresa5-retorno"), returns.filePath(QStringLiteral("empresa_5/RetornoRoadnet-demo.txt")),
                   [processar] { processar->click(); });
         selectLastReturn();
@@ -316,6 +323,8 @@ private:
             } else if (auto *onward = modal->findChild<QPushButton *>(QStringLiteral("btnExportarAssimMesmo"));
                        onward && onward->isEnabled()) {
                 onward->click();  // the export's pre-flight findings, read and accepted
+            } else if (auto *leave = modal->findChild<QAbstractButton *>(QStringLiteral("B_Sair"))) {
+                leave->click();  // the window's own way out ("&Continuar exportação" on the SEFAZ results)
             } else if (auto *window = qobject_cast<QDialog *>(modal)) {
                 window->reject();
             }
@@ -345,6 +354,32 @@ private:
             markSomeRows(tab);
             pressAnswering(part<QAbstractButton>(load.button), name + u'-' + QString::fromLatin1(load.step));
         }
+    }
+
+    // A new window in the language: the Pathfind company's export of marked pending orders (its
+    // pre-flight panel, question and result pictured) and the preview of its blocked orders.
+    void walkInLanguage(int language, const QString &prefix)
+    {
+        m_window->hide();  // the marks of the earlier window are not its business
+        m_reopenIn(language);
+        m_window = routingWindow();
+        m_window->resize(1280, 720);
+        auto *companies = part<QComboBox>("cmbEmpresa");
+        const int pathfind = companies->findData(3);
+        if (pathfind < 0)
+            return;
+        companies->setCurrentIndex(pathfind);
+        Q_EMIT companies->activated(pathfind);
+        auto *lists = part<QTabWidget>("pgPedidos");
+        const QString name = prefix + QStringLiteral("-empresa3");
+        lists->setCurrentWidget(part<QWidget>("tabPedidoPendente"));
+        part<QAbstractButton>("B_Localizar")->click();
+        markSomeRows(lists->currentWidget());
+        snap(name + QStringLiteral("-tabPedidoPendente"));
+        pressAnswering(part<QAbstractButton>("B_Gerar"), name + QStringLiteral("-exportacao"));
+        lists->setCurrentWidget(part<QWidget>("tabPedidosInconsistente"));
+        part<QAbstractButton>("B_Localizar")->click();
+        pressAnswering(part<QAbstractButton>("SpeedButton3"), name + QStringLiteral("-impressao"));
     }
 
     // The list grouped by a column, with each group's totals; ungrouped again afterwards.
@@ -396,15 +431,17 @@ private:
     QString m_dir;
     QString m_returns;
     QString m_connection;
+    std::function<void(int)> m_reopenIn;
     QWidget *m_window;
     QStringList m_written;
 };
 
 } // namespace
 
-QStringList runTour(const QString &dir, const QString &returns, const QString &connection)
+QStringList runTour(const QString &dir, const QString &returns, const QString &connection,
+                    const std::function<void(int language)> &reopenIn)
 {
-    return Tour(dir, returns, connection).run();
+    return Tour(dir, returns, connection, reopenIn).run();
 }
 
 } // namespace norda::host

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace norda::host {
 
@@ -18,7 +19,11 @@ namespace norda::host {
 // service (Trafegus, the Pathfind API, Ravex), a load of a company's first return is opened from
 // the detail window in the monitoring window and its "Envia", "Resolve" and "Cancela" run, the
 // service chosen through company 1's parameters on the database connection `connection`.
+// Last, for Spanish and English: reopenIn(language) has the host open a new routing window in that
+// language, and its Pathfind company exports its marked pending orders (the pre-flight panel
+// pictured) and previews its blocked orders, pictured as es-<step> and en-<step>.
 // Returns the files.
-QStringList runTour(const QString &dir, const QString &returns, const QString &connection);
+QStringList runTour(const QString &dir, const QString &returns, const QString &connection,
+                    const std::function<void(int language)> &reopenIn);
 
 } // namespace norda::host

@@ -90,9 +90,12 @@ int runHost(const HostOptions &options)
         report(e.message());
         return 2;
     }
-    writeHandOver(db, {{QStringLiteral("LANGUAGE"), QString::number(options.language)},
-                       {QStringLiteral("DEFAULT COMPANY"), QString::number(options.company)},
-                       {QStringLiteral("SQLPASSTHRU MODE"), QStringLiteral("SHARED AUTOCOMMIT")}});
+    const auto handOver = [&](int language) {
+        writeHandOver(db, {{QStringLiteral("LANGUAGE"), QString::number(language)},
+                           {QStringLiteral("DEFAULT COMPANY"), QString::number(options.company)},
+                           {QStringLiteral("SQLPASSTHRU MODE"), QStringLiteral("SHARED AUTOCOMMIT")}});
+    };
+    handOver(options.language);
 
     QLibrary library(options.modulePath.isEmpty()
                          ? QCoreApplication::applicationDirPath() + QStringLiteral("/libnorda_roteirizacao.so")
@@ -112,8 +115,14 @@ int runHost(const HostOptions &options)
         return 2;
     }
     open(0, options.modal);
+    // The tour's walks in other languages: the suite's way, a new hand-over and a new window.
+    const auto reopenIn = [&](int language) {
+        handOver(language);
+        dbSync(0, reinterpret_cast<std::intptr_t>(handle.constData()), 0);
+        open(0, false);
+    };
     if (!options.tourDir.isEmpty())
-        std::cout << runTour(options.tourDir, demoReturns, kConnection).join(u'\n').toStdString() << std::endl;
+        std::cout << runTour(options.tourDir, demoReturns, kConnection, reopenIn).join(u'\n').toStdString() << std::endl;
     else if (!options.modal)
         QApplication::exec();
     libExit();

@@ -3,6 +3,7 @@
 #include "TF_IntegracaoMonitoramentoViagens.h"
 #include "frame/ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <functional>
 #include <memory>
@@ -29,6 +30,8 @@ void executa(QWidget *owner, int codigoEmpresa, int vezes,
 void enviaPedidosRavex(QWidget *owner, int codigoEmpresa, const QList<qlonglong> &pedidos)
 {
     executa(owner, codigoEmpresa, int(pedidos.size()), [&](TF_IntegracaoMonitoramentoViagens &janela, int i) {
+        // Each order's lines start with its number, so the log says which order each result is of.
+        janela.exibirLog(QCoreApplication::translate("EnvioRavex", "Pedido %1").arg(pedidos.at(i)), CorLog::Destaque);
         janela.integracao().vSequencialPedido = double(pedidos.at(i));
         janela.btnEnviaPedidosClick();
     });

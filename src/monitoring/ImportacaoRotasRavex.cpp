@@ -150,6 +150,8 @@ bool ImportacaoRotasRavex::importaRota(const RotaRavex &rota, const QVariant &fr
         falha(tr("Atenção! Veículo não cadastrado, verifique no console de integração"), rota.placa);
     m.vSequencialRomaneio = double(resultado.loads.value(0));
     m_romaneiosCriados << resultado.storedLoads;
+    if (retorno.existingReturn == 0 && resultado.returnId != 0)
+        m_retornosCriados << resultado.returnId;
     if (route.existingLoad != 0)
         m.exibirLog(tr("Rota %1 já importada no romaneio %2").arg(rota.id).arg(route.existingLoad), CorLog::Destaque);
 

@@ -24,6 +24,8 @@ public:
     void obterRotas();
     // The loads the routes imported so far created (not those of routes imported before).
     const QList<qint64> &romaneiosCriados() const { return m_romaneiosCriados; }
+    // The return headers the routes imported so far created, one per route not imported before.
+    const QList<qint64> &retornosCriados() const { return m_retornosCriados; }
 
 private:
     // Imports one route; false when one of its orders was refused (the fetch stops there).
@@ -34,6 +36,7 @@ private:
     IntegracaoMonitoramento &m;
     RespostaPasso m_respostaItens;
     QList<qint64> m_romaneiosCriados;
+    QList<qint64> m_retornosCriados;
 };
 
 } // namespace norda::monitoring

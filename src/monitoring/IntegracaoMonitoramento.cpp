@@ -4,6 +4,7 @@
 #include "LeituraResposta.h"
 #include "Mascara.h"
 #include "frame/Errors.h"
+#include "frame/FaultPoint.h"
 #include "frame/SharedRoutines.h"
 #include "frame/db/Statement.h"
 #include "registry/HttpExchange.h"
@@ -17,7 +18,6 @@
 namespace norda::monitoring {
 namespace {
 
-constexpr int tempoLimiteMs = 30000;
 constexpr int validadeTokenMinutos = 120;
 const QByteArray tipoJson = "application/json";
 
@@ -63,6 +63,12 @@ void IntegracaoMonitoramento::abreParametros()
 QString IntegracaoMonitoramento::letra() const { return parametro(QStringLiteral("LAYOUT_INTEGRACAO")).toString(); }
 
 QString IntegracaoMonitoramento::chaveRomaneio() const { return QString::number(vSequencialRomaneio, 'f', 0); }
+
+QString IntegracaoMonitoramento::chaveDaFalha() const
+{
+    // An order's send (no load) is keyed by the order.
+    return vSequencialRomaneio == 0 && vSequencialPedido != 0 ? QString::number(vSequencialPedido, 'f', 0) : chaveRomaneio();
+}
 
 QString IntegracaoMonitoramento::mascara(const QString &texto) const { return mascaraSegredos(texto, m_segredos); }
 
@@ -182,7 +188,9 @@ bool IntegracaoMonitoramento::Autenticacao(const QString &nomeRecurso, double id
     if (!resultado && (servico == u"P" || servico == u"X"))
         return false;
     if (servico != u"P" && servico != u"X") {
-        m_autorizacao = "Basic " + (recurso.usuario + u':' + recurso.senha).toUtf8().toBase64();
+        const QByteArray credencial = (recurso.usuario + u':' + recurso.senha).toUtf8().toBase64();
+        m_segredos << QString::fromLatin1(credencial);  // a service that echoes the header shows it so
+        m_autorizacao = "Basic " + credencial;
         return resultado;
     }
     const QDateTime agora = QDateTime::currentDateTime();
@@ -267,9 +275,11 @@ RespostaPasso IntegracaoMonitoramento::envia(const QString &url, const QByteArra
         request.setRawHeader(nome, valor);
     // Redirects are followed within the same origin only, so credentials never travel elsewhere.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    const registry::HttpResponse http = registry::httpExchange(request, metodo, corpo, tempoLimiteMs);
+    const registry::HttpResponse http =
+        registry::httpExchange(request, metodo, corpo, tempoLimiteMs, {}, registry::HttpBounds{tempoLimiteMs, 1024 * 1024});
     RespostaPasso resposta;
     resposta.respondeu = http.answered();
+    resposta.talvezChegou = http.mayHaveArrived;
     resposta.status = http.status;
     resposta.texto = http.answered() ? QString::fromUtf8(http.body) : http.error;
     resposta.json = http.answered() && QJsonDocument::fromJson(http.body).isObject();
@@ -308,16 +318,22 @@ bool IntegracaoMonitoramento::passo(const RequestStep &step)
     }
 
     m_encontrado = false;
+    m_falhaGravada = false;
     m_ultimaResposta = envia(url, step.metodo, corpo, tipoJson, true, cabecalhos);
     const RespostaPasso &resposta = m_ultimaResposta;
+    faultPoint("monitoring.passo.respondeu");  // the service answered; nothing of it stored yet
+    const LeituraResposta leitura = leResposta(resposta, step, letra());
+    // A lookup's row is written as its answer arrives; an answer that cannot be read is no success.
     if (step.registraResposta && resposta.respondeu)
         gravaLog({step.recurso, step.tipoLog, step.descricaoLog.value_or(QString()), resposta.texto, envioLog,
-                  step.chaveLog.value_or(QString()), resposta.status, double(vIdApi)});
-    const LeituraResposta leitura = leResposta(resposta, step, letra());
+                  step.chaveLog.value_or(QString()), leitura.erro && sucessoHttp(resposta.status) ? 999 : resposta.status,
+                  double(vIdApi)});
+    const bool mudaServico = step.metodo != "GET";
     if (!leitura.sucesso)
-        return falhaDoPasso(step, resposta, envio, leitura.erro, leitura.detalhe.value_or(resposta.texto));
+        return falhaDoPasso(step, resposta, envio, leitura.erro, leitura.detalhe.value_or(resposta.texto),
+                            mudaServico && (resposta.talvezChegou || leitura.incerto));
     if (step.leResposta && !step.leResposta(resposta.texto.toUtf8()).isEmpty())
-        return falhaDoPasso(step, resposta, envio, true, resposta.texto);
+        return falhaDoPasso(step, resposta, envio, true, resposta.texto, mudaServico);
     const qint64 id = leitura.id;
     try {
         if (step.gravaId)
@@ -331,7 +347,7 @@ bool IntegracaoMonitoramento::passo(const RequestStep &step)
                                             : QString()) +
                               resposta.texto;
         falhaGravacao.respondeu = false;
-        return falhaDoPasso(step, falhaGravacao, envio, true, falhaGravacao.texto);
+        return falhaDoPasso(step, falhaGravacao, envio, true, falhaGravacao.texto, mudaServico);
     }
     m_encontrado = true;
     if (!step.mensagemSucesso.isEmpty())
@@ -346,30 +362,42 @@ bool IntegracaoMonitoramento::passo(const RequestStep &step)
 }
 
 bool IntegracaoMonitoramento::falhaDoPasso(const RequestStep &step, const RespostaPasso &resposta, const QString &envio,
-                                           bool erro, const QString &detalhe)
+                                           bool erro, const QString &detalhe, bool incerto)
 {
     // A failure is never logged as a success: an answer with a success status that failed the
     // step's test counts as a failure without a usable answer.
     const int status = resposta.respondeu && !sucessoHttp(resposta.status) ? resposta.status : 999;
-    registraFalha(status, step.rotulo, envio, resposta.texto, step.pendente);
+    // Where the service has no lookup, a lost answer leaves the object in an unknown state: said
+    // in red, in its log row, and kept by the send's claim so it is not sent again unasked.
+    const bool desconhecido = incerto && step.semConsulta;
+    registraFalha(status, step.rotulo, envio, resposta.texto,
+                  desconhecido ? QStringLiteral("Resultado Desconhecido - ") + step.pendente : step.pendente);
+    if (desconhecido) {
+        m_desfechoIncerto = true;
+        exibirLog(tr("Resultado desconhecido: o envio pode ter chegado ao serviço sem que a resposta voltasse. "
+                     "Confira no serviço antes de enviar novamente."),
+                  CorLog::Vermelho);
+    }
     if (step.marcaErro && !(step.recusa == RequestStep::Recusa::NaoEncontrado && !erro))
         vErro = true;
+    // Every failed step writes its row, so the console lists it as pending.
     auto gravaFalha = [&] {
-        if (step.gravaFalha)
-            gravaLog({step.recurso, step.tipoLog, vIdentificador, vJsonRetorno, vJsonEnvio,
-                      step.chaveLog.value_or(chaveRomaneio()), vStatusCode, double(vIdApi)});
+        gravaLog({step.recurso, step.tipoLog, vIdentificador, vJsonRetorno, vJsonEnvio,
+                  step.chaveLog.value_or(chaveDaFalha()), vStatusCode, double(vIdApi)});
+        m_falhaGravada = true;
     };
     if (erro) {
         exibirLog(step.mensagemFalha.arg(resposta.texto), CorLog::Vermelho);
+        gravaFalha();
         if (step.erro == RequestStep::Erro::Aborta)
             throw SilentAbort();
-        gravaFalha();
         return false;
     }
     const QString mensagem = (step.mensagemRecusa.isEmpty() ? step.mensagemFalha : step.mensagemRecusa).arg(detalhe);
     switch (step.recusa) {
     case RequestStep::Recusa::Aborta:
         exibirLog(mensagem, CorLog::Vermelho);
+        gravaFalha();
         throw SilentAbort();
     case RequestStep::Recusa::RetornaFalso:
         exibirLog(mensagem, CorLog::Vermelho);
@@ -387,6 +415,7 @@ bool IntegracaoMonitoramento::falhaDoPasso(const RequestStep &step, const Respos
 bool IntegracaoMonitoramento::executaBotao(const QString &acao, const std::function<void()> &operacao)
 {
     actionButton = acao;
+    m_falhaGravada = false;
     vRecurso.clear();
     vJsonEnvio.clear();
     vJsonRetorno.clear();
@@ -396,8 +425,13 @@ bool IntegracaoMonitoramento::executaBotao(const QString &acao, const std::funct
         operacao();
         return true;
     } catch (const SilentAbort &) {
-        // The failed step filled the failure record; its response text stays in the log row.
+        // The failed step filled the failure record; its response text stays in the log row,
+        // written by the step itself when it got that far.
         mensagem = tr("Operação abortada.");
+        if (m_falhaGravada) {
+            exibirLog(mensagem, CorLog::Preto);
+            return false;
+        }
     } catch (const std::exception &e) {
         mensagem = errorMessage(e);
         vJsonRetorno = mascara(mensagem);

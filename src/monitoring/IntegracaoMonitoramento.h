@@ -45,6 +45,14 @@ public:
     bool vErro = false;
     bool vViagemFaturada = false;
 
+    // Limit of one request without data moving, and of the whole exchange.
+    int tempoLimiteMs = 30000;
+    // Asked before an object whose previous send has an unknown outcome is sent again (the window
+    // asks the user); unset, such an object is refused and vReenvioRecusado set.
+    std::function<bool()> confirmaReenvio;
+    bool vReenvioRecusado = false;
+    bool vReservaRecusada = false;  // another session holds the object (ReservaEnvio)
+
     // Failure record of the last failed step.
     QString vRecurso;
     QString vJsonEnvio;
@@ -69,6 +77,19 @@ public:
     bool encontrado() const { return m_encontrado; }
     // The last reply text of passo().
     const RespostaPasso &ultimaResposta() const { return m_ultimaResposta; }
+    // A claimed send starts (ReservaEnvio): no step has an unknown outcome yet.
+    void iniciaReserva()
+    {
+        m_desfechoIncerto = false;
+        m_incertoResolvido = false;
+        vReenvioRecusado = false;
+        vReservaRecusada = false;
+    }
+    // A step without a lookup at the service may have reached it without a usable answer.
+    bool desfechoIncerto() const { return m_desfechoIncerto; }
+    // The operation settled what an earlier unknown outcome left open (a cancelled trip).
+    void resolveIncerto() { m_incertoResolvido = true; }
+    bool incertoResolvido() const { return m_incertoResolvido; }
 
     // The button handlers' frame: sets actionButton, empties the failure record, runs the
     // operation, and turns whatever it raises into a black line and a failure log row. False when
@@ -79,6 +100,8 @@ public:
     // Writes a log row with every secret masked; a success moves the pointer to ponteiro (null: now).
     void gravaLog(LogIntegracao log, const QDateTime &ponteiro = {});
     QString chaveRomaneio() const;
+    // Key of a failure row: the load, or the order when the work is an order's.
+    QString chaveDaFalha() const;
 
 private:
     RecursoIntegracao recursoDoPasso(const RequestStep &step);
@@ -86,7 +109,7 @@ private:
                         bool autenticado, const QList<QPair<QByteArray, QByteArray>> &cabecalhos = {});
     static QString urlDoPasso(const RequestStep &step, const QString &recurso);
     bool falhaDoPasso(const RequestStep &step, const RespostaPasso &resposta, const QString &envio, bool erro,
-                      const QString &detalhe);
+                      const QString &detalhe, bool incerto);
     void registraFalha(int status, const QString &recurso, const QString &envio, const QString &retorno,
                        const QString &identificador);
     QString mascara(const QString &texto) const;
@@ -97,6 +120,9 @@ private:
     QStringList m_segredos;
     QByteArray m_autorizacao;  // Authorization header of every later request
     bool m_encontrado = false;
+    bool m_desfechoIncerto = false;
+    bool m_incertoResolvido = false;
+    bool m_falhaGravada = false;  // the failed step wrote its own log row
     RespostaPasso m_ultimaResposta;
 };
 

@@ -42,9 +42,15 @@ LeituraResposta leResposta(const RespostaPasso &resposta, const RequestStep &ste
         leitura.id = idDaResposta(resposta.texto, step).toLongLong(&numero);
         if (!numero || leitura.id <= 0) {
             leitura.sucesso = false;
+            leitura.incerto = true;
             leitura.id = 0;
         }
     }
+    if (resposta.respondeu && sucessoHttp(resposta.status) && !resposta.json)
+        leitura.incerto = true;
+    // Trafegus tells a success by its id alone.
+    if (!leitura.erro && !leitura.sucesso && servico == u"T" && !step.teste && step.exigeId && sucessoHttp(resposta.status))
+        leitura.incerto = true;
     if (!leitura.erro && !leitura.sucesso) {
         leitura.detalhe = step.detalheRecusa ? step.detalheRecusa(resposta) : std::optional<QString>(resposta.texto);
         leitura.erro = !leitura.detalhe.has_value();

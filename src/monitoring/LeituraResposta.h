@@ -12,6 +12,9 @@ struct LeituraResposta {
     bool erro = false;     // no usable answer: none, a server error, a text that is not a JSON object
     bool sucesso = false;  // the step's (or the service's) success test passed, with its id when one is due
     qint64 id = 0;         // the id returned (0 when the step takes none)
+    // A success status whose answer cannot be read, or a success without the id due: the service
+    // may have done the work.
+    bool incerto = false;
     // On a refusal, the text the step reports; nullopt when the refusal counts as an error.
     std::optional<QString> detalhe;
 };

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace norda::monitoring {
@@ -42,6 +43,36 @@ QJsonValue mascara(const QJsonValue &value, int depth)
     return value;
 }
 
+// Hex digits of either case, as a pattern.
+QString hexa(uint valor, int digitos)
+{
+    QString out;
+    for (const QChar d : QStringLiteral("%1").arg(valor, digitos, 16, QLatin1Char('0')))
+        out += d.isLetter() ? QStringLiteral("[%1%2]").arg(d.toLower(), d.toUpper()) : QString(d);
+    return out;
+}
+
+// A pattern that matches the secret however it was written: each character as itself, percent-
+// encoded (its UTF-8 bytes; a blank also as the "+" of a form), or JSON-escaped ("\/", "\u00XX"),
+// in any mix, as encoders differ in what they leave alone.
+QRegularExpression formasDoSegredo(const QString &segredo)
+{
+    QString padrao;
+    for (const QChar c : segredo) {
+        QStringList formas{QRegularExpression::escape(QString(c)), QStringLiteral("\\\\u") + hexa(c.unicode(), 4)};
+        QString porcento;
+        for (const char byte : QString(c).toUtf8())
+            porcento += u'%' + hexa(uchar(byte), 2);
+        formas << porcento;
+        if (c == u' ')
+            formas << QStringLiteral("\\+");
+        if (c == u'/')
+            formas << QStringLiteral("\\\\/");
+        padrao += QStringLiteral("(?:") + formas.join(u'|') + u')';
+    }
+    return QRegularExpression(padrao);
+}
+
 } // namespace
 
 QString mascaraSegredos(const QString &text, const QStringList &segredos)
@@ -59,7 +90,7 @@ QString mascaraSegredos(const QString &text, const QStringList &segredos)
     }
     for (const QString &segredo : segredos)
         if (!segredo.isEmpty() && segredo != oculto)
-            out.replace(segredo, oculto);
+            out.replace(formasDoSegredo(segredo), oculto);
     return out;
 }
 

@@ -127,7 +127,6 @@ bool PathfindLiberacao::reverterLiberacaoViagem()
     };
     s.recusa = RequestStep::Recusa::RetornaFalso;
     s.erro = RequestStep::Erro::RetornaFalso;
-    s.gravaFalha = true;
     s.mensagemSucesso = tr("Liberação de Viagem Cancelada");
     s.mensagemFalha = tr("Atenção! Falha no Cancelamento da Liberação da Viagem - %1");
     s.mensagemRecusa = QStringLiteral("%1");

@@ -48,6 +48,7 @@ bool RavexCadastros::enviarTipoVeiculo(const QVariantMap &tipo)
 {
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarTipoVeiculo");
+    s.semConsulta = true;
     s.pendente = QStringLiteral("Envio de Tipo Veículo Pendente");
     s.progresso = tr("Enviando Tipo Veículo...");
     s.corpo = {{QStringLiteral("nome"), t(tipo, "NOME")},
@@ -87,6 +88,7 @@ bool RavexCadastros::enviarVeiculoRavex(const QVariantMap &veiculo)
 {
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarVeiculo");
+    s.semConsulta = true;
     s.pendente = QStringLiteral("Envio de Veículo Pendente");
     s.progresso = tr("Enviando Veículo");
     s.corpo = {{QStringLiteral("transportadoraId"), t(veiculo, "TRANSPORTADORID")},
@@ -119,6 +121,15 @@ QVariantMap RavexCadastros::pedido()
     m.vCodigoCliente = rows.first().value(QStringLiteral("CODIGO_CLIENTE")).toDouble();
     m.vSequencialTipoCliente = rows.first().value(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).toDouble();
     return rows.first();
+}
+
+void RavexCadastros::conferePedido()
+{
+    const QVariantMap p = pedido();
+    if (semId(p, "TIPO_CLIENTE_INTEGRACAO_RAVEX") &&
+        (semId(p, "SEQUENCIAL_TIPO_CLIENTE") || t(p, "DESCRICAO_TIPO_CLIENTE").trimmed().isEmpty()))
+        throw NordaError(tr("Pedido %1 não enviado: o cliente %2 não tem tipo de cliente (grupo de referência da Ravex).")
+                             .arg(t(p, "SEQUENCIAL_PEDIDO"), t(p, "CODIGO_CLIENTE")));
 }
 
 void RavexCadastros::enviaPedido()
@@ -159,6 +170,7 @@ bool RavexCadastros::enviarGrupoReferencia(const QVariantMap &pedido)
 {
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarGrupoReferencia");
+    s.semConsulta = true;
     s.pendente = QStringLiteral("Envio de Grupo de Referência Pendente");
     s.progresso = tr("Enviando Tipo de Cliente...");
     s.corpo = {{QStringLiteral("nome"), t(pedido, "DESCRICAO_TIPO_CLIENTE")}};
@@ -174,6 +186,7 @@ bool RavexCadastros::enviarPontoReferencia(const QVariantMap &pedido)
 {
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarPontoReferencia");
+    s.semConsulta = true;
     s.pendente = QStringLiteral("Envio de Ponto de Referência Pendente");
     s.progresso = tr("Enviando Ponto de Referencia...");
     s.corpo = {{QStringLiteral("codigo"), t(pedido, "CODIGO_CLIENTE")},
@@ -203,6 +216,7 @@ bool RavexCadastros::enviarProdutos(const QVariantMap &item)
     const QString produto = t(item, "CODIGO_PRODUTO");
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarProdutos");
+    s.semConsulta = true;
     s.pendente = QStringLiteral("Envio de Produto Pendente");
     s.progresso = tr("Enviando Produto: ") + produto;
     s.corpo = {{QStringLiteral("codigo"), produto},
@@ -229,6 +243,7 @@ bool RavexCadastros::enviarPedido(const QVariantMap &pedido)
                                          'f', 2);
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarPedido");
+    s.semConsulta = true;
     s.pendente = QStringLiteral("Envio de Pedido Pendente");
     s.progresso = tr("Enviando Pedido");
     s.corpo = {{QStringLiteral("numero"), t(pedido, "SEQUENCIAL_PEDIDO")},
@@ -253,6 +268,7 @@ bool RavexCadastros::enviarItensPedido(const QVariantMap &item)
     const QString numero = t(item, "SEQUENCIAL_ITEM_PEDIDO");
     RequestStep s;
     s.recurso = s.rotulo = QStringLiteral("enviarItensPedido");
+    s.semConsulta = true;
     s.pendente = QStringLiteral("Envio de Itens do Pedido Pendente");
     s.progresso = tr("Enviando Item: ") + numero;
     s.substituicoes = {{QStringLiteral(":id_pedido"), t(item, "PED_INTEGRACAO_RAVEX")}};

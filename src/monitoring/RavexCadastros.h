@@ -21,6 +21,9 @@ public:
     // "Envia Pedido": the order m.vSequencialPedido of the company m.vCodigoEmpresa; marks it sent
     // when every item has its Ravex id.
     void enviaPedido();
+    // Refuses (NordaError naming the order and what it lacks) an order whose registration would
+    // send an empty reference: a client without a client type.
+    void conferePedido();
 
 private:
     QVariantMap pedido();

@@ -1,6 +1,8 @@
 #include "RavexViagemFaturada.h"
 
 #include "IntegracaoMonitoramento.h"
+#include "JsonFields.h"
+#include "LeituraResposta.h"
 #include "Linhas.h"
 #include "frame/FaultPoint.h"
 #include "frame/SharedRoutines.h"
@@ -31,7 +33,6 @@ RequestStep RavexViagemFaturada::passoRavex(const QString &recurso, const QStrin
     s.pendente = pendente;
     s.campoIdAlternativo = QStringLiteral("id");
     s.marcaErro = true;
-    s.gravaFalha = true;
     s.recusa = RequestStep::Recusa::RetornaFalso;
     s.erro = RequestStep::Erro::RetornaFalso;
     return s;
@@ -201,7 +202,11 @@ bool RavexViagemFaturada::enviarViagemFaturada(const QVariantMap &viagem)
 
 bool RavexViagemFaturada::entregas(const QString &viagem)
 {
-    for (const QVariantMap &entrega : consultaSql("Q_Entregas", parametrosRomaneio())) {
+    const QList<QVariantMap> lista = consultaSql("Q_Entregas", parametrosRomaneio());
+    QHash<QString, int> porCliente;  // Ravex finds a delivery by client: of several, only the first
+    for (const QVariantMap &entrega : lista)
+        ++porCliente[t(entrega, "PONTOREFERENCIAID")];
+    for (const QVariantMap &entrega : lista) {
         m.vSequencialPedido = entrega.value(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
         const QString pedido = t(entrega, "SEQUENCIAL_PEDIDO");
         m.exibirLog(tr("Localizando Entrega: ") + pedido, CorLog::Preto);
@@ -214,7 +219,7 @@ bool RavexViagemFaturada::entregas(const QString &viagem)
         }
         m.exibirLog(tr("Entrega do pedido: ") + pedido, CorLog::Preto);
         // A failed delivery ends the walk: the orders after it are not sent, and not reported as sent.
-        if (!enviarEntrega(viagem, entrega))
+        if (!enviarEntrega(viagem, entrega, porCliente.value(t(entrega, "PONTOREFERENCIAID")) > 1))
             return false;
     }
     return true;
@@ -228,6 +233,21 @@ bool RavexViagemFaturada::localizarEntrega(const QString &viagem, const QVariant
                        {QStringLiteral(":id_integracao_ravex_pedido"), t(entrega, "PONTOREFERENCIAID")}};
     if (!temId(entrega, "ID_ENTREGA_MONITORAMENTO"))
         s.gravaId = gravaIdSql("GravaIdEntrega", entrega.value(QStringLiteral("SEQUENCIAL_PEDIDO")));
+    // The lookup is by client: a delivery found is this order's only when no other order of the
+    // load holds it and, when the answer tells its sequence, the sequence is this order's.
+    s.teste = [this, entrega, s](const RespostaPasso &resposta) {
+        if (resposta.status != 200 || getCamposJsonString(resposta.texto, QStringLiteral("success")) != u"true")
+            return false;
+        const QString sequencia = getCamposJsonString(resposta.texto, QStringLiteral("sequencia"));
+        if (!sequencia.isEmpty() && sequencia != t(entrega, "SEQUENCIA"))
+            return false;
+        return db::Statement(db::sqlResource(QStringLiteral("monitoring/Q_EntregaDeOutroPedido")))
+            .bind(QStringLiteral("sequencial_romaneio"), qlonglong(m.vSequencialRomaneio))
+            .bind(QStringLiteral("sequencial_pedido"), entrega.value(QStringLiteral("SEQUENCIAL_PEDIDO")))
+            .bind(QStringLiteral("id"), idDaResposta(resposta.texto, s).toLongLong())
+            .scalar()
+            .isNull();
+    };
     s.recusa = RequestStep::Recusa::NaoEncontrado;
     s.mensagemSucesso = tr("Entrega encontrada");
     s.mensagemFalha = tr("Atenção! Falha no Localiza Entrega - %1, verifique no console de integração");
@@ -240,9 +260,10 @@ bool RavexViagemFaturada::localizarEntrega(const QString &viagem, const QVariant
     return true;
 }
 
-bool RavexViagemFaturada::enviarEntrega(const QString &viagem, const QVariantMap &entrega)
+bool RavexViagemFaturada::enviarEntrega(const QString &viagem, const QVariantMap &entrega, bool semConsulta)
 {
     RequestStep s = passoRavex(QStringLiteral("enviarEntregas"), QStringLiteral("Envio de Entrega Pendente"));
+    s.semConsulta = semConsulta;
     s.substituicoes = {{QStringLiteral(":id_viagem_monitoramento"), viagem}};
     s.corpo = corpoEntrega(entrega);
     s.gravaId = gravaIdSql("GravaIdEntrega", entrega.value(QStringLiteral("SEQUENCIAL_PEDIDO")));
@@ -283,6 +304,7 @@ bool RavexViagemFaturada::notasFiscais()
 bool RavexViagemFaturada::enviarNotasFiscais(const QVariantMap &nota)
 {
     RequestStep s = passoRavex(QStringLiteral("enviarNotasFiscais"), QStringLiteral("Envio de Nota Fiscal Pendente"));
+    s.semConsulta = true;
     s.substituicoes = {{QStringLiteral(":id_viagem_monitoramento"), t(nota, "ID_VIAGEM_MONITORAMENTO")},
                        {QStringLiteral(":id_entrega_monitoramento"), t(nota, "NUMEROPEDIDO")}};
     s.corpo = corpoNota(nota);
@@ -321,6 +343,7 @@ bool RavexViagemFaturada::itensPendentes(const QVariantMap &nota, const QString 
 bool RavexViagemFaturada::enviarItemNotaFiscal(const QVariantMap &nota, const QString &idNota, const QVariantMap &item)
 {
     RequestStep s = passoRavex(QStringLiteral("enviarItensNotasFiscais"), QStringLiteral("Envio de Itens da Nota Fiscal Pendente"));
+    s.semConsulta = true;
     s.substituicoes = {{QStringLiteral(":id_viagem_monitoramento"), t(nota, "ID_VIAGEM_MONITORAMENTO")},
                        {QStringLiteral(":id_entrega_monitoramento"), t(nota, "NUMEROPEDIDO")},
                        {QStringLiteral(":id_integracao_monitoramento_nota"), idNota}};
@@ -366,7 +389,11 @@ void RavexViagemFaturada::cancela()
     const qlonglong romaneio = qlonglong(m.vSequencialRomaneio);
     // Cleared only after Ravex confirmed, all or nothing: a half-cleared load would keep invoices
     // the next trip skips.
-    s.gravaId = [romaneio](qint64) { limpaIds(romaneio); };
+    // A cancelled trip also settles whatever an earlier lost answer left unknown on it.
+    s.gravaId = [this, romaneio](qint64) {
+        limpaIds(romaneio);
+        m.resolveIncerto();
+    };
     s.mensagemSucesso = tr("Viagem Faturada cancelada com sucesso");
     s.mensagemFalha = tr("Atenção! Falha no Cancelamento da Viagem Faturada - %1, verique no console de integração");
     s.mensagemRecusa = QStringLiteral("%1");

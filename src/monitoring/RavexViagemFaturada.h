@@ -36,7 +36,8 @@ private:
     bool enviarViagemFaturada(const QVariantMap &viagem);
     bool entregas(const QString &viagem);
     bool localizarEntrega(const QString &viagem, const QVariantMap &entrega);
-    bool enviarEntrega(const QString &viagem, const QVariantMap &entrega);
+    // semConsulta: the load has another order of the same client, which the lookup cannot tell apart.
+    bool enviarEntrega(const QString &viagem, const QVariantMap &entrega, bool semConsulta);
     bool notasFiscais();
     bool enviarNotasFiscais(const QVariantMap &nota);
     bool itensPendentes(const QVariantMap &nota, const QString &idNota);

@@ -60,8 +60,6 @@ struct RequestStep {
 
     // Any failure sets vErro (later steps of the operation are skipped).
     bool marcaErro = false;
-    // A failure that does not abort still writes a log row from the failure record.
-    bool gravaFalha = false;
 
     // Log row (of kind tipoLog) on success: description and key; nullopt means the id returned. A
     // step whose success is only known after the caller's own work writes its row itself
@@ -74,6 +72,10 @@ struct RequestStep {
     bool registraResposta = false;
     // The row's sent text is the request URL instead of the body.
     bool logEnviaUrl = false;
+    // The service has no lookup for what this step creates: when the request may have reached it
+    // without a usable answer, the operation's outcome is unknown (ReservaEnvio keeps it so) and
+    // the object is not sent again without the user's word.
+    bool semConsulta = false;
 };
 
 // What came back from one request.
@@ -82,6 +84,7 @@ struct RespostaPasso {
     int status = 0;
     QString texto;           // the response text, or why no answer came
     bool json = false;       // the text is a JSON object
+    bool talvezChegou = false;  // no answer, yet the request left: the service may have acted on it
 };
 
 } // namespace norda::monitoring

@@ -1,10 +1,7 @@
 #include "TF_IntegracaoMonitoramentoViagens.h"
 
-#include "PathfindLiberacao.h"
 #include "ImportacaoRotasRavex.h"
-#include "RavexCadastros.h"
-#include "RavexViagemFaturada.h"
-#include "TrafegusViagem.h"
+#include "OperacoesMonitoramento.h"
 #include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
 
@@ -12,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace norda {
@@ -21,6 +20,9 @@ using monitoring::CorLog;
 TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget *parent)
     : TF_Single_Form5(parent), m_integracao([this](const QString &texto, CorLog cor) { exibirLog(texto, cor); })
 {
+    m_integracao.confirmaReenvio = [] {
+        return ui::Dialogs::instance().question(tr("O envio anterior pode ter chegado ao serviço. Enviar novamente?"));
+    };
     setObjectName(QStringLiteral("F_IntegracaoMonitoramentoViagens"));
     setWindowTitle(tr("Integração Monitoramento de Viagens"));
     resize(760, 560);
@@ -98,69 +100,62 @@ void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString &texto, CorLog c
     QTextCharFormat formato;
     formato.setForeground(cores[int(cor)]);
     formato.setFontWeight(cor == CorLog::Preto ? QFont::Normal : QFont::Bold);
-    memoRetorno->moveCursor(QTextCursor::End);
-    memoRetorno->setCurrentCharFormat(formato);
-    memoRetorno->append(texto + u'\n');
+    // The text goes in as text: a service's answer may hold markup, which must not paint the log.
+    QTextCursor cursor(memoRetorno->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!memoRetorno->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(texto + u'\n', formato);
+    memoRetorno->setTextCursor(cursor);
     // The log is painted while a long operation runs.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(const QString &letra, double idApi)
 {
-    if (m_integracao.preparaOperacao(letra, idApi))
-        monitoring::RavexCadastros(m_integracao).enviaVeiculo(vCodigoEquipamento);
+    monitoring::operacaoEnviaCarga(m_integracao, letra, idApi, vCodigoEquipamento);
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString &letra, double idApi)
 {
-    if (m_integracao.preparaOperacao(letra, idApi))
-        monitoring::RavexCadastros(m_integracao).enviaPedido();
+    monitoring::operacaoEnviaPedido(m_integracao, letra, idApi);
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString &letra, double idApi)
 {
-    m_integracao.vViagemFaturada = false;
-    m_integracao.vErro = false;
-    if (!m_integracao.preparaOperacao(letra, idApi))
-        return;
-    if (letra == u"P")
-        monitoring::PathfindLiberacao(m_integracao).envia();
-    else if (letra == u"T")
-        monitoring::TrafegusViagem(m_integracao).envia();
-    else if (letra == u"X")
-        monitoring::RavexViagemFaturada(m_integracao).envia();
+    monitoring::operacaoEnvia(m_integracao, letra, idApi);
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const QString &letra, double idApi)
 {
-    if (!m_integracao.preparaOperacao(letra, idApi))
-        return;
-    if (letra == u"P")
-        monitoring::PathfindLiberacao(m_integracao).resolve();
-    else if (letra == u"T")
-        monitoring::TrafegusViagem(m_integracao).resolve();
+    monitoring::operacaoResolve(m_integracao, letra, idApi);
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString &letra, double idApi)
 {
-    if (!m_integracao.preparaOperacao(letra, idApi))
-        return;
-    if (letra == u"P")
-        monitoring::PathfindLiberacao(m_integracao).cancela();
-    else if (letra == u"T")
-        monitoring::TrafegusViagem(m_integracao).cancela();
-    else if (letra == u"X")
-        monitoring::RavexViagemFaturada(m_integracao).cancela();
+    monitoring::operacaoCancela(m_integracao, letra, idApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::executaDizendo(QPushButton *botao, const QString &acao,
+                                                        const std::function<void()> &operacao)
+{
+    // A step with nothing left to do (a Resolve after a complete Envia) says so, rather than
+    // leaving the log as it was.
+    const int escrito = memoRetorno->document()->characterCount();
+    m_integracao.executaBotao(acao, operacao);
+    if (memoRetorno->document()->characterCount() == escrito)
+        exibirLog(tr("%1: nada a fazer neste passo.").arg(QString(botao->text()).remove(u'&')), CorLog::Preto);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()
 {
-    m_integracao.executaBotao(QStringLiteral("Envia"), [this] { OperacaoEnvia(m_integracao.letra(), m_integracao.vIdApi); });
+    executaDizendo(btn_Envia, QStringLiteral("Envia"), [this] { OperacaoEnvia(m_integracao.letra(), m_integracao.vIdApi); });
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick()
 {
-    m_integracao.executaBotao(QStringLiteral("Resolve"), [this] { OperacaoResolve(m_integracao.letra(), m_integracao.vIdApi); });
+    executaDizendo(btnCorrige, QStringLiteral("Resolve"),
+                   [this] { OperacaoResolve(m_integracao.letra(), m_integracao.vIdApi); });
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()

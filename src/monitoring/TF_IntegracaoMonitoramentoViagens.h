@@ -56,6 +56,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Runs an operation button's step; one that wrote nothing to the log says it had nothing to do.
+    void executaDizendo(QPushButton *botao, const QString &acao, const std::function<void()> &operacao);
     void OperacaoEnvia(const QString &letra, double idApi);
     void OperacaoResolve(const QString &letra, double idApi);
     void OperacaoCancela(const QString &letra, double idApi);

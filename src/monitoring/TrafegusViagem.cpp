@@ -201,7 +201,7 @@ bool TrafegusViagem::enviarVeiculo(const QVariantMap &r)
     s.mensagemRecusa = tr("Falha! %1");
     s.detalheRecusa = [](const RespostaPasso &resposta) { return erroTrafegus(resposta, true); };
     s.recusa = RequestStep::Recusa::RetornaFalso;
-    s.marcaErro = s.gravaFalha = true;
+    s.marcaErro = true;
     s.descricaoLog = QStringLiteral("EnviarVeiculo Placa: ") + placa;
     return m.passo(s);
 }
@@ -242,7 +242,6 @@ bool TrafegusViagem::enviarPessoa(const Pessoa &p)
     s.detalheRecusa = [lista](const RespostaPasso &resposta) { return erroTrafegus(resposta, lista); };
     s.recusa = RequestStep::Recusa::RetornaFalso;
     s.marcaErro = p.falhaParaViagem;
-    s.gravaFalha = true;
     s.descricaoLog = p.descricaoEnvio;
     s.chaveLog = textoJson(p.idEntidade);
     return m.passo(s);
@@ -293,7 +292,7 @@ bool TrafegusViagem::enviarTransportador(const QVariantMap &viagem)
     s.mensagemRecusa = tr("Falha! %1");
     s.detalheRecusa = [](const RespostaPasso &resposta) { return erroTrafegus(resposta, false); };
     s.recusa = RequestStep::Recusa::RetornaFalso;
-    s.marcaErro = s.gravaFalha = true;
+    s.marcaErro = true;
     s.descricaoLog = QStringLiteral("EnviarTransportador Romaneio: ") + m.chaveRomaneio();
     s.chaveLog = documento;
     return m.passo(s);
@@ -355,13 +354,14 @@ bool TrafegusViagem::inserirViagem()
     RequestStep s = passoTrafegus(QStringLiteral("InserirViagem"), tr("Enviando Viagem"), QStringLiteral("Envio de Viagem Pendente"));
     s.corpo = documentoViagem(QDateTime::currentDateTime());
     s.campoId = QStringLiteral("cod_viagem");
+    s.semConsulta = true;
     s.gravaId = gravaIdSql("GravaViagemTrafegus", qlonglong(m.vSequencialRomaneio));
     s.mensagemSucesso = tr("Viagem enviado com sucesso!");
     s.mensagemFalha = tr("Atenção! Falha no Envio de Viagem - %1, verique no console de integração");
     s.mensagemRecusa = QStringLiteral("%1");
     s.detalheRecusa = [](const RespostaPasso &resposta) { return erroTrafegus(resposta, true); };
     s.recusa = RequestStep::Recusa::RetornaFalso;
-    s.marcaErro = s.gravaFalha = true;
+    s.marcaErro = true;
     s.descricaoLog = QStringLiteral("InserirViagem Romaneio: ") + m.chaveRomaneio();
     const bool resultado = m.passo(s);
     m.vViagemFaturada = m.vViagemFaturada || (resultado && m.encontrado());
@@ -392,7 +392,6 @@ bool TrafegusViagem::mudaStatusViagem(const QString &recurso, int novoStatus)
     s.mensagemRecusa = QStringLiteral("%1");
     s.recusa = RequestStep::Recusa::RetornaFalso;
     s.erro = cancela ? RequestStep::Erro::RetornaFalso : RequestStep::Erro::Aborta;
-    s.gravaFalha = true;
     s.descricaoLog = cancela ? QStringLiteral("Cancelamento viagem") : QStringLiteral("Efetivando viagem");
     return m.passo(s);
 }

@@ -1,7 +1,7 @@
 #include "CadastroSefaz.h"
 
 #include "CepFormat.h"
-#include "HttpExchange.h"
+#include "EnvioSimultaneo.h"
 #include "ReplyText.h"
 #include "RespostaCadastro.h"
 #include "frame/Errors.h"
@@ -10,6 +10,9 @@
 #include "frame/db/Transaction.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
+#include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -65,6 +68,7 @@ void leCadastro(const QString &registration, TXMLCadastro &reply)
 struct EdocConfiguracao {
     QString cnpj, host, grupo, usuario, senha, caArquivo;
     int porta = 0;
+    int simultaneas = 1;
 };
 
 bool leConfiguracao(EdocConfiguracao &config)
@@ -79,6 +83,7 @@ bool leConfiguracao(EdocConfiguracao &config)
     config.usuario = query.value(4).toString();
     config.senha = query.value(5).toString();
     config.caArquivo = query.value(6).toString();
+    config.simultaneas = query.value(7).toInt();
     return true;
 }
 
@@ -91,7 +96,7 @@ QString enderecoBase(const EdocConfiguracao &config)
 
 QString encoded(const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 
-QString pedeCadastro(const EdocConfiguracao &config, const QString &documento, const QString &uf)
+QNetworkRequest pedidoCadastro(const EdocConfiguracao &config, const QString &documento, const QString &uf)
 {
     QUrl url(enderecoBase(config) + QStringLiteral("/ManagerAPIWeb/nfe/conscad"));
     url.setQuery(QStringLiteral("grupo=") + encoded(config.grupo) + QStringLiteral("&cnpj=") + encoded(config.cnpj) +
@@ -104,15 +109,32 @@ QString pedeCadastro(const EdocConfiguracao &config, const QString &documento, c
     request.setRawHeader("cnpj", config.cnpj.toUtf8());
     request.setRawHeader("grupo", config.grupo.toUtf8());
     request.setRawHeader("Authorization", "Basic " + (config.usuario + u':' + config.senha).toUtf8().toBase64());
-    const HttpResponse response = httpExchange(request, "GET", {}, CadastroSefaz::readTimeoutMs, config.caArquivo);
-    if (!response.answered())
-        throw NordaError(response.error);
-    if (response.status < 200 || response.status >= 300)
-        throw NordaError(QStringLiteral("HTTP %1").arg(response.status));
-    // The reply is kept in rows, and PostgreSQL text cannot hold NUL: such a reply is malformed.
-    if (response.body.contains('\0'))
-        throw NordaError(QCoreApplication::translate("CadastroSefaz", "Resposta da Sefaz incompleta ou malformada."));
-    return QString::fromUtf8(response.body);
+    return request;
+}
+
+QString chave(const QString &documento, const QString &uf) { return documento + u'\n' + uf; }
+
+QString cacheDoDia(const QString &documento, const QString &uf)
+{
+    return db::Statement(sql("CacheCadastro"))
+        .bind(QStringLiteral("pCNPJ"), documento)
+        .bind(QStringLiteral("pUF"), uf)
+        .scalar()
+        .toString();
+}
+
+bool ehExcecao(const QString &xml)
+{
+    return FindString(QStringLiteral("EXCEPTION"), xml) || FindString(QStringLiteral("EspdManNFeException"), xml);
+}
+
+// A reply kept for a day: a verdict about the client, whole, and short enough.
+bool guardaNoCache(const QString &xml)
+{
+    if (ehExcecao(xml) || xml.size() > CadastroSefaz::maxCachedLength)
+        return false;
+    const RespostaCadastro resposta = leRespostaCadastro(xml);
+    return resposta.completa && resposta.definitiva();
 }
 
 // Purge old entries, replace the entry of the document and state: all or nothing.
@@ -139,6 +161,98 @@ int veredito(const QString &cSit)
 
 } // namespace
 
+// The settings of the run and, by document and state, the reply found in the cache or the answer
+// that came (cached: whether that text is in the cache now).
+struct CadastroSefaz::Rodada {
+    struct Obtida {
+        HttpResponse resposta;
+        bool guardada = false;
+    };
+    EdocConfiguracao config;
+    QHash<QString, Obtida> obtidas;
+};
+
+CadastroSefaz::CadastroSefaz() = default;
+CadastroSefaz::~CadastroSefaz() = default;
+
+void CadastroSefaz::encerraConsultas() { m_rodada.reset(); }
+
+// The body of an answer, or why there is none.
+QString CadastroSefaz::leResposta(const HttpResponse &response)
+{
+    if (!response.answered()) {
+        m_semResposta = true;
+        throw NordaError(response.error);
+    }
+    if (response.status < 200 || response.status >= 300)
+        throw NordaError(QStringLiteral("HTTP %1").arg(response.status));
+    // The reply is kept in rows, and PostgreSQL text cannot hold NUL: such a reply is malformed.
+    if (response.body.contains('\0'))
+        throw NordaError(QCoreApplication::translate("CadastroSefaz", "Resposta da Sefaz incompleta ou malformada."));
+    return QString::fromUtf8(response.body);
+}
+
+bool CadastroSefaz::antecipaConsultas(const QList<Documento> &documentos)
+{
+    m_rodada.reset();
+    // A database failure here is left to each order's query, which reports it as before.
+    auto rodada = std::make_unique<Rodada>();
+    QList<Documento> pedir;
+    try {
+        if (!leConfiguracao(rodada->config))
+            return true;  // each query reports the missing configuration
+        QSet<QString> vistos;
+        for (const Documento &d : documentos) {
+            const QString k = chave(d.documento, d.uf);
+            if (vistos.contains(k))
+                continue;
+            vistos.insert(k);
+            const QString cached = cacheDoDia(d.documento, d.uf);
+            if (leRespostaCadastro(cached).definitiva())
+                rodada->obtidas.insert(k, {HttpResponse{200, cached.toUtf8(), {}}, true});
+            else
+                pedir << d;
+        }
+    } catch (const std::exception &) {
+        return true;
+    }
+    m_rodada = std::move(rodada);
+    if (onConsultas)
+        onConsultas(0, int(pedir.size()));
+    const EdocConfiguracao &config = m_rodada->config;
+    EnvioSimultaneo envio(config.simultaneas, readTimeoutMs, config.caArquivo);
+    m_envio = &envio;
+    const auto fim = qScopeGuard([this] { m_envio = nullptr; });
+    int feitas = 0;
+    return envio.envia(
+        int(pedir.size()), [&](int i) { return pedidoCadastro(config, pedir[i].documento, pedir[i].uf); },
+        [&](int i, const HttpResponse &response) {
+            const Documento &d = pedir[i];
+            Rodada::Obtida obtida{response, false};
+            try {
+                const QString xml = response.answered() && response.status >= 200 && response.status < 300 &&
+                                            !response.body.contains('\0')
+                                        ? QString::fromUtf8(response.body)
+                                        : QString();
+                if (guardaNoCache(xml)) {
+                    gravaCache(d.documento, d.uf, xml);
+                    obtida.guardada = true;
+                }
+            } catch (const std::exception &) {
+                // The query of this document writes the cache again and reports the failure.
+            }
+            m_rodada->obtidas.insert(chave(d.documento, d.uf), obtida);
+            if (onConsultas)
+                onConsultas(++feitas, int(pedir.size()));
+        });
+}
+
+void CadastroSefaz::cancelaConsultas()
+{
+    if (m_envio)
+        m_envio->cancela();
+}
+
 void CadastroSefaz::progress(const QString &text) const
 {
     if (onProgress)
@@ -149,25 +263,38 @@ void CadastroSefaz::Inicializa() { XMLCadastro = TXMLCadastro{}; }
 
 void CadastroSefaz::ConsultaCadastro(const QString &documento, const QString &uf, TXMLCadastro &reply)
 {
+    m_semResposta = false;
     EdocConfiguracao config;
-    if (!leConfiguracao(config)) {
+    if (m_rodada) {
+        config = m_rodada->config;
+    } else if (!leConfiguracao(config)) {
         reply.SituacaoCadastro.clear();
         reply.SituacaoRetorno.clear();
         reply.MotivoRetorno = QStringLiteral("Parametros NFE não configurado para a empresa");
         return;
     }
-    QString cached = db::Statement(sql("CacheCadastro"))
-                         .bind(QStringLiteral("pCNPJ"), documento)
-                         .bind(QStringLiteral("pUF"), uf)
-                         .scalar()
-                         .toString();
+    // What the run already holds for the document: its cached reply, or the answer that came.
+    const Rodada::Obtida *obtida = nullptr;
+    if (m_rodada) {
+        const auto it = m_rodada->obtidas.constFind(chave(documento, uf));
+        if (it != m_rodada->obtidas.constEnd())
+            obtida = &*it;
+    }
+    QString cached = obtida ? (obtida->guardada ? QString::fromUtf8(obtida->resposta.body) : QString())
+                            : cacheDoDia(documento, uf);
     // Only verdicts are cached; an entry that is none (kept by an older version) is asked again.
     if (!leRespostaCadastro(cached).definitiva())
         cached.clear();
 
     try {
-        reply.XML = cached.isEmpty() ? pedeCadastro(config, documento, uf) : cached;
-        if (FindString(QStringLiteral("EXCEPTION"), reply.XML) || FindString(QStringLiteral("EspdManNFeException"), reply.XML)) {
+        if (!cached.isEmpty()) {
+            reply.XML = cached;
+        } else {
+            reply.XML = leResposta(obtida ? obtida->resposta
+                                          : httpExchange(pedidoCadastro(config, documento, uf), "GET", {}, readTimeoutMs,
+                                                         config.caArquivo));
+        }
+        if (ehExcecao(reply.XML)) {
             reply.SituacaoCadastro.clear();
             reply.SituacaoRetorno.clear();
             QString motivo = reply.XML;
@@ -183,7 +310,7 @@ void CadastroSefaz::ConsultaCadastro(const QString &documento, const QString &uf
             reply.MotivoRetorno = QCoreApplication::translate("CadastroSefaz", "Resposta da Sefaz incompleta ou malformada.");
             return;
         }
-        if (cached.isEmpty() && reply.XML.size() <= maxCachedLength && resposta.definitiva())
+        if (cached.isEmpty() && guardaNoCache(reply.XML))
             gravaCache(documento, uf, reply.XML);
         reply.SituacaoRetorno = resposta.cStat;
         reply.MotivoRetorno = resposta.xMotivo;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "HttpExchange.h"
 #include "TXMLCadastro.h"
 
+#include <QList>
 #include <functional>
+#include <memory>
 
 namespace norda::registry {
 
@@ -19,11 +22,34 @@ public:
         NaoConsultado = 9  // the query failed, or its reply judged no registration
     };
 
+    CadastroSefaz();
+    ~CadastroSefaz();
+
     static constexpr int readTimeoutMs = 12000;
     static constexpr int maxCachedLength = 4000;
 
     // Receives each progress text (the single query window shows it and repaints).
     std::function<void(const QString &)> onProgress;
+
+    // A taxpayer number in a state: what the document manager is asked about.
+    struct Documento {
+        QString documento;
+        QString uf;
+    };
+    // Asks the document manager about every distinct document of the list that has no reply of the
+    // day in the cache, each once, up to the company's edoc_consultas_simultaneas at a time.
+    // Replies that are verdicts go to the cache as they arrive. Until encerraConsultas(), the
+    // settings, the cached replies and every answer of the run are kept, and ConsultaCadastro of
+    // this object uses them instead of reading or asking again. Returns false when
+    // cancelaConsultas() stopped it: nothing more was sent, what was in flight was dropped, the
+    // verdicts received stay in the cache.
+    bool antecipaConsultas(const QList<Documento> &documentos);
+    void cancelaConsultas();
+    void encerraConsultas();
+    // Progress of antecipaConsultas: answers received of the documents asked about.
+    std::function<void(int feitas, int total)> onConsultas;
+    // Whether the last ConsultaCadastro found the document manager unreachable (no HTTP answer).
+    bool semResposta() const { return m_semResposta; }
 
     // Empties every field of XMLCadastro.
     void Inicializa();
@@ -38,6 +64,12 @@ public:
 private:
     void progress(const QString &text) const;
     int registrationsOutcome(const QString &cnpj);
+    QString leResposta(const HttpResponse &response);
+
+    struct Rodada;  // what antecipaConsultas keeps for the run
+    std::unique_ptr<Rodada> m_rodada;
+    class EnvioSimultaneo *m_envio = nullptr;
+    bool m_semResposta = false;
 };
 
 } // namespace norda::registry

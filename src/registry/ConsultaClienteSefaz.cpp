@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QScopeGuard>
 #include <algorithm>
 #include <QRegularExpression>
 
@@ -57,6 +58,24 @@ bool ConsultaClienteSefaz::possuiPedidoParaConsultar(const db::Dataset &pendente
     return std::any_of(linhas.cbegin(), linhas.cend(), [&](int row) { return pedeConsulta(pendentes, row); });
 }
 
+QString ConsultaClienteSefaz::textoFalhas(const ResumoConsulta &resumo)
+{
+    const int falhas = resumo.naoConsultados;
+    if (falhas == 0 || resumo.consultas == 0)
+        return {};
+    if (resumo.semResposta == resumo.consultas)
+        return QCoreApplication::translate("ConsultaClienteSefaz",
+                                           "O serviço de consulta da Sefaz (Manager eDoc) não pôde ser alcançado: "
+                                           "nenhuma das %1 consultas foi respondida.")
+            .arg(resumo.consultas);
+    if (falhas == resumo.consultas)
+        return QCoreApplication::translate("ConsultaClienteSefaz", "Todas as %1 consultas à Sefaz falharam.")
+            .arg(resumo.consultas);
+    return QCoreApplication::translate("ConsultaClienteSefaz", "%1 de %2 consultas à Sefaz falharam.")
+        .arg(falhas)
+        .arg(resumo.consultas);
+}
+
 QString ConsultaClienteSefaz::textoResumo(const ResumoConsulta &resumo)
 {
     return QCoreApplication::translate("ConsultaClienteSefaz",
@@ -68,9 +87,10 @@ QString ConsultaClienteSefaz::textoResumo(const ResumoConsulta &resumo)
 }
 
 void ConsultaClienteSefaz::resultado(double pedido, const QString &cliente, const QString &situacao,
-                                     const QString &bloqueadoTexto, const QString &cor)
+                                     const QString &bloqueadoTexto, const QString &cor, bool veredito)
 {
-    ++resumo.consultados;
+    if (veredito)
+        ++resumo.consultados;
     if (bloqueadoTexto == u"SIM")
         ++resumo.bloqueados;
     else if (cor == u"Green")
@@ -81,11 +101,23 @@ void ConsultaClienteSefaz::resultado(double pedido, const QString &cliente, cons
         adicionarResultado(ResultadoConsulta{pedido, cliente, situacao, bloqueadoTexto, cor});
 }
 
-void ConsultaClienteSefaz::consultarDadosSefaz(db::Dataset &pendentes, const QList<int> &linhas)
+void ConsultaClienteSefaz::cancelaConsultas() { m_sefaz.cancelaConsultas(); }
+
+bool ConsultaClienteSefaz::consultarDadosSefaz(db::Dataset &pendentes, const QList<int> &linhas)
 {
     resumo = {};
     if (linhas.isEmpty())
-        return;
+        return true;
+    // The clients of the legal-entity orders, asked about before any order is judged.
+    QList<CadastroSefaz::Documento> clientes;
+    for (int row : linhas)
+        if (pedeConsulta(pendentes, row) && pendentes.value(row, QStringLiteral("TIPO_PESSOA")).toString() == u"J")
+            clientes.append({pendentes.value(row, QStringLiteral("CGC")).toString(),
+                             pendentes.value(row, QStringLiteral("UF")).toString()});
+    m_sefaz.onConsultas = onClientes;
+    const auto encerra = qScopeGuard([this] { m_sefaz.encerraConsultas(); });
+    if (!m_sefaz.antecipaConsultas(clientes))
+        return false;
     if (onInicio)
         onInicio(int(linhas.size()));
     for (int row : linhas) {
@@ -104,16 +136,18 @@ void ConsultaClienteSefaz::consultarDadosSefaz(db::Dataset &pendentes, const QLi
             + pendentes.value(row, QStringLiteral("RAZAO_SOCIAL")).toString().simplified();
         if (pendentes.value(row, QStringLiteral("TIPO_PESSOA")).toString() != u"J") {
             atualizarSituacaoSintegra(QStringLiteral("H"), pedido);
-            resultado(pedido, cliente, QStringLiteral("HABILITADO"), nao, QStringLiteral("Green"));
+            resultado(pedido, cliente, QStringLiteral("HABILITADO"), nao, QStringLiteral("Green"), false);
             continue;
         }
+        ++resumo.consultas;
         try {
             consultaPessoaJuridica(pendentes, row, pedido, cliente);
         } catch (const std::exception &) {
-            resultado(pedido, cliente, QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"), nao, QStringLiteral("Red"));
+            resultado(pedido, cliente, QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"), nao, QStringLiteral("Red"), false);
         }
     }
     pendentes.setRecNo(linhas.last());
+    return true;
 }
 
 void ConsultaClienteSefaz::consultaPessoaJuridica(db::Dataset &pendentes, int row, double pedido, const QString &cliente)
@@ -129,7 +163,10 @@ void ConsultaClienteSefaz::consultaPessoaJuridica(db::Dataset &pendentes, int ro
     if (d.bloqueia)
         gravarHistoricoBloqueio(codigoCliente);
     atualizarSituacaoSintegra(d.situacaoSintegra, pedido);
-    resultado(pedido, cliente, d.situacao, d.bloqueia ? QStringLiteral("SIM") : nao, d.cor);
+    const bool veredito = d.situacaoSintegra != u"N";
+    if (!veredito && m_sefaz.semResposta())
+        ++resumo.semResposta;
+    resultado(pedido, cliente, d.situacao, d.bloqueia ? QStringLiteral("SIM") : nao, d.cor, veredito);
     bloqueado = d.bloqueia;
     if (bloqueado)
         pendentes.setValue(row, QStringLiteral("SELECIONADO"), 0);

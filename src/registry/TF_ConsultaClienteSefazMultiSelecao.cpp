@@ -6,6 +6,10 @@
 #include "frame/ui/Dialogs.h"
 #include "utility/TF_ExpedicaoLogin.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QToolBar>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QApplication>
 #include <QHeaderView>
@@ -86,19 +90,45 @@ TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget
     lblResumoConsulta = new QLabel(this);
     lblResumoConsulta->setObjectName(QStringLiteral("lblResumoConsulta"));
     lblResumoConsulta->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    lblFalhasConsulta = new QLabel(this);
+    lblFalhasConsulta->setObjectName(QStringLiteral("lblFalhasConsulta"));
+    lblFalhasConsulta->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    lblFalhasConsulta->setWordWrap(true);
+    lblFalhasConsulta->hide();
+
+    btnCancelar = addToolButton(QStringLiteral("btnCancelar"), tr("Cancelar"),
+                                tr("Interrompe a consulta: nada é registrado e a exportação não é feita."));
+    // Shown only while the clients are being asked, with the divider before it.
+    const QList<QAction *> acoes = toolBar()->actions();
+    m_acoesCancelar = acoes.mid(acoes.size() - 2);
+    mostraCancelar(false);
+    connect(btnCancelar, &QToolButton::clicked, this, &TF_ConsultaClienteSefazMultiSelecao::cancelarConsulta);
 
     // Closing this window goes on with the export: the button says so.
     B_Sair->setText(tr("&Continuar exportação"));
     B_Sair->setMinimumWidth(0);
     B_Sair->setMaximumWidth(QWIDGETSIZE_MAX);  // the frame sizes the button for its own caption
     B_Sair->setToolTip(tr("Fecha a consulta; a exportação continua com os pedidos não bloqueados."));
+    // Esc is no "continue" here: it is the dialog's own Esc (reject), which stops the export, as
+    // the title bar's close does; the button accepts.
+    Sair1->setShortcut({});
+    disconnect(B_Sair, &QToolButton::clicked, nullptr, nullptr);
+    connect(B_Sair, &QToolButton::clicked, this, &QDialog::accept);
 
     workLayout()->addWidget(lblConsultandoPedido);
     workLayout()->addWidget(barraProgressoConsulta);
     workLayout()->addWidget(cxGridConsulta, 1);
     workLayout()->addWidget(lblResumoConsulta);
+    workLayout()->addWidget(lblFalhasConsulta);
+
+    m_consulta.onClientes = [this](int feitas, int total) {
+        barraProgressoConsulta->setMaximum(total);
+        barraProgressoConsulta->setValue(feitas);
+        lblConsultandoPedido->setText(tr("Consultando clientes na Sefaz... %1 de %2").arg(feitas).arg(total));
+    };
 
     m_consulta.onInicio = [this](int rows) {
+        mostraCancelar(false);  // the clients have answered: what is left is the registering
         barraProgressoConsulta->setMaximum(rows);
         barraProgressoConsulta->setValue(0);
     };
@@ -110,6 +140,9 @@ TF_ConsultaClienteSefazMultiSelecao::TF_ConsultaClienteSefazMultiSelecao(QWidget
     m_consulta.adicionarResultado = [this](const ResultadoConsulta &r) {
         adicionarResultado(r.PEDIDO, r.CLIENTE, r.SITUACAO, r.BLOQUEADO, r.COR);
         lblResumoConsulta->setText(ConsultaClienteSefaz::textoResumo(m_consulta.resumo));
+        const QString falhas = ConsultaClienteSefaz::textoFalhas(m_consulta.resumo);
+        lblFalhasConsulta->setText(falhas);
+        lblFalhasConsulta->setVisible(!falhas.isEmpty());
     };
 }
 
@@ -130,6 +163,7 @@ void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::Datas
 {
     m_pendentes = &pendentes;
     m_linhas = linhas;
+    m_cancelada = false;
     if (!possuiPedidoParaConsultar()) {
         m_consulta.bloqueado = false;
         m_pendentes = nullptr;
@@ -139,10 +173,53 @@ void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::Datas
         db::Dataset *&p;
         ~Reset() { p = nullptr; }
     } reset{m_pendentes};
+    m_cancelada = false;
     ui::Dialogs::instance().showModal(this);
-    // An error that stopped the checks ends the caller's operation too.
+    // An error that stopped the checks ends the caller's operation too, and so does a cancel.
     if (m_falha)
         std::rethrow_exception(std::exchange(m_falha, nullptr));
+    if (m_cancelada)
+        throw SilentAbort();
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::mostraCancelar(bool visivel)
+{
+    for (QAction *acao : std::as_const(m_acoesCancelar))
+        acao->setVisible(visivel);
+    btnCancelar->setEnabled(visivel);
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::cancelarConsulta()
+{
+    // Only while the clients are being asked: once the orders are being registered, they all are.
+    if (!m_consultando || !btnCancelar->isEnabled())
+        return;
+    m_cancelada = true;
+    mostraCancelar(false);
+    lblConsultandoPedido->setText(tr("Consulta cancelada."));
+    m_consulta.cancelaConsultas();
+}
+
+// While the checks run, closing the window is a cancel (or nothing, once the registering began);
+// afterwards it stops the export: only "Continuar exportação" goes on.
+void TF_ConsultaClienteSefazMultiSelecao::reject()
+{
+    if (m_consultando) {
+        cancelarConsulta();
+        return;
+    }
+    m_cancelada = true;
+    TF_Single_Form5::reject();
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::closeEvent(QCloseEvent *event)
+{
+    if (m_consultando) {
+        event->ignore();
+        cancelarConsulta();
+        return;
+    }
+    TF_Single_Form5::closeEvent(event);
 }
 
 bool TF_ConsultaClienteSefazMultiSelecao::possuiPedidoParaConsultar() const
@@ -180,8 +257,18 @@ void TF_ConsultaClienteSefazMultiSelecao::limparConsulta()
 
 void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
 {
-    if (m_pendentes)
-        m_consulta.consultarDadosSefaz(*m_pendentes, m_linhas);
+    if (!m_pendentes)
+        return;
+    m_consultando = true;
+    mostraCancelar(true);
+    B_Sair->setEnabled(false);
+    const auto fim = qScopeGuard([this] {
+        m_consultando = false;
+        mostraCancelar(false);
+        B_Sair->setEnabled(true);
+    });
+    if (!m_consulta.consultarDadosSefaz(*m_pendentes, m_linhas))
+        QTimer::singleShot(0, this, [this] { TF_Single_Form5::reject(); });
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::adicionarResultado(double pedido, const QString &cliente,

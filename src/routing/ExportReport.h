@@ -15,4 +15,9 @@ QString exportReport(const QString &sucesso, const OrderExport::Resultado &resul
 // The folder the export's files were written to.
 QString exportFolder(const OrderExport::Resultado &resultado);
 
+// The message that ends an initial load, in the same form: its success text ("Arquivo gerado com
+// sucesso!" when the writer has none), the folder, the file with its number of lines and the
+// number of records the load carries.
+QString loadReport(const QString &sucesso, const QString &arquivo, int registros);
+
 } // namespace norda::routing

@@ -143,12 +143,13 @@ void abreClientesDoPeriodo(db::Dataset &clientes, const QVariant &codigoEmpresa,
 QString cargaProdutos(int layout, const QString &pasta, int codigoEmpresa, const db::Dataset &qryProdutos,
                       db::Dataset &qryCargaInicialProduto, writers::ExportProgress &progress, const QString &titulo)
 {
-    if (!ui::Dialogs::instance().question(texto("Deseja gerar a carga inicial dos produtos selecionados?"), titulo))
-        return {};
-    progress.start(QString(), 0);
+    // Refused before anything is asked: nothing marked.
     if (gravaFamiliasGruposMarcados(qryProdutos) < 1)
         recusa(texto("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique."),
                progress);
+    if (!ui::Dialogs::instance().question(texto("Deseja gerar a carga inicial dos produtos selecionados?"), titulo))
+        return {};
+    progress.start(QString(), 0);
     if (layout == RoutingLayout::Roadnet)
         return writers::geraRemessaProdutoRoadnet(pasta, codigoEmpresa, true, qryCargaInicialProduto, progress);
     return writers::geraRemessaProduto(pasta, codigoEmpresa, true, qryCargaInicialProduto, progress);
@@ -156,15 +157,15 @@ QString cargaProdutos(int layout, const QString &pasta, int codigoEmpresa, const
 
 namespace {
 
-// The vehicle load's question and check; false when the user declined.
+// The vehicle load's check, then its question; false when the user declined.
 bool confirmaVeiculosMarcados(const db::Dataset &qryVeiculos, writers::ExportProgress &progress, const QString &titulo)
 {
-    if (!ui::Dialogs::instance().question(texto("Deseja gerar a carga inicial dos veículos selecionados?"), titulo))
-        return false;
-    progress.start(QString(), 0);
     if (gravaVeiculosMarcados(qryVeiculos) < 1)
         recusa(texto("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique."),
                progress);
+    if (!ui::Dialogs::instance().question(texto("Deseja gerar a carga inicial dos veículos selecionados?"), titulo))
+        return false;
+    progress.start(QString(), 0);
     return true;
 }
 

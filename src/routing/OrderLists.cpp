@@ -20,6 +20,16 @@ ui::DataGrid::Column column(const char *field, const char *text, int width)
     return column;
 }
 
+// The file an order was sent in, by its name; the folder is in the tooltip.
+ui::DataGrid::Column arquivo()
+{
+    ui::DataGrid::Column column =
+        routing::textColumn(QStringLiteral("NOME_ARQUIVO"), caption(QT_TRANSLATE_NOOP("OrderLists", "Arquivo")));
+    column.width = 200;
+    column.fileName = true;
+    return column;
+}
+
 // The blocked list's reason: stored as the database writes it, shown in the user's language.
 ui::DataGrid::Column motivo()
 {
@@ -74,7 +84,7 @@ QList<ui::DataGrid::Column> orderGridColumns(OrderList list)
             + details + QList{regiao};
     case OrderList::Sent:
         return QList{markColumn(), pedido, column("RAZAO_SOCIAL", QT_TRANSLATE_NOOP("OrderLists", "Cliente"), 230)}
-            + details + QList{column("NOME_ARQUIVO", QT_TRANSLATE_NOOP("OrderLists", "Arquivo"), 220)};
+            + details + QList{arquivo()};
     }
     return {};
 }

@@ -18,6 +18,8 @@ public:
     QString caption() const;
     // "&Processar Retorno" and the "Roteirizados" tab.
     bool showsRouteReturns() const { return m_code >= Visilog && m_code <= Roadnet; }
+    // Its routes come back in a return file (importadorDeArquivo), which "Conferir" previews.
+    bool returnsFiles() const { return m_code == Pathfind || m_code == Roadnet; }
     // The "Carga Inicial" page.
     bool showsInitialLoads() const { return m_code >= Pathfind && m_code <= Roadnet; }
     // Ravex sends orders and vehicles through its API: "Enviar" buttons, only the vehicle load,

@@ -22,6 +22,7 @@
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
 #include "frame/ui/DataGrid.h"
+#include "frame/ui/DateTyping.h"
 #include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
 #include "frame/ui/WindowSettings.h"
@@ -32,6 +33,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,6 +86,7 @@ QDateEdit *dateEdit(QWidget *parent, const QString &name)
     edit->setObjectName(name);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(FormatSettings::current().shortDateFormat);
+    ui::takeTypedDigits(edit);
     return edit;
 }
 
@@ -148,6 +151,16 @@ public:
 private:
     QStringList m_mensagens;
 };
+
+// Marked rows of the whole list (0 for a closed one).
+int marcadosNaLista(const db::Dataset &lista)
+{
+    int n = 0;
+    if (lista.isOpen())
+        for (int row = 0; row < lista.rowCount(); ++row)
+            n += lista.value(row, QStringLiteral("SELECIONADO")).toInt() == 1 ? 1 : 0;
+    return n;
+}
 
 // Order numbers of the rows, as the lists show them.
 QStringList numerosPedidos(const db::Dataset &lista, const QList<int> &linhas)
@@ -259,6 +272,7 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
     b_SelecionarTodos = panelButton(pnlBotoesSelecao, QStringLiteral("b_SelecionarTodos"), tr("Selecionar Todos"));
     b_DesmarcarTodos = panelButton(pnlBotoesSelecao, QStringLiteral("b_DesmarcarTodos"), tr("Desmarcar Todos"));
     b_InverterSelecao = panelButton(pnlBotoesSelecao, QStringLiteral("b_InverterSelecao"), tr("Inverter Seleção"));
+    b_MarcarGrupo = createMarcarGrupo(pnlBotoesSelecao, QStringLiteral("b_MarcarGrupo"), cxGridPendentes);
     btnExportaExcel = panelButton(pnlBotoesSelecao, QStringLiteral("btnExportaExcel"),
                                   tr("Gerar arquivo de Conferência no Excel"));
     qobject_cast<QHBoxLayout *>(pnlBotoesSelecao->layout())->addStretch(1);
@@ -284,10 +298,17 @@ QWidget *TF_IntegracaoPedidosRoteirizacao::createPedidosPage()
                                            tr("Desmarcar Todos"));
     b_InverterSelecaoEnviados = panelButton(pnlBotoesSelecaoEnviados, QStringLiteral("b_InverterSelecaoEnviados"),
                                             tr("Inverter Seleção"));
+    b_MarcarGrupoEnviados = createMarcarGrupo(pnlBotoesSelecaoEnviados, QStringLiteral("b_MarcarGrupoEnviados"),
+                                              cxGridEnviados);
     SpeedButton1 = panelButton(pnlBotoesSelecaoEnviados, QStringLiteral("SpeedButton1"),
                                tr("Gerar arquivo de Conferência no Excel"));
     qobject_cast<QHBoxLayout *>(pnlBotoesSelecaoEnviados->layout())->addStretch(1);
     tabPedidoEnviado->layout()->addWidget(pnlBotoesSelecaoEnviados);
+    auto *legenda = new QLabel(tr("Em vermelho: pedidos cancelados ou recusados depois do envio"), tabPedidoEnviado);
+    legenda->setObjectName(QStringLiteral("lblLegendaEnviados"));
+    legenda->setWordWrap(true);
+    legenda->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+    tabPedidoEnviado->layout()->addWidget(legenda);
 
     tabPedidoRoteirizado = page(pgPedidos, QStringLiteral("tabPedidoRoteirizado"), tr("Roteirizados"));
     abaRoteirizados = new AbaRoteirizados(this, tabPedidoRoteirizado);
@@ -476,9 +497,15 @@ int TF_IntegracaoPedidosRoteirizacao::layoutCode() const
 
 QString TF_IntegracaoPedidosRoteirizacao::pastaExportacao() const
 {
+    // Read when an export asks for it: a folder changed in the sales parameters while the window
+    // is open is the one written to.
     if (!Q_Parametros->isOpen() || Q_Parametros->isEmpty())
         return {};
-    return Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP")).toString();
+    return db::Statement(QStringLiteral("SELECT caminho_gravacao_arquivo_exp FROM norda_ven.parametros"
+                                        " WHERE codigo_empresa = :CODIGO_EMPRESA"))
+        .bind(QStringLiteral("CODIGO_EMPRESA"), selectedCompany())
+        .scalar()
+        .toString();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::showEvent(QShowEvent *event)
@@ -495,6 +522,24 @@ void TF_IntegracaoPedidosRoteirizacao::hideEvent(QHideEvent *event)
     TF_Single_Form5::hideEvent(event);
 }
 
+int TF_IntegracaoPedidosRoteirizacao::marcados() const
+{
+    int n = 0;
+    for (const db::Dataset *lista : {Q_Pedidos, Q_PedidosEnviados, qryProdutos, qryVeiculos})
+        n += marcadosNaLista(*lista);
+    return n;
+}
+
+void TF_IntegracaoPedidosRoteirizacao::reject()
+{
+    const int n = isVisible() ? marcados() : 0;
+    if (n > 0
+        && !ui::Dialogs::instance().question(
+            tr("Há %n registro(s) marcado(s). Fechar a tela e perder as marcações?", nullptr, n)))
+        return;
+    TF_Single_Form5::reject();
+}
+
 void TF_IntegracaoPedidosRoteirizacao::FormShow()
 {
     Q_Empresa->open();
@@ -505,9 +550,7 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow()
     const QVariant current = empresaAtual();
     cmbEmpresa->setCurrentIndex(current.isNull() ? -1 : cmbEmpresa->findData(current.toLongLong()));
     cmbEmpresaCloseUp();
-    routing::concluiExportacoesPendentes(
-        Q_Parametros->isEmpty() ? QString()
-                                : Q_Parametros->value(0, QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP")).toString());
+    routing::concluiExportacoesPendentes(pastaExportacao());
 
     const auto serverDate = [] { return dataHoraServidor().date(); };
     edtDataInicial->setDate(serverDate().addDays(-30));
@@ -554,23 +597,41 @@ void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen()
     setToolBarWidgetVisible(toolBar(), B_ProcessarRetorno, layout.showsRouteReturns());
     setTabVisible(pgPedidos, tabPedidoRoteirizado, layout.showsRouteReturns());
     setTabVisible(pgPrincipal, tbCargaInicial, layout.showsInitialLoads());
-    abaRoteirizados->atualizaLayout(layout.code());
-    atualizaGerar();
+    atualizaBarra();
 }
 
-void TF_IntegracaoPedidosRoteirizacao::atualizaGerar()
+void TF_IntegracaoPedidosRoteirizacao::atualizaBarra()
 {
-    // "Enviar" sends the pending orders whatever tab is shown; "&Gerar" exports the pending orders
-    // or re-sends the sent ones, and says so where it has nothing to do.
-    const bool gera = RoutingLayout(layoutCode()).sendsThroughApi() || pgPedidos->currentWidget() == tabPedidoPendente
-        || pgPedidos->currentWidget() == tabPedidoEnviado;
+    // Each tool-bar button acts on the page shown; where it has nothing to act on it is off and
+    // its hint says where it works.
+    const RoutingLayout layout(layoutCode());
+    const bool cargaInicial = pgPrincipal->currentWidget() == tbCargaInicial;
+    QWidget *aba = pgPedidos->currentWidget();
+    QString dicaGerar;
+    bool gera = false;
+    if (cargaInicial) {
+        dicaGerar = tr("Na aba Carga Inicial cada carga é gerada pelo botão \"Gerar Carga\" da sua aba.");
+    } else if (layout.sendsThroughApi()) {
+        gera = aba == tabPedidoPendente;
+        dicaGerar = gera ? tr("Enviar os pedidos marcados à Ravex") : tr("Envia os pedidos marcados na aba Pendentes.");
+    } else {
+        gera = aba == tabPedidoPendente || aba == tabPedidoEnviado;
+        dicaGerar = gera ? tr("Gerar Arquivo Exportação")
+                         : tr("Gera o arquivo dos pedidos marcados na aba Pendentes ou reenvia os marcados na aba Enviados.");
+    }
     B_Gerar->setEnabled(gera);
-    B_Gerar->setToolTip(gera ? tr("Gerar Arquivo Exportação")
-                             : tr("Gera o arquivo dos pedidos marcados na aba Pendentes ou reenvia os marcados na aba Enviados."));
+    B_Gerar->setToolTip(dicaGerar);
+    B_Localizar->setToolTip(cargaInicial ? tr("Localizar os registros da aba mostrada") : tr("Localizar Pedidos"));
+    abaRoteirizados->atualizaLayout(layout.code());
+    if (cargaInicial && layout.showsRouteReturns()) {
+        B_ProcessarRetorno->setEnabled(false);
+        B_ProcessarRetorno->setToolTip(tr("O retorno é processado na página Pedidos."));
+    }
 }
 
 void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange()
 {
+    atualizaBarra();
     if (pgPrincipal->currentWidget() != tbCargaInicial)
         return;
     setTabVisible(pgCargaInicial, tbVeiculos, RoutingLayout(layoutCode()).takesVehicleLoad());
@@ -600,7 +661,7 @@ bool TF_IntegracaoPedidosRoteirizacao::searchedForFilter(const db::Dataset &list
 
 void TF_IntegracaoPedidosRoteirizacao::pgPedidosChange()
 {
-    atualizaGerar();
+    atualizaBarra();
     // A list shown for the first time for this company and period is searched, so that a tab
     // never opens empty when it has orders.
     const bool consulta = pgPedidos->currentWidget() == tabPedidoEnviado
@@ -611,9 +672,15 @@ void TF_IntegracaoPedidosRoteirizacao::pgPedidosChange()
 
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 {
-    // On the initial-load page the search belongs to that page's client list.
+    // On the initial-load page the search belongs to the list of the sub-tab shown.
     if (pgPrincipal->currentWidget() == tbCargaInicial) {
-        refreshClientesCarga();
+        if (pgCargaInicial->currentWidget() == tbCargaClientes) {
+            refreshClientesCarga();
+        } else {
+            db::Dataset *lista = pgCargaInicial->currentWidget() == tbProdutos ? qryProdutos : qryVeiculos;
+            lista->close();
+            lista->open();
+        }
         return;
     }
     if (db::Dataset *list = activeList()) {
@@ -637,9 +704,12 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
 
 void TF_IntegracaoPedidosRoteirizacao::B_GerarClick()
 {
-    if (RoutingLayout(layoutCode()).sendsThroughApi())
-        enviaPedidosRavex();
-    else if (pgPedidos->currentWidget() == tabPedidoPendente)
+    if (pgPrincipal->currentWidget() != tabPedidos)
+        return;
+    if (RoutingLayout(layoutCode()).sendsThroughApi()) {
+        if (pgPedidos->currentWidget() == tabPedidoPendente)
+            enviaPedidosRavex();
+    } else if (pgPedidos->currentWidget() == tabPedidoPendente)
         exportaMarcados(cxGridPendentes);
     else if (pgPedidos->currentWidget() == tabPedidoEnviado)
         exportaMarcados(cxGridEnviados);
@@ -673,6 +743,9 @@ void TF_IntegracaoPedidosRoteirizacao::exportaMarcados(ui::DataGrid *grid)
         {
             registry::TF_ConsultaClienteSefazMultiSelecao consulta(this);
             consulta.gerenciaConsultaClienteSefaz(lista, linhas);
+            // Left with Esc or the title bar: nothing exported, the marks as they are.
+            if (consulta.exportacaoCancelada())
+                return;
         }
         restantes = routing::OrderExport::linhasMarcadas(lista, linhas);
         for (int linha : marcadas)
@@ -720,23 +793,40 @@ routing::OrderExport::Resultado TF_IntegracaoPedidosRoteirizacao::geraExportacao
 
 void TF_IntegracaoPedidosRoteirizacao::enviaPedidosRavex()
 {
-    // The marked pending orders in display order, one by one; the focused one when none is marked.
+    // The marked pending orders the grid shows, in display order, one by one after the user
+    // confirms their count: nothing unmarked is ever sent.
     QList<qlonglong> pedidos;
     for (int row : routing::OrderExport::linhasMarcadas(*Q_Pedidos, cxGridPendentes->rowsInDisplayOrder()))
         pedidos << Q_Pedidos->value(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong();
-    if (pedidos.isEmpty() && Q_Pedidos->isOpen() && !Q_Pedidos->eof())
-        pedidos << Q_Pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong();
-    // With no order listed there is nothing to send: said, rather than nothing happening.
     routing::OrderExport::exigePedidoMarcado(int(pedidos.size()), routing::writers::ExportProgress::none());
+    if (!ui::Dialogs::instance().question(tr("Confirma o envio de %n pedido(s) marcado(s) à Ravex?", nullptr, int(pedidos.size()))))
+        return;
     monitoring::enviaPedidosRavex(this, selectedCompany().toInt(), pedidos);
     B_LocalizarClick();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::marcaGrid(ui::DataGrid *grid, SelectionAction action)
 {
-    // With a group header chosen, the buttons act on that group's orders only.
-    const QList<int> grupo = grid->rowsOfCurrentGroup();
-    routing::markRows(*grid->dataset(), grupo.isEmpty() ? grid->rowsInDisplayOrder() : grupo, action);
+    // Every row the grid shows, grouped or not; a group alone is "Marcar grupo".
+    routing::markRows(*grid->dataset(), grid->rowsInDisplayOrder(), action);
+}
+
+QToolButton *TF_IntegracaoPedidosRoteirizacao::createMarcarGrupo(QWidget *panel, const QString &name, ui::DataGrid *grid)
+{
+    QToolButton *button = panelButton(panel, name, tr("Marcar grupo"));
+    // Only a grouped list has groups: off otherwise, and the hint says how to get one.
+    auto atualiza = [button, grid] {
+        const bool agrupado = !grid->groupField().isEmpty();
+        button->setEnabled(agrupado);
+        button->setToolTip(agrupado ? tr("Marca os pedidos do grupo da linha atual")
+                                    : tr("Agrupe a lista por uma coluna para marcar um grupo."));
+    };
+    atualiza();
+    connect(grid, &ui::DataGrid::displayedRowsChanged, button, atualiza);
+    connect(button, &QToolButton::clicked, this, [grid] {
+        ui::guarded([grid] { routing::markRows(*grid->dataset(), grid->rowsOfCurrentGroup(), SelectionAction::Select); });
+    });
+    return button;
 }
 
 void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick() { marcaGrid(cxGridPendentes, SelectionAction::Select); }
@@ -783,18 +873,34 @@ void TF_IntegracaoPedidosRoteirizacao::refreshClientesCarga()
                                    cxDtFinalCargaDados->date());
 }
 
+void TF_IntegracaoPedidosRoteirizacao::concluiCarga(const QString &arquivo, const QStringList &mensagens, int registros)
+{
+    // A load ends as an export does: one message with the folder, the file and its lines, and
+    // "Abrir pasta"; nothing when the user declined.
+    if (arquivo.isEmpty())
+        return;
+    if (ui::Dialogs::instance().informationWithAction(
+            routing::loadReport(mensagens.isEmpty() ? QString() : mensagens.constLast(), arquivo, registros),
+            tr("Abrir pasta")))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(arquivo).absolutePath()));
+}
+
 void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick()
 {
-    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
-    routing::cargaProdutos(layoutCode(), pastaExportacao(), selectedCompany().toInt(), *qryProdutos,
-                           *qryCargaInicialProduto, progresso, windowTitle());
+    PainelRelatorio progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    const QString arquivo = routing::cargaProdutos(layoutCode(), pastaExportacao(), selectedCompany().toInt(),
+                                                   *qryProdutos, *qryCargaInicialProduto, progresso, windowTitle());
+    progresso.finish();
+    concluiCarga(arquivo, progresso.mensagens(), marcadosNaLista(*qryProdutos));
 }
 
 void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
 {
-    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    PainelRelatorio progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
     if (!RoutingLayout(layoutCode()).sendsThroughApi()) {
-        routing::cargaVeiculos(pastaExportacao(), *qryVeiculos, progresso, windowTitle());
+        const QString arquivo = routing::cargaVeiculos(pastaExportacao(), *qryVeiculos, progresso, windowTitle());
+        progresso.finish();
+        concluiCarga(arquivo, progresso.mensagens(), marcadosNaLista(*qryVeiculos));
         return;
     }
     // Layout 4: the marked vehicles go to Ravex one by one through the trip-monitoring window; the
@@ -816,9 +922,12 @@ void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick()
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click()
 {
-    PainelProgresso progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
-    routing::cargaClientes(layoutCode(), pastaExportacao(), selectedCompany().toInt(), *Q_CargaIinicialCliente,
-                           cxDtInicialCargaDados->date(), cxDtFinalCargaDados->date(), progresso);
+    PainelRelatorio progresso(pnlProgressBar, cxProgressBar, cxLblProgressBar);
+    const QString arquivo =
+        routing::cargaClientes(layoutCode(), pastaExportacao(), selectedCompany().toInt(), *Q_CargaIinicialCliente,
+                               cxDtInicialCargaDados->date(), cxDtFinalCargaDados->date(), progresso);
+    progresso.finish();
+    concluiCarga(arquivo, progresso.mensagens(), Q_CargaIinicialCliente->rowCount());
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click()
@@ -839,7 +948,12 @@ void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click()
         ui::Dialogs::instance().message(tr("ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão"));
         return;
     }
-    const routing::RelatorioPedidosBloqueados relatorio(cxGridInconsistentes->view()->model(), windowTitle());
+    // The header names what was searched: the list's company and period, not the filter's edits.
+    const routing::RelatorioPedidosBloqueados relatorio(
+        cxGridInconsistentes->view()->model(),
+        {windowTitle(), cmbEmpresa->itemText(cmbEmpresa->findData(Q_PedidosInconsistente->param(QStringLiteral("CODIGO_EMPRESA")))),
+         Q_PedidosInconsistente->param(QStringLiteral("DATA_INICIAL")).toDate(),
+         Q_PedidosInconsistente->param(QStringLiteral("DATA_FINAL")).toDate(), dataHoraServidor()});
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
     routing::RelatorioPedidosBloqueados::preparaImpressora(printer);

@@ -81,11 +81,13 @@ public:
     QToolButton *b_SelecionarTodos;
     QToolButton *b_DesmarcarTodos;
     QToolButton *b_InverterSelecao;
+    QToolButton *b_MarcarGrupo;  // the orders of the current row's group, in the grouped view
     QToolButton *btnExportaExcel;
     QFrame *pnlBotoesSelecaoEnviados;
     QToolButton *b_SelecionarTodosEnviados;
     QToolButton *b_DesmarcarTodosEnviados;
     QToolButton *b_InverterSelecaoEnviados;
+    QToolButton *b_MarcarGrupoEnviados;
     QToolButton *SpeedButton1;
     QToolButton *SpeedButton3;
     // Summary line under each list: orders listed and marked, and the marked orders' totals.
@@ -119,12 +121,14 @@ public:
 
     // The company chosen in cmbEmpresa; null when none is.
     QVariant selectedCompany() const;
+    // The company's export folder (CAMINHO_GRAVACAO_ARQUIVO_EXP) as stored now.
+    QString pastaExportacao() const;
 
     // Export of the given pending rows (the marked ones that pass the grid's filter) by the
     // selected company's layout, after the user confirms; an empty result when declined.
     routing::OrderExport::Resultado geraExportacao(const QList<int> &linhas, routing::writers::ExportProgress &progress);
-    // Layout 4: the marked pending orders (the focused one when none is) go to Ravex through the
-    // trip-monitoring window.
+    // Layout 4: the marked pending orders go to Ravex through the trip-monitoring window, after the
+    // user confirms their count.
     void enviaPedidosRavex();
 
 public Q_SLOTS:
@@ -153,6 +157,10 @@ public Q_SLOTS:
     void btnExportaExcelClick();
     void SpeedButton3Click();
 
+    // Esc, "&Sair" and the title bar all end here: with rows marked the user is asked first,
+    // since closing loses the marks.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -166,18 +174,22 @@ private:
     void createProgressPanel();
     void setVehicleColumns(bool withRavexId);
     int layoutCode() const;
-    // The company's export folder (CAMINHO_GRAVACAO_ARQUIVO_EXP).
-    QString pastaExportacao() const;
-    void atualizaGerar();
+    // Enables each tool-bar button for the page shown, with a hint saying why where it is off.
+    void atualizaBarra();
     db::Dataset *activeList() const;
     // Whether the list holds the search of the current company and period.
     bool searchedForFilter(const db::Dataset &list) const;
     // Export of the marked pending orders, or re-send of the marked sent ones, of the grid's list.
     void exportaMarcados(ui::DataGrid *grid);
     void marcaGrid(ui::DataGrid *grid, routing::SelectionAction action);
+    QToolButton *createMarcarGrupo(QWidget *panel, const QString &name, ui::DataGrid *grid);
     // The selection buttons and hidden-marks count under an initial-load grid.
     QFrame *createLoadSelectionPanel(QWidget *tab, const QString &suffix, ui::DataGrid *grid, QLabel *&hidden);
     void refreshClientesCarga();
+    // The result message of an initial load that wrote `arquivo` (none when it is empty).
+    void concluiCarga(const QString &arquivo, const QStringList &mensagens, int registros);
+    // Marked rows in any list of the window (orders and initial loads).
+    int marcados() const;
 
     ui::WindowSettings *m_settings;
 };

@@ -1,10 +1,84 @@
 #include "DeDadosParaJSON.h"
 
+#include "frame/db/Dataset.h"
+#include "frame/db/Decimal.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
 namespace norda {
 
 void MapaDeDados::adiciona(const QString &chave, QString coluna, TJSONTipoCampo tipo, QString campoApi)
 {
     m_entradas.emplace_back(chave, std::make_unique<TDeDadosParaJSON>(std::move(coluna), tipo, std::move(campoApi)));
+}
+
+namespace {
+
+// A text as a JSON string token, escaped by Qt's JSON writer.
+QByteArray textoJson(const QString &texto)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{texto}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// A number as a JSON number token from its exact decimal text ("-0.000001"); null when the value
+// is no number. Qt's JSON values hold doubles, which would round a long decimal.
+QByteArray numeroJson(const QVariant &valor, bool inteiro)
+{
+    static const QRegularExpression numero(QStringLiteral("^-?(0|[1-9]\\d*)(\\.\\d+)?$"));
+    QString texto = db::decimalText(valor);
+    if (texto.isEmpty() && valor.typeId() == QMetaType::QString)
+        texto = valor.toString().trimmed();
+    if (!numero.match(texto).hasMatch() || (inteiro && texto.contains(u'.')))
+        return QByteArrayLiteral("null");
+    return texto.toLatin1();
+}
+
+QByteArray valorJson(const QVariant &valor, TJSONTipoCampo tipo)
+{
+    if (valor.isNull())
+        return QByteArrayLiteral("null");
+    switch (tipo) {
+    case TJSONTipoCampo::tpNumeric:
+    case TJSONTipoCampo::tpMoney:
+        return numeroJson(valor, false);
+    case TJSONTipoCampo::tpInteger:
+        return numeroJson(valor, true);
+    case TJSONTipoCampo::tpBoolean:
+        return valor.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+    case TJSONTipoCampo::tpDate:
+        return valor.toDate().isValid() ? textoJson(valor.toDate().toString(QStringLiteral("yyyy-MM-dd")))
+                                        : QByteArrayLiteral("null");
+    case TJSONTipoCampo::tpDateTime:
+        return valor.toDateTime().isValid()
+            ? textoJson(valor.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))
+            : QByteArrayLiteral("null");
+    case TJSONTipoCampo::tpString:
+        break;
+    }
+    const QString digitos = db::decimalText(valor);
+    return textoJson(digitos.isEmpty() ? valor.toString() : digitos);
+}
+
+} // namespace
+
+QByteArray jsonDaLinha(const MapaDeDados &mapa, const db::Dataset &dados, int linha)
+{
+    QByteArray json("{");
+    for (qsizetype i = 0; i < mapa.count(); ++i) {
+        const TDeDadosParaJSON &entrada = mapa.mapa(i);
+        const int coluna = entrada.NomeColunaDataSet().isEmpty() ? -1 : dados.fieldIndex(entrada.NomeColunaDataSet());
+        if (coluna < 0)
+            continue;
+        const QString campo = entrada.NomeColunaAPI().isEmpty() ? entrada.NomeColunaDataSet() : entrada.NomeColunaAPI();
+        if (json.size() > 1)
+            json += ',';
+        json += textoJson(campo) + ':' + valorJson(dados.value(linha, coluna), entrada.TipoDoCampoJSON());
+    }
+    return json + '}';
 }
 
 namespace mapas {

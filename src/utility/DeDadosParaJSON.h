@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace norda {
+
+namespace db {
+class Dataset;
+}
 
 // How a value is written in the boleto service's JSON.
 enum class TJSONTipoCampo { tpString, tpNumeric, tpInteger, tpBoolean, tpDate, tpDateTime, tpMoney };
@@ -41,6 +46,14 @@ public:
 private:
     std::vector<std::pair<QString, std::unique_ptr<TDeDadosParaJSON>>> m_entradas;
 };
+
+// One row of a data set as a JSON object, the map's entries in order. An entry with a column the
+// data set has gives the field NomeColunaAPI (the column when that is empty): tpNumeric and tpMoney
+// a number written digit for digit from the exact decimal, tpInteger an integer, tpBoolean true or
+// false, tpDate "yyyy-MM-dd", tpDateTime "yyyy-MM-ddTHH:mm:ss", tpString a text (a number's own
+// digits). A null value, or one that is not of the entry's kind, is null; entries without a column,
+// or whose column the data set lacks, are left out.
+QByteArray jsonDaLinha(const MapaDeDados &mapa, const db::Dataset &dados, int linha);
 
 // The boleto field maps, alive from the module's load to LibExit (null otherwise).
 namespace mapas {

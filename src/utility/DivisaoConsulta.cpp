@@ -1,13 +1,15 @@
 #include "DivisaoConsulta.h"
 
+#include "frame/db/NamedSql.h"
+
 namespace norda {
 
 namespace {
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
 
-// Walks a statement the way the server reads it: quotes, dollar quotes and comments (block comments
-// nest) are skipped; words outside parentheses are reported with their position.
+// Walks a statement the way the server reads it (db::sqlPieceAt): quotes, dollar quotes and
+// comments are skipped; words outside parentheses are reported with their position.
 struct Varredura {
     qsizetype ondeWhere = -1, fimWhere = -1;
     qsizetype ondeOrdem = -1, fimOrdem = -1;
@@ -21,67 +23,12 @@ struct Varredura {
         qsizetype i = 0;
         while (i < n && limpa) {
             const QChar c = s[i];
-            if (c == u'\'' || c == u'"') {
-                // E'...' strings take backslash escapes.
-                const bool escapes = c == u'\'' && i > 0 && (s[i - 1] == u'E' || s[i - 1] == u'e')
-                    && (i < 2 || !isWordChar(s[i - 2]));
-                qsizetype j = i + 1;
-                bool fechou = false;
-                while (j < n) {
-                    if (escapes && s[j] == u'\\') {
-                        j += 2;
-                        continue;
-                    }
-                    if (s[j] == c) {
-                        if (j + 1 < n && s[j + 1] == c) {
-                            j += 2;
-                            continue;
-                        }
-                        fechou = true;
-                        break;
-                    }
-                    ++j;
-                }
-                if (!fechou)
-                    limpa = false;
-                i = j + 1;
-            } else if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
-                const qsizetype eol = s.indexOf(u'\n', i);
-                if (eol < 0) {
+            if (const std::optional<db::SqlPiece> piece = db::sqlPieceAt(s, i)) {
+                if (!piece->closed && piece->lineComment)
                     terminaEmComentario = true;
-                    i = n;
-                } else {
-                    i = eol + 1;
-                }
-            } else if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
-                int nivel = 1;
-                i += 2;
-                while (i < n && nivel > 0) {
-                    if (s[i] == u'/' && i + 1 < n && s[i + 1] == u'*') {
-                        ++nivel;
-                        i += 2;
-                    } else if (s[i] == u'*' && i + 1 < n && s[i + 1] == u'/') {
-                        --nivel;
-                        i += 2;
-                    } else {
-                        ++i;
-                    }
-                }
-                if (nivel > 0)
+                else if (!piece->closed)
                     limpa = false;
-            } else if (c == u'$' && (i == 0 || !isWordChar(s[i - 1]))) {
-                qsizetype j = i + 1;
-                while (j < n && (s[j].isLetterOrNumber() || s[j] == u'_') && !(j == i + 1 && s[j].isDigit()))
-                    ++j;
-                if (j < n && s[j] == u'$') {
-                    const QString tag = s.mid(i, j - i + 1);
-                    const qsizetype fim = s.indexOf(tag, j + 1);
-                    if (fim < 0)
-                        limpa = false;
-                    i = fim < 0 ? n : fim + tag.size();
-                } else {
-                    i = j;
-                }
+                i = piece->end;
             } else if (c == u'(') {
                 ++profundidade;
                 ++i;
@@ -94,9 +41,7 @@ struct Varredura {
                     limpa = false;
                 ++i;
             } else if (isWordChar(c)) {
-                qsizetype j = i;
-                while (j < n && isWordChar(s[j]))
-                    ++j;
+                const qsizetype j = db::sqlWordEnd(s, i);
                 if (profundidade == 0)
                     palavra(s, i, j);
                 i = j;

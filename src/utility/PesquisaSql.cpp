@@ -1,6 +1,7 @@
 #include "PesquisaSql.h"
 
 #include "frame/FormatSettings.h"
+#include "frame/db/NamedSql.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -103,17 +104,26 @@ QVariant textoOuNulo(const QString &texto)
 
 } // namespace
 
+QString semCuringas(const QString &palavra)
+{
+    QString texto = palavra;
+    texto.replace(u'\\', QStringLiteral("\\\\"));
+    texto.replace(u'%', QStringLiteral("\\%"));
+    texto.replace(u'_', QStringLiteral("\\_"));
+    return texto;
+}
+
 Condicao Predicado(const QString &operador, const QString &valor, TipoCampo tipo, ModoLetra modo)
 {
     const QString v = valor.trimmed();
     const QString parametro = u':' + QLatin1String(kParametroPalavra);
     const auto like = [&](const QString &padrao) { return Condicao{QStringLiteral("LIKE ") + comModo(parametro, modo), padrao}; };
     if (operador == QLatin1String("Contendo"))
-        return like(u'%' + v + u'%');
+        return like(u'%' + semCuringas(v) + u'%');
     if (operador == QLatin1String("Iniciado"))
-        return like(v + u'%');
+        return like(semCuringas(v) + u'%');
     if (operador == QLatin1String("Finalizado"))
-        return like(u'%' + v);
+        return like(u'%' + semCuringas(v));
     if (!operadoresComparacao().contains(operador))
         throw ErroFiltro();
     if (comparaComoTexto(operador, tipo))
@@ -160,7 +170,8 @@ const QString ConsultaPesquisa::MarcaWhere = QStringLiteral("/* Clausula WHERE *
 const QString ConsultaPesquisa::MarcaOrdem = QStringLiteral("/* Clausula ORDER BY */");
 
 ConsultaPesquisa::ConsultaPesquisa(const QString &sql)
-    : m_linhas{QStringLiteral("SELECT T.*  FROM ("), sql, QStringLiteral(") T "), MarcaWhere, MarcaOrdem}
+    : m_linhas{QStringLiteral("SELECT T.*  FROM ("), db::withoutFinalSeparator(sql), QStringLiteral(") T "), MarcaWhere,
+               MarcaOrdem}
 {
 }
 

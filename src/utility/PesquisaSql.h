@@ -35,6 +35,9 @@ struct Condicao {
 // Name of the placeholder that carries the typed word.
 inline constexpr const char *kParametroPalavra = "PESQUISA_PALAVRA";
 
+// The word with LIKE's wildcards "%", "_" and its escape "\" escaped, so that each matches itself.
+QString semCuringas(const QString &palavra);
+
 // What follows the column for an operator of the lists ("Contendo", "Iniciado", "Finalizado", "=",
 // "<", "<=", ">", ">=", "<>") and the typed word without surrounding blanks. The LIKE operators
 // and text columns compare text in the letter-case mode; the others compare a number or a date
@@ -51,7 +54,7 @@ Condicao clausulaWhere(const QString &campoServidor, TipoCampo tipo, const QStri
 // inactive ones, empty with both.
 QString clausulaAtivo(const QString &campoServidor, TipoCampo tipo, bool ativos, bool inativos);
 
-// The search statement around a base SELECT, as lines: the wrapper, the base statement, and the
+// The search statement around a base SELECT (its final ";" dropped), as lines: the wrapper, the base statement, and the
 // two marker lines where the condition and the ordering go.
 class ConsultaPesquisa {
 public:

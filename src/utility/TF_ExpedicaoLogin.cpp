@@ -2,6 +2,7 @@
 
 #include "frame/SharedRoutines.h"
 #include "frame/db/Database.h"
+#include "frame/db/Statement.h"
 #include "frame/ui/Dialogs.h"
 #include "frame/ui/Guard.h"
 
@@ -68,6 +69,14 @@ bool senhaConfere(const QString &usuario, const QString &senha)
     }
     QSqlDatabase::removeDatabase(name);
     return accepted;
+}
+
+QString roleDoLogin(const QString &digitado)
+{
+    const QVariant role = db::Statement(db::sqlResource(QStringLiteral("utility/RoleDoLogin")))
+                              .bind(QStringLiteral("NOME"), digitado)
+                              .scalar();
+    return role.isNull() ? digitado : role.toString();
 }
 
 TF_ExpedicaoLogin::TF_ExpedicaoLogin(QWidget *parent) : TFilter(parent)
@@ -138,8 +147,7 @@ void TF_ExpedicaoLogin::B_OKClick()
     const QString senha = Senha->text();
     Senha->clear();
     reject();
-    // Role names are shown in upper case; PostgreSQL folds unquoted role names to lower case.
-    Conectou = senhaConfere(Usuario->text().toLower(), senha);
+    Conectou = senhaConfere(roleDoLogin(Usuario->text()), senha);
     if (Conectou) {
         Current_User = usuarioBanco();
         Codigo_User = codigoUsuarioBanco();

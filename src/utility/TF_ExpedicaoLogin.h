@@ -28,6 +28,12 @@ protected:
 // and database as the module's, under that user. The password is neither kept nor logged.
 bool senhaConfere(const QString &usuario, const QString &senha);
 
+// The role a name typed in the login window stands for. The window shows names in upper case and
+// PostgreSQL keeps a role's name as created (folded to lower case unless it was quoted): the role
+// of exactly that name, else the one it folds to, else the only role that differs from it in
+// letter case alone; the name as typed when none is found.
+QString roleDoLogin(const QString &digitado);
+
 // Asks for a database user's password and tells the caller whether it was accepted (Conectou).
 class TF_ExpedicaoLogin : public TFilter {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "frame/ui/Guard.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,6 +77,23 @@ TF_PesquisaBase::TF_PesquisaBase(const QString &objectName, const QString &botao
     connect(menuPesquisa, &QAction::triggered, this, [this] { B_Pesquisa->click(); });
     connect(menuOK, &QAction::triggered, this, [this] { B_OK->click(); });
     connect(menuCancela, &QAction::triggered, this, [this] { B_Cancela->click(); });
+    traduzTextos();
+}
+
+void TF_PesquisaBase::traduzTextos()
+{
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(TFilter::tr("&OK"));
+    B_Cancela->setText(TFilter::tr("&Cancela"));
+    menuOK->setText(tr("OK"));
+    menuCancela->setText(tr("Cancela"));
+}
+
+void TF_PesquisaBase::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        traduzTextos();
+    TFilter::changeEvent(event);
 }
 
 void TF_PesquisaBase::B_OKClick() { accept(); }

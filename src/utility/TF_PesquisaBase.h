@@ -52,6 +52,10 @@ protected:
     // The current row's value of a field, null when there is none.
     QVariant valorAtual(int campo) const;
 
+    // Sets every text of the window in the module's current language; the windows live from the
+    // module's load, before the language is chosen, and follow each change of it.
+    virtual void traduzTextos();
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

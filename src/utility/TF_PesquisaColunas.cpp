@@ -21,26 +21,41 @@ TF_PesquisaColunas::TF_PesquisaColunas(const Variante &variante, QWidget *parent
     ComboBox2 = new QComboBox(PanelPesquisa);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems(variante.operadores);
-    RadioMaiuscula = new QRadioButton(tr("&Maiúsculas"), PanelPesquisa);
+    RadioMaiuscula = new QRadioButton(PanelPesquisa);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(tr("Mi&núsculas"), PanelPesquisa);
+    RadioMinuscula = new QRadioButton(PanelPesquisa);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(tr("&Idêntico"), PanelPesquisa);
+    RadioIdentico = new QRadioButton(PanelPesquisa);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
     layoutPesquisa->addWidget(ComboBox1);
     layoutPesquisa->addWidget(ComboBox2);
+    // Wide enough to read a word however many controls share the panel.
+    Word_Search->setMinimumWidth(Word_Search->fontMetrics().horizontalAdvance(u'0') * 24);
     layoutPesquisa->addWidget(Word_Search, 1);
     layoutPesquisa->addWidget(RadioMaiuscula);
     layoutPesquisa->addWidget(RadioMinuscula);
     layoutPesquisa->addWidget(RadioIdentico);
 
     if (variante.localizar) {
-        B_Pesquisa->setToolTip(tr("Localiza um registro"));
         B_Pesquisa->setEnabled(false);
         connect(Word_Search, &QLineEdit::textChanged, this,
                 [this](const QString &palavra) { B_Pesquisa->setEnabled(!palavra.isEmpty()); });
     }
+    traduzTextos();
+}
+
+void TF_PesquisaColunas::traduzTextos()
+{
+    TF_PesquisaBase::traduzTextos();
+    const QString legenda = m_variante.localizar ? tr("&Localizar") : tr("&Pesquisar");
+    B_Pesquisa->setText(legenda);
+    menuPesquisa->setText(legenda);
+    if (m_variante.localizar)
+        B_Pesquisa->setToolTip(tr("Localiza um registro"));
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
 }
 
 int TF_PesquisaColunas::campoEscolhido() const

@@ -33,6 +33,7 @@ protected:
     TF_PesquisaColunas(const Variante &variante, QWidget *parent);
 
     void pesquisa() override { B_LocalizaClick(); }
+    void traduzTextos() override;
     // Lines after the search line (the active filter); none by default.
     virtual QStringList linhasExtras() const { return {}; }
     // Checked before a search; false stops it.

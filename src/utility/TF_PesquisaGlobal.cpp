@@ -39,12 +39,12 @@ void OrdenaPorColuna(ui::DataGrid *grid, int coluna)
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
     : TF_PesquisaBase(QStringLiteral("F_PesquisaGlobal"), QStringLiteral("B_Pesquisa"), tr("&Pesquisar"), parent)
 {
-    RadioConteudo = new QRadioButton(tr("Conteúdo"), PanelPesquisa);
+    RadioConteudo = new QRadioButton(PanelPesquisa);
     RadioConteudo->setObjectName(QStringLiteral("RadioConteudo"));
     RadioConteudo->setChecked(true);
-    RadioIniciado = new QRadioButton(tr("Iniciado por"), PanelPesquisa);
+    RadioIniciado = new QRadioButton(PanelPesquisa);
     RadioIniciado->setObjectName(QStringLiteral("RadioIniciado"));
-    RadioFinalizado = new QRadioButton(tr("Finalizado por"), PanelPesquisa);
+    RadioFinalizado = new QRadioButton(PanelPesquisa);
     RadioFinalizado->setObjectName(QStringLiteral("RadioFinalizado"));
     layoutPesquisa->addWidget(Word_Search, 1);
     layoutPesquisa->addWidget(RadioConteudo);
@@ -53,11 +53,22 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
     // Only the grid's menu carries the search item here.
     removeAction(menuPesquisa);
     menuPesquisa->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    traduzTextos();
+}
+
+void TF_PesquisaGlobal::traduzTextos()
+{
+    TF_PesquisaBase::traduzTextos();
+    B_Pesquisa->setText(tr("&Pesquisar"));
+    menuPesquisa->setText(tr("&Pesquisar"));
+    RadioConteudo->setText(tr("Conteúdo"));
+    RadioIniciado->setText(tr("Iniciado por"));
+    RadioFinalizado->setText(tr("Finalizado por"));
 }
 
 void TF_PesquisaGlobal::ligaPalavra()
 {
-    QString palavra = Word_Search->text().toUpper().trimmed();
+    QString palavra = semCuringas(Word_Search->text().toUpper().trimmed());
     if (RadioConteudo->isChecked())
         palavra = u'%' + palavra + u'%';
     else if (RadioIniciado->isChecked())

@@ -39,6 +39,7 @@ public Q_SLOTS:
 
 protected:
     void pesquisa() override { B_PesquisaClick(); }
+    void traduzTextos() override;
     void FormShow() override;
     void tituloClicado(int coluna) override;
 

@@ -34,10 +34,10 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
 
     pnlAtivo = new QWidget(PanelPesquisa);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
-    chkAtivos = new QCheckBox(tr("Ativos"), pnlAtivo);
+    chkAtivos = new QCheckBox(pnlAtivo);
     chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
     chkAtivos->setChecked(true);
-    chkInativos = new QCheckBox(tr("Inativos"), pnlAtivo);
+    chkInativos = new QCheckBox(pnlAtivo);
     chkInativos->setObjectName(QStringLiteral("chkInativos"));
     auto *ativoLayout = new QHBoxLayout(pnlAtivo);
     ativoLayout->setContentsMargins(0, 0, 0, 0);
@@ -51,21 +51,16 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
     auto *selecaoLayout = new QHBoxLayout(pnlMultiplasSelecao);
     selecaoLayout->setContentsMargins(0, 0, 0, 0);
-    auto botao = [&](const QString &nome, const QString &dica, void (TF_PesquisaGlobal5Report::*handler)()) {
+    auto botao = [&](const QString &nome, void (TF_PesquisaGlobal5Report::*handler)()) {
         auto *button = new QToolButton(pnlMultiplasSelecao);
         button->setObjectName(nome);
-        button->setText(dica);
-        button->setToolTip(dica);
         selecaoLayout->addWidget(button);
         ui::connectGuarded(button, &QToolButton::clicked, this, handler);
         return button;
     };
-    b_SelecionarTodos = botao(QStringLiteral("b_SelecionarTodos"), tr("Selecionar Todos"),
-                              &TF_PesquisaGlobal5Report::b_SelecionarTodosClick);
-    b_DesmarcarTodos = botao(QStringLiteral("b_DesmarcarTodos"), tr("Desmarcar Todos"),
-                             &TF_PesquisaGlobal5Report::b_DesmarcarTodosClick);
-    b_InverterSelecao = botao(QStringLiteral("b_InverterSelecao"), tr("Inverter Seleção"),
-                              &TF_PesquisaGlobal5Report::b_InverterSelecaoClick);
+    b_SelecionarTodos = botao(QStringLiteral("b_SelecionarTodos"), &TF_PesquisaGlobal5Report::b_SelecionarTodosClick);
+    b_DesmarcarTodos = botao(QStringLiteral("b_DesmarcarTodos"), &TF_PesquisaGlobal5Report::b_DesmarcarTodosClick);
+    b_InverterSelecao = botao(QStringLiteral("b_InverterSelecao"), &TF_PesquisaGlobal5Report::b_InverterSelecaoClick);
     selecaoLayout->addStretch(1);
     workLayout()->addWidget(pnlMultiplasSelecao);
 
@@ -77,6 +72,21 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     grid->setRowTextColor([this](int linha) { return corDaLinha(linha); });
 
     LimpaParametros();
+    traduzTextos();
+}
+
+void TF_PesquisaGlobal5Report::traduzTextos()
+{
+    TF_PesquisaColunas::traduzTextos();
+    chkAtivos->setText(tr("Ativos"));
+    chkInativos->setText(tr("Inativos"));
+    const std::pair<QToolButton *, QString> botoes[] = {{b_SelecionarTodos, tr("Selecionar Todos")},
+                                                        {b_DesmarcarTodos, tr("Desmarcar Todos")},
+                                                        {b_InverterSelecao, tr("Inverter Seleção")}};
+    for (const auto &[botao, texto] : botoes) {
+        botao->setText(texto);
+        botao->setToolTip(texto);
+    }
 }
 
 void TF_PesquisaGlobal5Report::LimpaParametros() { parametrosPesquisa = TParametrosPesquisa(); }

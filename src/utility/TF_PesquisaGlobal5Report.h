@@ -42,6 +42,7 @@ protected:
     QStringList linhasExtras() const override;
     bool podePesquisar() override;
     void FormShow() override;
+    void traduzTextos() override;
     // With multiple selection the double-clicked row is marked before OK.
     void gradeDuploClique() override;
 

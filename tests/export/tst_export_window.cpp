@@ -11,6 +11,8 @@
 #include "frame/db/Statement.h"
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/Dialogs.h"
+#include "frame/LanguageDispatcher.h"
+#include "routing/ExportReport.h"
 #include "routing/TF_ConferenciaExportacao.h"
 #include "routing/TF_IntegracaoPedidosRoteirizacao.h"
 
@@ -173,7 +175,7 @@ private Q_SLOTS:
         // One message: the success text, the folder, each file and its lines, what was registered
         // and what the SEFAZ step took out.
         QCOMPARE((*dialogs)->texts(Kind::Information),
-                 QStringList{QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: %1\n  %2: 1 linhas\n  %3: 1 linhas\n"
+                 QStringList{QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: %1\n  %2: 1 linha(s)\n  %3: 1 linha(s)\n"
                                             "Pedidos registrados: 1\nPedidos retirados pela consulta SEFAZ: 1 (102)")
                                  .arg(QDir::toNativeSeparators(folder(1)), arquivos.filter("CLI").value(0),
                                       arquivos.filter("PED").value(0))});
@@ -353,6 +355,83 @@ private Q_SLOTS:
         QVERIFY((*dialogs)->texts(Kind::Question).isEmpty());
         QVERIFY(QDir(folder(1)).isEmpty(QDir::Files | QDir::Hidden));
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.pedido_integracao")), 0);
+    }
+
+    // Esc on the SEFAZ results window stops the export (its checks are done); only "&Continuar
+    // exportação" goes on.
+    void escapeOnTheSefazWindowStopsTheExport()
+    {
+        orders(1);
+        open(1);
+        window->B_Localizar->click();
+        mark({101, 103});
+        (*dialogs)->questionAnswers = {true};
+        (*dialogs)->onModal = [](QDialog *w) {
+            w->show();  // the checks run as the window opens
+            QApplication::setActiveWindow(w);  // as exec() makes it
+            QTest::keyClick(w, Qt::Key_Escape);
+            return w->result();
+        };
+        window->B_Gerar->click();
+        QCOMPARE(sefazRequests(), 1);
+        QCOMPARE((*dialogs)->texts(Kind::Question), QStringList());
+        QVERIFY(QDir(folder(1)).isEmpty(QDir::Files));
+        QCOMPARE(marks(), (QMap<int, int>{{101, 1}, {102, 0}, {103, 1}}));
+
+        (*dialogs)->onModal = [](QDialog *w) {
+            if (auto *painel = qobject_cast<TF_ConferenciaExportacao *>(w)) {
+                painel->btnExportarAssimMesmo->click();
+                return painel->result();
+            }
+            w->show();
+            w->findChild<QToolButton *>(QStringLiteral("B_Sair"))->click();  // "&Continuar exportação"
+            return w->result();
+        };
+        window->B_Gerar->click();
+        QCOMPARE((*dialogs)->texts(Kind::Question), QStringList{kConfirma});
+        QCOMPARE(QDir(folder(1)).entryList(QDir::Files).size(), 2);
+        (*dialogs)->calls.clear();
+    }
+
+    // The export folder is read when the export runs: one changed in the sales parameters after
+    // the company was chosen is the one written to.
+    void folderReadAtExportTime()
+    {
+        orders(1);
+        open(1);
+        fixture->exec(QStringLiteral("UPDATE norda_ven.parametros SET caminho_gravacao_arquivo_exp = '%1'"
+                                     " WHERE codigo_empresa = 1")
+                          .arg(temp->filePath(QStringLiteral("nova"))));
+        window->B_Localizar->click();
+        mark({101});
+        (*dialogs)->questionAnswers = {true};
+        window->B_Gerar->click();
+        QVERIFY(QDir(folder(1)).isEmpty(QDir::Files));
+        QCOMPARE(QDir(temp->filePath(QStringLiteral("nova"))).entryList(QDir::Files).size(), 2);
+        (*dialogs)->calls.clear();
+    }
+
+    // The result message counts lines in the language's plural forms.
+    void resultCountsLinesInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("two");
+        QTest::newRow("English") << 3 << "  A.txt: 1 line" << "  B.txt: 2 lines";
+        QTest::newRow("Spanish") << 2 << "  A.txt: 1 línea" << "  B.txt: 2 líneas";
+    }
+    void resultCountsLinesInEachLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, one);
+        QFETCH(QString, two);
+        LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(language);
+        routing::OrderExport::Resultado resultado;
+        resultado.arquivos = QStringList{QStringLiteral("/x/A.txt"), QStringLiteral("/x/B.txt")};
+        resultado.linhas = {1, 2};
+        const QStringList lines = routing::exportReport(QStringLiteral("ok"), resultado, {}).split(u'\n');
+        QCOMPARE(lines.mid(3, 2), (QStringList{one, two}));
     }
 };
 

@@ -6,18 +6,22 @@
 #include "ExportChecks.h"
 #include "RoutingFixture.h"
 #include "TestDatabase.h"
+#include "frame/SharedRoutines.h"
 #include "frame/db/Dataset.h"
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/Dialogs.h"
 #include "routing/RelatorioPedidosBloqueados.h"
 #include "routing/TF_IntegracaoPedidosRoteirizacao.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QColor>
 #include <QDir>
 #include <QFrame>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
@@ -291,9 +295,15 @@ private Q_SLOTS:
                  QStringList{"ATENÇÃO! Não existem dados inconsistentes visíveis para a impressão"});
         QCOMPARE((*dialogs)->texts(Kind::PrintPreview), QStringList());
 
-        for (int pedido = 1001; pedido <= 1075; ++pedido)
+        // Order numbers as long as a real one: the printout cut them to "20…".
+        constexpr int primeiro = 2026031001;
+        for (int pedido = primeiro; pedido < primeiro + 75; ++pedido)
             fixture->addPendingOrder(pedido);
         fixture->exec(QStringLiteral("UPDATE norda_ven.pedido SET situacao_sintegra = 'B'"));
+        // A client whose names alone are wider than the page: they wrap, nothing else gives way.
+        fixture->exec(QStringLiteral(
+            "UPDATE norda_fin.cliente SET razao_social = 'Distribuidora de Carnes, Frios e Derivados do Interior Paulista Sociedade Limitada Filial 12', "
+            "nome_fantazia = 'Casa de Carnes Bom Corte do Mercado Municipal da Cantareira' WHERE codigo_cliente = 1"));
         child<QToolButton>("B_Localizar")->click();
         QCOMPARE(window->Q_PedidosInconsistente->rowCount(), 75);
         const QString pdf = temp->filePath(QStringLiteral("bloqueados.pdf"));
@@ -328,13 +338,39 @@ private Q_SLOTS:
         }
         QCOMPARE(caixas, paginas);
 
+        // Every text whole in the document's text: each order number, reason and date; the header
+        // of every page names the company, the searched period, the print date and the page count.
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils, scripts/install-deps) is not installed");
+        QProcess extrai;
+        extrai.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(extrai.waitForFinished(10000));
+        QCOMPARE(extrai.exitCode(), 0);
+        // Compatibility form: the PDF's text has ligatures ("ﬁ") where the grid has two letters.
+        const QString impresso =
+            QString::fromUtf8(extrai.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        for (int pedido = primeiro; pedido < primeiro + 75; ++pedido)
+            QVERIFY2(impresso.contains(QString::number(pedido)), qPrintable(QString::number(pedido)));
+        QVERIFY(!impresso.contains(QChar(0x2026)));  // nothing elided
+        QCOMPARE(int(impresso.count(QStringLiteral("Bloqueado"))), 75);  // the reason may wrap between words
+        QCOMPARE(int(impresso.count(QStringLiteral("SEFAZ"))), 75);
+        QCOMPARE(int(impresso.count(QStringLiteral("10/03/2026"))), 75);
+        const QString empresa = child<QComboBox>("cmbEmpresa")->currentText();
+        QCOMPARE(int(impresso.count(QStringLiteral("Empresa: ") + empresa)), paginas);
+        QCOMPARE(int(impresso.count(QStringLiteral("Período: 01/03/2026 a 31/03/2026"))), paginas);
+        QCOMPARE(int(impresso.count(QStringLiteral("Impresso em: ") + dataHoraServidor().toString("dd/MM/yyyy"))),
+                 paginas);
+        for (int p = 1; p <= paginas; ++p)  // at the top and at the foot of the page
+            QCOMPARE(int(impresso.count(QStringLiteral("Página %1 de %2").arg(p).arg(paginas))), 2);
+
         // The same drawing reports the rows of each page: all 75, on as many pages as the PDF has.
         QPrinter outra(QPrinter::HighResolution);
         routing::RelatorioPedidosBloqueados::preparaImpressora(outra);
         outra.setOutputFormat(QPrinter::PdfFormat);
         outra.setOutputFileName(temp->filePath(QStringLiteral("contagem.pdf")));
         porPagina = routing::RelatorioPedidosBloqueados(child<ui::DataGrid>("cxGridInconsistentes")->view()->model(),
-                                                        window->windowTitle())
+                                                        {window->windowTitle(), empresa, RoutingFixture::periodStart(),
+                                                         RoutingFixture::periodEnd(), dataHoraServidor()})
                         .imprime(&outra);
         QCOMPARE(porPagina.size(), paginas);
         int linhas = 0;

@@ -216,8 +216,8 @@ private Q_SLOTS:
         QCOMPARE(grid->view()->currentIndex().row(), 1);
     }
 
-    // Space and Shift-click toggle the marks of the selected rows together: all marked when any
-    // was not, all cleared when all were.
+    // Space toggles the marks of the selected rows together: all marked when any was not, all
+    // cleared when all were. Shift-click marks the range from the current row, never clears.
     void rangeMarking()
     {
         grid->resize(600, 300);
@@ -241,7 +241,11 @@ private Q_SLOTS:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, center(3, 0));
         QCOMPARE((QList<int>{mark(0), mark(1), mark(2), mark(3)}), (QList<int>{0, 1, 1, 1}));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, center(2, 3));
+        QCOMPARE((QList<int>{mark(0), mark(1), mark(2), mark(3)}), (QList<int>{0, 1, 1, 1}));
+        QTest::keyClick(view, Qt::Key_Space);  // the range 1..2 just marked: Space clears it
         QCOMPARE((QList<int>{mark(0), mark(1), mark(2), mark(3)}), (QList<int>{0, 0, 0, 1}));
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE((QList<int>{mark(0), mark(1), mark(2), mark(3)}), (QList<int>{0, 1, 1, 1}));
     }
 };
 

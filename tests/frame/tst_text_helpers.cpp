@@ -72,6 +72,9 @@ private Q_SLOTS:
         QTest::newRow("ascii") << "ABC 123" << QByteArray("ABC 123");
         QTest::newRow("latin-1 range") << "Ação" << QByteArray("A\xe7\xe3o");
         QTest::newRow("euro and quotes") << "€“”" << QByteArray("\x80\x93\x94");
+        // The bytes the code page leaves undefined, read and written as Windows does.
+        QTest::newRow("undefined bytes") << QString::fromUtf16(u"a\u0081\u008D\u008F\u0090\u009Dz")
+                                         << QByteArray("a\x81\x8D\x8F\x90\x9Dz");
         QTest::newRow("outside the code page") << "a☃b" << QByteArray("a?b");
         QTest::newRow("astral character is one ?") << QString::fromUtf8("x\xF0\x9F\x98\x80y") << QByteArray("x?y");
     }
@@ -95,34 +98,46 @@ private Q_SLOTS:
         QTest::newRow("required digits") << "000" << 3.0 << "003";
         QTest::newRow("footer") << "Total:,0" << 12345.0 << "Total:12.345";
         QTest::newRow("negative") << "0.00" << -1.006 << "-1,01";
+        QTest::newRow("negative to zero") << "0.00" << -0.001 << "0,00";
+        QTest::newRow("carry") << ",0.00" << 999999.995 << "1.000.000,00";
+        QTest::newRow("optional digits") << "0.##" << 12.5 << "12,5";
     }
+    // The picture laid over a double and over the same number's exact decimal text gives one text.
     void formatFloat()
     {
         QFETCH(QString, picture);
         QFETCH(double, value);
         QFETCH(QString, expected);
         QCOMPARE(FormatSettings::current().formatFloat(picture, value), expected);
+        QCOMPARE(FormatSettings::current().formatFloat(picture, QString::number(value, 'f', QLocale::FloatingPointShortest)),
+                 expected);
     }
 
     void namedSql_data()
     {
         QTest::addColumn<QString>("sql");
-        QTest::addColumn<QString>("positional");
+        QTest::addColumn<QString>("numbered");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("plain") << "a = :x and b = :Y_1" << "a = ? and b = ?" << QStringList{"X", "Y_1"};
-        QTest::newRow("cast") << "d::date = :d" << "d::date = ?" << QStringList{"D"};
-        QTest::newRow("quoted") << "':x' || \":y\" || :z" << "':x' || \":y\" || ?" << QStringList{"Z"};
-        QTest::newRow("comments dropped") << "-- it's :a\n/* :b ' */ :c" << " \n  ?" << QStringList{"C"};
-        QTest::newRow("dollar body") << "$f$ :a $f$ :b" << "$f$ :a $f$ ?" << QStringList{"B"};
-        QTest::newRow("repeat and numeric") << ":1 + :1" << "? + ?" << QStringList{"1", "1"};
+        QTest::newRow("plain") << "a = :x and b = :Y_1" << "a = $1 and b = $2" << QStringList{"X", "Y_1"};
+        QTest::newRow("cast") << "d::date = :d" << "d::date = $1" << QStringList{"D"};
+        QTest::newRow("quoted") << "':x' || \":y\" || :z" << "':x' || \":y\" || $1" << QStringList{"Z"};
+        QTest::newRow("comments kept") << "-- it's :a\n/* :b ' /* :n */ */ :c" << "-- it's :a\n/* :b ' /* :n */ */ $1"
+                                       << QStringList{"C"};
+        QTest::newRow("dollar body") << "$f$ :a $f$ :b $$?:c$$" << "$f$ :a $f$ $1 $$?:c$$" << QStringList{"B"};
+        QTest::newRow("escape string") << "E'it\\'s :a' || e'\\\\' || :b" << "E'it\\'s :a' || e'\\\\' || $1"
+                                       << QStringList{"B"};
+        QTest::newRow("plain string keeps backslash") << "'a\\' || :b" << "'a\\' || $1" << QStringList{"B"};
+        QTest::newRow("name ending in e") << "name'x' :a" << "name'x' $1" << QStringList{"A"};
+        QTest::newRow("dollar inside a name") << "a$b$ :x" << "a$b$ $1" << QStringList{"X"};
+        QTest::newRow("repeat and numeric") << ":1 + :1" << "$1 + $2" << QStringList{"1", "1"};
     }
     void namedSql()
     {
         QFETCH(QString, sql);
-        QFETCH(QString, positional);
+        QFETCH(QString, numbered);
         QFETCH(QStringList, names);
         const db::NamedSql parsed = db::parseNamedSql(sql);
-        QCOMPARE(parsed.positional, positional);
+        QCOMPARE(parsed.numbered, numbered);
         QCOMPARE(parsed.names, names);
     }
 };

@@ -63,14 +63,11 @@ private Q_SLOTS:
             EmbeddedPostgres cluster(dataDir, {.durable = false});
             cluster.start();
             QVERIFY(cluster.isRunning());
-            {
-                // The program's role makes its own databases.
-                QSqlDatabase admin = cluster.connect(QStringLiteral("admin"), QStringLiteral("postgres"));
-                QVERIFY(QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE norda")));
-                admin.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+            // The superuser makes the program's databases, owned by the program's role.
+            cluster.createDatabase(QStringLiteral("norda"));
             QSqlDatabase db = cluster.connect(QStringLiteral("first"), QStringLiteral("norda"));
+            QCOMPARE(scalar(db, QStringLiteral("SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = 'norda'")).toString(),
+                     EmbeddedPostgres::loginRole());
             // Socket only: no TCP listener.
             QCOMPARE(scalar(db, QStringLiteral("SHOW listen_addresses")).toString(), QString());
             QVERIFY(!applySchema(db).isEmpty());
@@ -89,9 +86,9 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString password = QString::fromUtf8(file.readAll()).trimmed();
             QVERIFY(password.size() >= 32);
-            // Every role signs in with its password, the program's own and the superuser too:
-            // the superuser is reachable only by the system user of its name.
-            QSqlQuery(db).exec(QStringLiteral("CREATE ROLE expedicao LOGIN PASSWORD 'certa'"));
+            // Every role signs in with its password, the program's own and the superuser too.
+            cluster.runAsSuperuser(QStringLiteral("postgres"), QStringLiteral("CREATE ROLE :\"papel\" LOGIN PASSWORD :'senha';"),
+                                   {{QStringLiteral("papel"), QStringLiteral("expedicao")}, {QStringLiteral("senha"), QStringLiteral("certa")}});
             QVERIFY(signsIn(cluster, QStringLiteral("expedicao"), QStringLiteral("certa")));
             QVERIFY(!signsIn(cluster, QStringLiteral("expedicao"), QStringLiteral("errada")));
             QVERIFY(signsIn(cluster, EmbeddedPostgres::loginRole(), password));
@@ -99,6 +96,10 @@ private Q_SLOTS:
             QVERIFY(!signsIn(cluster, EmbeddedPostgres::loginRole(), QString()));
             QVERIFY(!signsIn(cluster, EmbeddedPostgres::superuser(), QString()));
             QVERIFY(!signsIn(cluster, EmbeddedPostgres::superuser(), QStringLiteral("qualquer")));
+            QFile superuserFile(cluster.superuserPasswordFile());
+            QVERIFY(superuserFile.open(QIODevice::ReadOnly));
+            QVERIFY(signsIn(cluster, EmbeddedPostgres::superuser(), QString::fromUtf8(superuserFile.readAll()).trimmed()));
+            QCOMPARE(mode(cluster.superuserPasswordFile()), mode_t(0600));
             // A failed statement's values stay out of the server's log.
             QSqlQuery failing(db);
             failing.prepare(QStringLiteral("SELECT 1 / 0 WHERE ? <> ''"));
@@ -129,6 +130,83 @@ private Q_SLOTS:
         QVERIFY(again.isRunning());
         again.stop();
         QVERIFY(!again.isRunning());
+    }
+
+    // The program's role cannot become superuser, nor make roles or databases, nor run programs or
+    // touch files as the server; a cluster of an earlier version, whose role could, is brought to
+    // these rules when it starts.
+    void loginRoleHasLeastPrivilege()
+    {
+        QTemporaryDir root(QStringLiteral("/tmp/norda-ep-XXXXXX"));
+        QVERIFY(root.isValid());
+        QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFile::ExeOther);
+        EmbeddedPostgres cluster(root.path() + QStringLiteral("/pgdata"), {.durable = false});
+        cluster.start();
+        const QStringList refused{
+            QStringLiteral("GRANT pg_execute_server_program TO norda"),
+            QStringLiteral("GRANT pg_read_server_files TO current_user"),
+            QStringLiteral("CREATE ROLE intruso LOGIN SUPERUSER PASSWORD 'x'"),
+            QStringLiteral("CREATE ROLE intruso"),
+            QStringLiteral("ALTER ROLE norda CREATEROLE"),
+            QStringLiteral("CREATE DATABASE outro"),
+            QStringLiteral("CREATE TEMP TABLE saida (t text); COPY saida FROM PROGRAM 'id'"),
+            QStringLiteral("COPY (SELECT 1) TO '/tmp/norda-ep-copia'"),
+        };
+        auto check = [&] {
+            {
+                QSqlDatabase db = cluster.connect(QStringLiteral("least"), QStringLiteral("postgres"));
+                for (const QString &statement : refused) {
+                    QSqlQuery query(db);
+                    bool ok = true;
+                    for (const QString &part : statement.split(QStringLiteral("; ")))
+                        ok = ok && query.exec(part);
+                    QVERIFY2(!ok, qPrintable(statement));
+                }
+                QCOMPARE(scalar(db, QStringLiteral("SELECT rolcreaterole OR rolcreatedb OR rolsuper FROM pg_roles "
+                                                   "WHERE rolname = current_user")).toBool(), false);
+                QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM pg_auth_members WHERE member = "
+                                                   "(SELECT oid FROM pg_roles WHERE rolname = current_user)")).toInt(), 0);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("least"));
+        };
+        check();
+        QVERIFY(!QFile::exists(QStringLiteral("/tmp/norda-ep-copia")));
+
+        // What an earlier version made: the role with CREATEROLE and CREATEDB, which it used to
+        // grant itself the server-program role and to make a role of its own with CREATEROLE.
+        cluster.runAsSuperuser(QStringLiteral("postgres"), QStringLiteral(
+            "ALTER ROLE norda CREATEROLE CREATEDB; GRANT pg_execute_server_program TO norda;"
+            "CREATE ROLE ajudante CREATEROLE; GRANT pg_write_server_files TO ajudante;"));
+        cluster.stop();
+        // ... whose superuser had no password and signed in by peer.
+        QVERIFY(QFile::remove(cluster.superuserPasswordFile()));
+        QFile hba(cluster.dataDir() + QStringLiteral("/pg_hba.conf"));
+        QVERIFY(hba.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        hba.write("local all postgres peer\nlocal all all scram-sha-256\n");
+        hba.close();
+        cluster.start();
+        QCOMPARE(mode(cluster.superuserPasswordFile()), mode_t(0600));
+        check();
+        {
+            QSqlDatabase db = cluster.connect(QStringLiteral("helper"), QStringLiteral("postgres"));
+            QCOMPARE(scalar(db, QStringLiteral("SELECT rolcreaterole FROM pg_roles WHERE rolname = 'ajudante'")).toBool(), false);
+            QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM pg_auth_members WHERE roleid::regrole::text IN "
+                                               "('pg_execute_server_program', 'pg_read_server_files', 'pg_write_server_files')")).toInt(), 0);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("helper"));
+
+        // Another superuser than the cluster's own says the cluster was taken over: refused.
+        cluster.runAsSuperuser(QStringLiteral("postgres"), QStringLiteral("CREATE ROLE dono SUPERUSER;"));
+        cluster.stop();
+        try {
+            cluster.start();
+            QFAIL("a cluster with a second superuser was started");
+        } catch (const norda::NordaError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("dono")), qPrintable(e.message()));
+        }
+        QVERIFY(!cluster.isRunning());
     }
 
     // The socket folder of a long data path has a predictable name in /tmp: a link or a folder

@@ -23,9 +23,9 @@ private Q_SLOTS:
         database = std::make_unique<test::TestDatabase>();
         role = QStringLiteral("papel_") + database->databaseName();
         // A role the signed-in user is granted, with the rights the session routines need.
+        database->execAsSuperuser(QStringLiteral("CREATE ROLE :\"papel\" NOLOGIN; GRANT :\"papel\" TO :\"login\";"),
+                                  {{QStringLiteral("papel"), role}, {QStringLiteral("login"), host::EmbeddedPostgres::loginRole()}});
         database->exec(QStringLiteral(R"(
-            CREATE ROLE %1 NOLOGIN;
-            GRANT %1 TO current_user;
             DO $$ DECLARE s text; BEGIN
               FOR s IN SELECT nspname FROM pg_namespace WHERE nspname LIKE 'norda%' LOOP
                 EXECUTE format('GRANT USAGE ON SCHEMA %I TO %1; GRANT ALL ON ALL TABLES IN SCHEMA %I TO %1;'
@@ -36,7 +36,9 @@ private Q_SLOTS:
     void cleanup()
     {
         qunsetenv("NORDA_DB_ROLE");
-        database->exec(QStringLiteral("RESET ROLE; DROP OWNED BY %1; DROP ROLE %1").arg(role));
+        database->exec(QStringLiteral("RESET ROLE"));
+        database->execAsSuperuser(QStringLiteral("DROP OWNED BY :\"papel\"; DROP ROLE :\"papel\";"),
+                                  {{QStringLiteral("papel"), role}});
         database.reset();
     }
 

@@ -1,5 +1,5 @@
 // The "Roteirizados" tab of the routing window: the returns list, "&Processar Retorno" for a
-// Roadnet and a Pathfind company, undo with its refusal and its errors, the stored file and the
+// Roadnet and a Pathfind company, "Conferir", undo with its refusal and its errors, the stored file and the
 // detail window.
 
 #include "ImportFixture.h"
@@ -171,10 +171,49 @@ private Q_SLOTS:
         QCOMPARE(modal, QStringList{QStringLiteral("F_ImportacaoRoadnetRotas 1")});
         QVERIFY(listed().isEmpty());
 
+        auto *lists = child<QTabWidget>("pgPedidos");
+        lists->setCurrentWidget(child<QWidget>("tabPedidoPendente"));
         process("ABC1234;1;1;2024-01-01;501;1\nXYZ9876;1;1;2024-01-01;502;2");
         QCOMPARE(modal.size(), 1);
         QCOMPARE(listed().size(), 1);
+        QCOMPARE(lists->currentWidget(), child<QWidget>("tabPedidoRoteirizado"));  // where it is listed
         QCOMPARE(dlg().texts(Kind::Information).last(), QStringLiteral("Arquivo importado com sucesso!"));
+    }
+
+    // "Conferir" previews a return file in a window of its loads and inconsistencies and stores
+    // nothing, an unreadable file is told with the import's text; the button is off, saying why,
+    // for a planner that returns no file.
+    void previewsAReturnFile()
+    {
+        show(5);
+        auto *conferir = child<QToolButton>("btnConferirRetorno");
+        QVERIFY(conferir->isEnabled());
+        QStringList shown;
+        dlg().onModal = [&](QDialog *panel) {
+            auto *cargas = panel->findChild<QTableWidget *>(QStringLiteral("cxGridCargas"));
+            auto *inconsistencias = panel->findChild<QTableWidget *>(QStringLiteral("cxGridInconsistencias"));
+            shown << panel->objectName() + u' ' + QString::number(cargas->rowCount()) + u' '
+                    + (cargas->rowCount() > 0 ? cargas->item(0, cargas->columnCount() - 1)->text() : QString()) + u' '
+                    + QString::number(inconsistencias->rowCount());
+            return 0;
+        };
+        dlg().fileAnswers << fixture->writeFile("ABC1234;1;1;2024-01-01;501;1\nXYZ9876;1;1;2024-01-01;502;2\n");
+        conferir->click();
+        dlg().fileAnswers << fixture->writeFile("ABC1234;1;1;2024-01-01;501;1\nABC1234;1;2;2024-01-01;101;1\n");
+        conferir->click();
+        QCOMPARE(shown, (QStringList{QStringLiteral("F_ConferenciaRetorno 2 501 0"),
+                                     QStringLiteral("F_ConferenciaRetorno 0  1")}));
+        QCOMPARE(fixture->storedSummary(), QStringLiteral("0 0 0 0 0"));
+        dlg().fileAnswers << fixture->writeFile("ABC1234;1;1;2024-01-01;501.5;1\n");
+        conferir->click();
+        QCOMPARE(dlg().texts(Kind::Error).last(),
+                 QStringLiteral("Não foi possível importar o arquivo. Ocorreu o seguinte erro: Linha 1, campo 5: "
+                                "\"501.5\" não é um número de pedido válido."));
+
+        window.reset();
+        show(2);
+        QVERIFY(!child<QToolButton>("btnConferirRetorno")->isEnabled());
+        QVERIFY(!child<QToolButton>("btnConferirRetorno")->toolTip().isEmpty());
     }
 
     // A Pathfind company's return is read in the file version its parameters say: with trips
@@ -252,9 +291,23 @@ private Q_SLOTS:
         fixture->exec(QStringLiteral("INSERT INTO norda_ven.retorno_roteirizador (id_retorno_roteirizador,"
                                      " codigo_empresa, data_importacao) VALUES (7, 4, localtimestamp)"));
         show(4);
-        child<QToolButton>("btnExcluirRota")->click();
-        QVERIFY(dlg().calls.isEmpty());
+        for (const char *button : {"btnExcluirRota", "btnDetalhesRota"}) {  // nothing listed yet
+            QVERIFY(!child<QToolButton>(button)->isEnabled());
+            QCOMPARE(child<QToolButton>(button)->toolTip(), QStringLiteral("Nenhum retorno listado no período."));
+        }
         child<QToolButton>("B_Localizar")->click();
+        QVERIFY(child<QToolButton>("btnDetalhesRota")->isEnabled());
+        // A return without loads: its details have no map to show.
+        bool mapEnabled = true;
+        dlg().onModal = [&](QDialog *details) {
+            details->show();
+            mapEnabled = details->findChild<QToolButton *>(QStringLiteral("btnMapaRomaneio"))->isEnabled();
+            details->hide();
+            return 0;
+        };
+        child<QToolButton>("btnDetalhesRota")->click();
+        QVERIFY(!mapEnabled);
+        dlg().calls.clear();
         undo();
         QCOMPARE(dlg().calls.last().text, QStringLiteral("Processo desfazer rota Ravex não permitido."));
         QCOMPARE(fixture->scalar(QStringLiteral("SELECT count(*) FROM norda_ven.retorno_roteirizador")).toInt(), 1);
@@ -289,12 +342,16 @@ private Q_SLOTS:
             QCOMPARE(QFileInfo(routing::import::gravaArquivoRetorno(name, "x")).path(), file.path());
     }
 
-    // The detail window lists the loads of the selected return with their orders below each; a
-    // load without a vehicle is listed with empty plate; "ID Ravex" only for layout 4.
+    // The detail window lists the loads of the selected return with their orders below each, in
+    // delivery order; a load without a vehicle is listed with empty plate; "ID Ravex" only for
+    // layout 4, and gone again for the next return of another layout.
     void detailWindowShowsLoadsAndOrders()
     {
+        fixture->exec(QStringLiteral("UPDATE norda_ven.parametros SET caminho_gravacao_arquivo_exp = '/srv/roteiros'"
+                                     " WHERE codigo_empresa = 5"));
         show(5);
-        process("ABC1234;1;1;2024-01-01;501;1\nABC1234;1;2;2024-01-01;502;1\nXYZ9876;1;1;2024-01-01;503;2");
+        process("ABC1234;1;2;2024-01-01;501;1\nABC1234;1;1;2024-01-01;502;1\nXYZ9876;1;1;2024-01-01;503;2");
+        QCOMPARE(dlg().fileDirectories, QStringList{"/srv/roteiros"});  // the file dialog opened in the export folder
         fixture->exec(QStringLiteral("UPDATE norda_ven.romaneio SET codigo_veiculo = NULL WHERE codigo_veiculo = 11"));
         QStringList shown;
         dlg().onModal = [&](QDialog *window) {
@@ -317,8 +374,9 @@ private Q_SLOTS:
         };
         list()->setRecNo(0);
         child<QToolButton>("btnDetalhesRota")->click();
-        QCOMPARE(shown, (QStringList{QStringLiteral("Romaneio,Data Saída,Hora Saída,Placa,Modelo,Proprietário"),
-                                     QStringLiteral(":501 502"), QStringLiteral("XYZ9876:503")}));
+        const QStringList roadnet{QStringLiteral("Romaneio,Data Saída,Hora Saída,Placa,Modelo,Proprietário"),
+                                  QStringLiteral(":502 501"), QStringLiteral("XYZ9876:503")};
+        QCOMPARE(shown, roadnet);
         QCOMPARE(window->abaRoteirizados->F_RoteirizadosDetalhes->lblRetorno->text(),
                  QStringLiteral("Retorno: %1").arg(listed().first()));
 
@@ -328,6 +386,13 @@ private Q_SLOTS:
         child<QToolButton>("B_Localizar")->click();
         child<QToolButton>("btnDetalhesRota")->click();
         QCOMPARE(shown.first(), QStringLiteral("Romaneio,ID Ravex,Data Saída,Hora Saída,Placa,Modelo,Proprietário"));
+
+        shown.clear();
+        fixture->exec(QStringLiteral("UPDATE norda_ven.parametros SET layout_exportacao_dados = 5 WHERE codigo_empresa = 5"));
+        window->cmbEmpresaCloseUp();
+        child<QToolButton>("B_Localizar")->click();
+        child<QToolButton>("btnDetalhesRota")->click();
+        QCOMPARE(shown, roadnet);
     }
 
     // "Mapa" shows the selected load's stops in its loading order.

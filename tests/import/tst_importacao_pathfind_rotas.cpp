@@ -5,6 +5,7 @@
 #include "ImportFixture.h"
 #include "PathfindLines.h"
 #include "TestDatabase.h"
+#include "frame/Cp1252.h"
 #include "frame/db/Dataset.h"
 #include "frame/ui/Dialogs.h"
 #include "routing/import/RetornoRoteirizador.h"
@@ -136,6 +137,68 @@ private Q_SLOTS:
         QCOMPARE(everything(), QStringLiteral("0 0 0 0 0 0 0 1:-23.5:-46.6 / 3:1.0:2.0 / L1:-19.7:-47.9"));
     }
 
+    // A route without stops still makes a load with its toll expense; undoing the return removes
+    // that load and expense too, not only the loads its orders lead to. What keeps that load from
+    // being removed refuses the whole undo, naming the load, and leaves everything in place.
+    void undoReachesALoadWithoutStops_data()
+    {
+        QTest::addColumn<QString>("state");  // %1: the load without stops
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing") << QString() << QString();
+        QTest::newRow("shipped") << "UPDATE norda_ven.romaneio SET expedido = 1 WHERE sequencial_romaneio = %1"
+                                 << "Romaneio %1 já foi expedido.";
+        QTest::newRow("being loaded") << "UPDATE norda_ven.romaneio SET em_expedicao = 1 WHERE sequencial_romaneio = %1"
+                                      << "Romaneio %1 está em expedição.";
+        QTest::newRow("another order") << "UPDATE norda_ven.pedido SET sequencial_romaneio = %1 WHERE sequencial_pedido = 502"
+                                       << "Romaneio %1 possui o pedido 502, que não pertence a esta rota.";
+        QTest::newRow("invoice") << "INSERT INTO norda_mat.nota_saida (id_nota_saida, codigo_empresa, sequencial_romaneio,"
+                                    " numero_documento) VALUES (1, 5, %1, 77)"
+                                 << "Romaneio %1 possui nota fiscal.";
+        QTest::newRow("CT-e") << "INSERT INTO norda_fis.cte (id_cte, sequencial_romaneio, numero_documento, situacao)"
+                                 " VALUES (1, %1, 88, 'A')"
+                              << "Romaneio %1 possui CT-e.";
+    }
+    void undoReachesALoadWithoutStops()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, reason);
+        const QByteArray file = pf::header("ABC1234", "1", "10", "3.5") + pf::stop("ABC1234", 1, 1, 501)
+            + pf::header("XYZ9876", "0", "20", "7.25") + pf::path("abc");
+        const int id = import(file);
+        QVERIFY2(id > 0, qPrintable(dlg().texts(Kind::Error).join(u'\n')));
+        const QString withoutStops = rows(QStringLiteral("SELECT max(sequencial_romaneio)::text FROM norda_ven.romaneio"
+                                                       " WHERE sequencial_romaneio <> 1234"));
+        QCOMPARE(rows(QStringLiteral("SELECT concat_ws(';', r.valor_pedagio, d.km_final, i.valor_despesa)"
+                                     " FROM norda_ven.romaneio r"
+                                     " JOIN norda_fro.lancamento_despesa d ON d.sequencial_romaneio = r.sequencial_romaneio"
+                                     " JOIN norda_fro.item_lancamento_despesa i ON i.sequencial_controle = d.sequencial_controle"
+                                     " ORDER BY r.sequencial_romaneio")),
+                 QStringLiteral("3.50;10.00;3.50 / 7.25;20.00;7.25"));
+        if (!state.isEmpty())
+            fixture->exec(state.arg(withoutStops));
+        const QString before = everything();
+        QCOMPARE(routing::import::desfazRetorno(id), reason.isEmpty());
+        if (reason.isEmpty()) {
+            QCOMPARE(everything(), nothingStored());
+            return;
+        }
+        QCOMPARE(everything(), before);
+        QCOMPARE(rows(QStringLiteral("SELECT inconsistencias FROM norda_ven.retorno_roteirizador")),
+                 QStringLiteral("A rota não pode ser desfeita.\r\n") + reason.arg(withoutStops));
+    }
+
+    // The bytes Windows-1252 leaves undefined are stored as the planner sent them (the C1 controls
+    // of the same number) and written back as the same bytes.
+    void pathKeepsEveryByte()
+    {
+        const QByteArray sent = "a\x81\x8D\x8F\x90\x9D\xB4z";
+        QVERIFY(import(pf::header("ABC1234", "1", "10", "0") + pf::stop("ABC1234", 1, 1, 501) + pf::path(sent)) > 0);
+        const QString stored = rows(QStringLiteral("SELECT polyline_roteirizador FROM norda_ven.romaneio"
+                                                   " WHERE sequencial_romaneio <> 1234"));
+        QCOMPARE(stored, QString::fromUtf16(u"a\u0081\u008D\u008F\u0090\u009D\u00B4z"));
+        QCOMPARE(toCp1252(stored), sent);
+    }
+
     // The company decides what is written: no coordinates unless asked, no expense for a toll of 0
     // or an expense type of 0, and an item approved at once for a type that needs no approval.
     void writesWhatTheCompanyAsks_data()
@@ -252,7 +315,7 @@ private Q_SLOTS:
                                           << kErroImportacao + "Linha 1, colunas 25 a 26: \"\" não é um número válido.";
         QTest::newRow("order number not a number")
             << header + QByteArray(stop).replace(56, 1, "X") << false << error
-            << kErroImportacao + "Linha 2, colunas 44 a 58: \"5X1\" não é um número válido.";
+            << kErroImportacao + "Linha 2, colunas 44 a 58: \"5X1\" não é um número de pedido válido.";
         QTest::newRow("last stop's idRoute differs")
             << header + pf::monitoredStop("R1", "ID-77", "ABC1234", 1, 1, 501, "P1")
                    + pf::monitoredStop("R1", "ID-77", "ABC1234", 2, 1, 502, "P2")

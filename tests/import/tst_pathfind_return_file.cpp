@@ -95,6 +95,14 @@ private Q_SLOTS:
                                        << QStringLiteral("Linha 1, colunas 84 a 90: \"1,5\" não é um número válido.") << false;
         QTest::newRow("blank line") << header + "\r\n" + pf::stop("ABC1234", 1, 1, 501)
                                     << QStringLiteral("Linha 2, colunas 17 a 19: \"\" não é um número válido.") << false;
+        QTest::newRow("fraction of an order") << header + QByteArray(pf::stop("ABC1234", 1, 1, 501)).replace(50, 8, "200510.5")
+                                             << QStringLiteral("Linha 2, colunas 44 a 58: \"200510.5\" não é um número de "
+                                                               "pedido válido.")
+                                             << false;
+        QTest::newRow("NUL in a stop") << header + QByteArray(pf::stop("ABC1234", 1, 1, 501)).replace(8, 1, QByteArray(1, '\0'))
+                                      << QStringLiteral("Linha 2: o arquivo tem um caractere nulo (NUL), que um arquivo de "
+                                                        "retorno não pode ter.")
+                                      << false;
         QTest::newRow("later header, blank toll") << header + pf::header("ABC1234", "1", "10", "")
                                                   << QStringLiteral("Linha 2, colunas 84 a 90: \"\" não é um número válido.")
                                                   << false;

@@ -41,7 +41,17 @@ private Q_SLOTS:
         QTest::newRow("comma in loading order") << QByteArray("A;1;1,0;2024-01-01;1;1")
                                                << QStringLiteral("Linha 1, campo 3: \"1,0\" não é um número válido.");
         QTest::newRow("comma in order") << QByteArray("A;1;1;2024-01-01;1,5;1")
-                                       << QStringLiteral("Linha 1, campo 5: \"1,5\" não é um número válido.");
+                                       << QStringLiteral("Linha 1, campo 5: \"1,5\" não é um número de pedido válido.");
+        // An order number is whole and fits an order key, else it is refused as written (never
+        // taken for the order its whole part or a wrapped value names).
+        QTest::newRow("fraction of an order") << QByteArray("A;1;1;2024-01-01;200510.5;1")
+                                             << QStringLiteral("Linha 1, campo 5: \"200510.5\" não é um número de pedido válido.");
+        QTest::newRow("order of 20 digits")
+            << QByteArray("A;1;1;2024-01-01;1;1\nA;1;2;2024-01-01;99999999999999999999;1")
+            << QStringLiteral("Linha 2, campo 5: \"99999999999999999999\" não é um número de pedido válido.");
+        QTest::newRow("NUL in a field") << QByteArray("A;1;1;2024-01-01;1;1\r\nA\0B;1;1;2024-01-01;2;1\r\n", 46)
+                                       << QStringLiteral("Linha 2: o arquivo tem um caractere nulo (NUL), que um arquivo "
+                                                         "de retorno não pode ter.");
         QTest::newRow("text as route") << QByteArray("A;1;1;2024-01-01;1;sete")
                                       << QStringLiteral("Linha 1, campo 6: \"sete\" não é um número válido.");
         QTest::newRow("infinite distance") << QByteArray("A;1e999;1;2024-01-01;1;1")

@@ -3,6 +3,7 @@
 
 #include "ImportFixture.h"
 #include "TestDatabase.h"
+#include "frame/Errors.h"
 #include "routing/import/RouteImport.h"
 
 #include <QtTest>
@@ -117,6 +118,25 @@ private Q_SLOTS:
                      " FROM norda_ven.retorno_roteirizador_inconsis ORDER BY sequencial_pedido")),
                  QStringLiteral("0;Veículo não cadastrado.;-;t;t / 101;O pedido não é da empresa selecionada.;-;t;t / "
                                 "530;O pedido está cancelado ou reprovado.;-;t;t / 777;outro pedido;-;f"));
+    }
+
+    // A COMMIT that fails (a deferred check raising) is the import's failure, also for a service
+    // return that joins an existing header, which is there either way.
+    void failedCommitOfAJoiningReturn()
+    {
+        const ImportResult earlier = RouteImport(ImportProfile::visilog()).run(oneRoute(QStringLiteral("ABC1234"), {501}));
+        QVERIFY(earlier.returnId > 0);
+        fixture->exec(QStringLiteral(
+            "CREATE FUNCTION public.recusa() RETURNS trigger LANGUAGE plpgsql AS"
+            " $$BEGIN RAISE EXCEPTION 'recusado no COMMIT'; END$$;"
+            "CREATE CONSTRAINT TRIGGER recusa AFTER INSERT ON norda_ven.retorno_roteirizador_pedido"
+            " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.recusa()"));
+        ReturnImport joining = oneRoute(QStringLiteral("ABC1234"), {501, 502});
+        joining.existingReturn = earlier.returnId;
+        joining.routes[0].existingLoad = earlier.loads.at(0);
+        QVERIFY_THROWS_EXCEPTION(NordaError, RouteImport(ImportProfile::ravex()).run(joining));
+        QCOMPARE(text(QStringLiteral("SELECT sequencial_pedido::text FROM norda_ven.retorno_roteirizador_pedido")),
+                 QStringLiteral("501"));
     }
 };
 

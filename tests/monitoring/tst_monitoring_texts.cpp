@@ -6,6 +6,7 @@
 #include "monitoring/Mascara.h"
 #include "monitoring/RavexRotas.h"
 
+#include <QUrl>
 #include <QtTest>
 
 using namespace norda::monitoring;
@@ -87,6 +88,40 @@ private Q_SLOTS:
                  QStringLiteral("Erro: senha *** recusada (***)"));
         QCOMPARE(norda::monitoring::mascaraSegredos("{\"success\":true,\"data\":5}", {"p4ss"}),
                  QStringLiteral("{\"success\":true,\"data\":5}"));
+    }
+
+    // A secret is hidden however the text carries it: as written, percent-encoded (any hex case,
+    // any choice of characters left alone, a blank as "%20" or "+"), JSON-escaped, or as the Base64
+    // of a Basic credential passed as a secret too.
+    void mascaraFormasCodificadas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("segredos");
+        QTest::addColumn<QString>("esperado");
+        const QStringList ravex{QStringLiteral("S3nh@+Rav&x")};
+        QTest::newRow("form, all encoded") << "password=S3nh%40%2BRav%26x&username=u" << ravex << "password=***&username=u";
+        QTest::newRow("form, lower-case hex") << "p=S3nh%40%2bRav%26x;" << ravex << "p=***;";
+        QTest::newRow("partly encoded") << "[S3nh@%2BRav%26x]" << ravex << "[***]";
+        QTest::newRow("JSON \\u escapes") << "{\"m\":\"S3nh\\u0040+Rav\\u0026x\"}" << ravex << "{\"m\":\"***\"}";
+        const QStringList espaco{QStringLiteral("minha senha/1")};
+        QTest::newRow("blank as +") << "senha=minha+senha%2F1" << espaco << "senha=***";
+        QTest::newRow("blank as %20") << "/x/minha%20senha%2F1/y" << espaco << "/x/***/y";
+        QTest::newRow("JSON \\/") << "\"minha senha\\/1\"" << espaco << "\"***\"";
+        const QStringList acento{QStringLiteral("pão1")};
+        QTest::newRow("UTF-8 percent") << "s=p%C3%A3o1" << acento << "s=***";
+        QTest::newRow("JSON \\u00e3") << "s=p\\u00e3o1" << acento << "s=***";
+        const QString basic = QString::fromLatin1(QByteArray("tuser:tp+ss").toBase64());
+        QTest::newRow("Basic Base64") << "Authorization: Basic " + basic << QStringList{basic} << "Authorization: Basic ***";
+        QTest::newRow("Basic Base64 encoded") << "h=" + QString::fromLatin1(QUrl::toPercentEncoding(basic)) << QStringList{basic}
+                                              << "h=***";
+        QTest::newRow("other text untouched") << "S3nh@ Rav&x; S3nh%40" << ravex << "S3nh@ Rav&x; S3nh%40";
+    }
+    void mascaraFormasCodificadas()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, segredos);
+        QFETCH(QString, esperado);
+        QCOMPARE(norda::monitoring::mascaraSegredos(texto, segredos), esperado);
     }
 
     void rotasRavex()

@@ -52,9 +52,10 @@ class RavexTest : public QObject {
     }
 
     // Runs "Envia Pedido" (or "Envia Carga") in a fresh window as the routing window does; the log.
-    QString enviaPedido(int pedido, int empresa = 4) const
+    QString enviaPedido(int pedido, int empresa = 4, int tempoLimiteMs = 30000) const
     {
         TF_IntegracaoMonitoramentoViagens w;
+        w.integracao().tempoLimiteMs = tempoLimiteMs;
         w.integracao().vCodigoEmpresa = empresa;
         w.integracao().vSequencialPedido = pedido;
         w.pnlRomaneio->hide();
@@ -259,6 +260,27 @@ private Q_SLOTS:
         QCOMPARE(f->requestsOn("/token"), before + 1);
     }
 
+    // A peer that echoes the password grant (form-encoded) or the JSON-escaped password: neither
+    // the log rows nor the window's lines show it.
+    void echoedPasswordIsMasked()
+    {
+        const QByteArray senha = QUrl::toPercentEncoding(QString::fromLatin1(test::RavexFixture::senha));
+        f->ravex.script("token", jsonReply(400, "{\"error\":\"invalid_grant\",\"recebido\":\"password=" + senha +
+                                                    "&grant_type=password\",\"texto\":\"S3nh\\u0040+Rav\\u0026x\"}"));
+        QList<Linha> linhas;
+        monitoring::IntegracaoMonitoramento m([&](const QString &t, CorLog c) { linhas << Linha{t, c}; });
+        m.abreParametros();
+        QVERIFY(!m.Autenticacao(QStringLiteral("Authenticate"), m.vIdApi));
+        const QString log = logText();
+        QVERIFY2(log.contains(QStringLiteral("password=***&grant_type")), qPrintable(log));
+        for (const QString &forma : {QString::fromLatin1(test::RavexFixture::senha), QString::fromLatin1(senha),
+                                     QStringLiteral("S3nh\\u0040")}) {
+            QVERIFY2(!log.contains(forma), qPrintable(forma));
+            for (const Linha &l : linhas)
+                QVERIFY2(!l.texto.contains(forma), qPrintable(l.texto));
+        }
+    }
+
     void missingAuthenticateResourceStopsAfterTwoLines()
     {
         pedido100();
@@ -276,43 +298,125 @@ private Q_SLOTS:
 
     void hardStepFailure_data()
     {
-        QTest::addColumn<FakeReply>("reply");  // drop: every attempt of the request is dropped
+        QTest::addColumn<FakeReply>("reply");  // drop: the connection closes without an answer
         QTest::addColumn<QString>("situacao");
-        QTest::newRow("HTTP 500") << FakeReply{500, "Internal Server Error", {}, 0, false} << "Integração Pendente (Servidor)";
-        QTest::newRow("HTTP 404") << jsonReply(404, "{\"success\":false}") << "Integração Pendente (Cliente)";
-        QTest::newRow("not JSON") << FakeReply{200, "<html>erro</html>", {}, 0, false} << "Integração Pendente (Falha)";
+        // The answer may hide a registration Ravex made (no lookup exists): outcome unknown.
+        QTest::addColumn<bool>("desconhecido");
+        QTest::newRow("HTTP 500") << FakeReply{500, "Internal Server Error", {}, 0, false} << "Integração Pendente (Servidor)"
+                                  << false;
+        QTest::newRow("HTTP 404") << jsonReply(404, "{\"success\":false}") << "Integração Pendente (Cliente)" << false;
+        QTest::newRow("not JSON") << FakeReply{200, "<html>erro</html>", {}, 0, false} << "Integração Pendente (Falha)" << true;
         QTest::newRow("success false") << jsonReply(200, "{\"success\":false,\"message\":\"Nome duplicado\"}")
-                                       << "Integração Pendente (Falha)";
-        QTest::newRow("success without id") << jsonReply(200, "{\"success\":true}") << "Integração Pendente (Falha)";
+                                       << "Integração Pendente (Falha)" << false;
+        QTest::newRow("success without id") << jsonReply(200, "{\"success\":true}") << "Integração Pendente (Falha)" << true;
         QTest::newRow("id not a scalar") << jsonReply(200, "{\"success\":true,\"data\":{\"x\":1}}")
-                                         << "Integração Pendente (Falha)";
-        QTest::newRow("dropped connection") << FakeReply{200, {}, {}, 0, true} << "Integração Pendente (Falha)";
+                                         << "Integração Pendente (Falha)" << true;
+        QTest::newRow("dropped connection") << FakeReply{200, {}, {}, 0, true} << "Integração Pendente (Falha)" << true;
     }
     void hardStepFailure()
     {
         // The client group fails: the send stops there, nothing is stored, a failure row is written;
-        // the next send registers the group once and goes on.
+        // the next send registers the group once and goes on, after asking when the outcome is unknown.
         QFETCH(FakeReply, reply);
         QFETCH(QString, situacao);
+        QFETCH(bool, desconhecido);
         pedido100();
-        if (reply.drop)
-            f->ravex.dropNext("grupoReferencia");
-        else
-            f->ravex.script("grupoReferencia", reply);
+        f->ravex.script("grupoReferencia", reply);
         const QString log = enviaPedido(100);
         f->ravex.clearScripts();
         QVERIFY2(log.contains(QStringLiteral("Atenção! Falha no Envio do Grupo de Referência - ")), qPrintable(log));
         QVERIFY(log.contains(QStringLiteral("Operação abortada.")));
+        QCOMPARE(log.contains(QStringLiteral("Resultado desconhecido: o envio pode ter chegado ao serviço")), desconhecido);
         QVERIFY(f->scalar("SELECT id_integracao_ravex FROM norda_fin.tipo_cliente WHERE sequencial_tipo_cliente = 1").isNull());
         QCOMPARE(f->requestsOn("/pontos-referencia"), 0);
+        const QString identificador = QString::fromUtf8(desconhecido ? "Resultado Desconhecido - " : "") +
+                                      QStringLiteral("Envio de Grupo de Referência Pendente INCLUSÃO");
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_mat.integracao_log l JOIN norda_mat.integracao_recurso r"
                                       " USING (id_integracao_recurso) WHERE r.nome_recurso = 'enviarGrupoReferencia'"
-                                      " AND l.identificador = 'Envio de Grupo de Referência Pendente INCLUSÃO'"
+                                      " AND l.identificador = '%2'"
                                       " AND l.situacao = '%1' AND l.resolve_integracao = 1 AND l.json_envio = '{\"nome\":\"Varejo\"}'")
-                           .arg(situacao)),
+                           .arg(situacao, identificador)),
                  1);
+        QCOMPARE(count("SELECT count(*) FROM norda_mat.integracao_log"), 2);  // the token's and the failure's
+        if (desconhecido) {
+            // Not sent again unasked; the user declines, then agrees.
+            const qsizetype antes = f->requestsOn("/grupos-referencia");
+            QVERIFY(enviaPedido(100).contains(QStringLiteral("O pedido 100 não foi enviado novamente")));
+            QCOMPARE(f->requestsOn("/grupos-referencia"), antes);
+            QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Question),
+                     QStringList{QStringLiteral("O envio anterior pode ter chegado ao serviço. Enviar novamente?")});
+            (*dialogs)->questionAnswers << true;
+        }
         QVERIFY(enviaPedido(100).contains(QStringLiteral("Pedido integrado com sucesso...")));
         QCOMPARE(f->ravex.creations("grupoReferencia:Varejo"), 1);
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.envio_monitoramento"), 0);
+    }
+
+    // The order's own request (no lookup at Ravex) against a stand-in that serves it and loses or
+    // spoils the answer, or refuses it first: the order reaches Ravex once, its id is stored once,
+    // and an answer that may hide a registration makes the order "outcome unknown" until the user
+    // says to send it again.
+    void orderAnswerLostOrRefused_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<bool>("served");  // the stand-in registered the order before answering
+        QTest::newRow("served, connection dropped") << FakeReply{200, {}, {}, 0, true} << true;
+        QTest::newRow("served, answer without id") << jsonReply(200, "{\"success\":true}") << true;
+        QTest::newRow("served, answer too late") << FakeReply{200, "{\"success\":true,\"data\":9}", {}, 600, false} << true;
+        QTest::newRow("500, then 200") << FakeReply{500, "Internal Server Error", {}, 0, false} << false;
+    }
+    void orderAnswerLostOrRefused()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(bool, served);
+        pedido100();
+        if (served)
+            f->ravex.replaceNextAnswer("pedido", reply);
+        else
+            f->ravex.script("pedido", reply);
+        const QString log = enviaPedido(100, 4, 250);
+        QVERIFY2(log.contains(QStringLiteral("Atenção! Falha no Envio do Pedido - ")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("Pedido integrado com sucesso...")));
+        QCOMPARE(f->requestsOn("/pedidos"), 1);
+        QCOMPARE(f->ravex.creations("pedido:100"), served ? 1 : 0);
+        QVERIFY(f->scalar("SELECT id_integracao_ravex FROM norda_ven.pedido WHERE sequencial_pedido = 100").isNull());
+        QCOMPARE(log.contains(QStringLiteral("Resultado desconhecido")), served);
+        QCOMPARE(count("SELECT count(*) FROM norda_mat.integracao_log WHERE chave = '100' AND resolve_integracao = 1"
+                       " AND identificador LIKE '%Envio de Pedido Pendente%'"),
+                 1);
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.envio_monitoramento WHERE objeto = 'PEDIDO' AND chave = 100 AND estado = 'I'"),
+                 served ? 1 : 0);
+
+        // The next send: a refused order is simply sent again; one that may have arrived is not,
+        // unless the user agrees.
+        f->ravex.clearScripts();
+        QTest::qWait(served ? 400 : 0);  // the late answer is gone before the next request
+        QString segundo = enviaPedido(100);
+        if (served) {
+            QVERIFY2(segundo.contains(QStringLiteral("O pedido 100 não foi enviado novamente")), qPrintable(segundo));
+            QCOMPARE(f->requestsOn("/pedidos"), 1);
+            QCOMPARE(f->ravex.creations("pedido:100"), 1);
+            (*dialogs)->questionAnswers << true;
+            segundo = enviaPedido(100);
+        }
+        QVERIFY2(segundo.contains(QStringLiteral("Pedido integrado com sucesso...")), qPrintable(segundo));
+        QCOMPARE(f->ravex.creations("pedido:100"), served ? 2 : 1);  // sent again only as the user said
+        QVERIFY(!f->scalar("SELECT id_integracao_ravex FROM norda_ven.pedido WHERE sequencial_pedido = 100").isNull());
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao WHERE sequencial_pedido = 100"), 1);
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.envio_monitoramento"), 0);
+        for (auto it = f->ravex.creationCounts().constBegin(); it != f->ravex.creationCounts().constEnd(); ++it)
+            if (it.key() != u"pedido:100")
+                QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    }
+
+    void clientWithoutTypeIsRefusedBeforeAnyRequest()
+    {
+        pedido100();
+        f->exec("UPDATE norda_fin.cliente SET sequencial_tipo_cliente = NULL WHERE codigo_cliente = 1");
+        const QString log = enviaPedido(100);
+        QVERIFY2(log.contains(QStringLiteral("Pedido 100 não enviado: o cliente 1 não tem tipo de cliente")), qPrintable(log));
+        QCOMPARE(f->server.received().size(), 0);
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.envio_monitoramento"), 0);
     }
 
     void productAndItemFailuresLeaveTheOrderPending()
@@ -324,17 +428,28 @@ private Q_SLOTS:
         QVERIFY(log.contains(QStringLiteral("Atenção! Falha no Envio do Produto - ")));
         QVERIFY(!log.contains(QStringLiteral("Operação abortada.")));
         QCOMPARE(f->requestsOn("/pedidos"), 0);
+        // Every failed step writes its row, so the console lists it as pending.
+        QCOMPARE(count("SELECT count(*) FROM norda_mat.integracao_log WHERE identificador = 'Envio de Produto Pendente INCLUSÃO'"
+                       " AND resolve_integracao = 1 AND chave = '10'"),
+                 1);
         // A refused item ends the items without a message; the order stays pending.
         f->ravex.script("itensPedido", jsonReply(200, "{\"success\":false}"));
         log = enviaPedido(100);
         QVERIFY(!log.contains(QStringLiteral("Pedido integrado com sucesso...")));
         QVERIFY(!log.contains(QStringLiteral("Falha no Envio de Itens")));
+        QCOMPARE(count("SELECT count(*) FROM norda_mat.integracao_log WHERE identificador = 'Envio de Itens do Pedido Pendente INCLUSÃO'"
+                       " AND resolve_integracao = 1"),
+                 1);
         QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao"), 0);
         QVERIFY(!f->scalar("SELECT id_integracao_ravex FROM norda_ven.pedido WHERE sequencial_pedido = 100").isNull());
-        // A dropped connection on an item shows the item's message.
+        // A dropped connection on an item shows the item's message; its outcome is unknown, so the
+        // next send asks first.
         f->ravex.dropNext("itensPedido");
         QVERIFY(enviaPedido(100).contains(QStringLiteral("Atenção! Falha no Envio de Itens do Pedido - ")));
-        f->ravex.clearScripts();
+        QCOMPARE(count("SELECT count(*) FROM norda_ven.envio_monitoramento WHERE objeto = 'PEDIDO' AND chave = 100"
+                       " AND estado = 'I'"),
+                 1);
+        (*dialogs)->questionAnswers << true;
         QVERIFY(enviaPedido(100).contains(QStringLiteral("Pedido integrado com sucesso...")));
         // Each record reached the peer exactly once, the same product of two items too.
         for (auto it = f->ravex.creationCounts().constBegin(); it != f->ravex.creationCounts().constEnd(); ++it)
@@ -535,8 +650,13 @@ private Q_SLOTS:
             window.Q_Pedidos->setValue(window.Q_Pedidos->recNo(), "SELECIONADO", 1);
         }
         QVERIFY(window.B_Gerar->isEnabled());
+        (*dialogs)->questionAnswers = {true};
         window.B_Gerar->click();
+        QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Question),
+                 QStringList{"Confirma o envio de 2 pedido(s) marcado(s) à Ravex?"});
         QCOMPARE(shownLog.count(QStringLiteral("Pedido integrado com sucesso...")), 2);
+        QVERIFY(shownLog.indexOf(QStringLiteral("Pedido 201")) < shownLog.indexOf(QStringLiteral("Pedido 203")));
+        QVERIFY(shownLog.contains(QStringLiteral("Pedido 201")));
         QCOMPARE(count("SELECT count(*) FROM norda_ven.pedido_integracao WHERE sequencial_pedido IN (201, 203)"), 2);
         QCOMPARE(window.Q_Pedidos->rowCount(), 1);
         QCOMPARE(f->ravex.creations("pedido:202"), 0);

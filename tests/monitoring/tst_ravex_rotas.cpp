@@ -252,7 +252,7 @@ private Q_SLOTS:
         QFETCH(QString, mensagem);
         rota(7001, QStringLiteral("ABC-1234"), 1000, {{401, 1}});
         if (reply.drop)
-            f->ravex.dropNext(familia);
+            f->ravex.dropNext(familia, 3);  // a fetch is a GET: the client may send it again
         else
             f->ravex.script(familia, reply);
         const QString log = processa();

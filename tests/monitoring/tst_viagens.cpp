@@ -13,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
@@ -59,9 +61,12 @@ class ViagensTest : public QObject {
     std::unique_ptr<ui::ScopedScriptedDialogs> dialogs;
 
     // Runs one button of the operations panel in a fresh window on load 900; the log.
+    int tempoLimiteMs = 30000;
+
     QString opera(void (TF_IntegracaoMonitoramentoViagens::*botao)(), bool confirma = true) const
     {
         TF_IntegracaoMonitoramentoViagens w;
+        w.integracao().tempoLimiteMs = tempoLimiteMs;
         w.integracao().vCodigoEmpresa = 1;
         w.integracao().vSequencialRomaneio = 900;
         w.show();
@@ -149,6 +154,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        tempoLimiteMs = 30000;
         setFaultHandler({});
         dialogs.reset();
         trafegus.reset();
@@ -232,6 +238,97 @@ private Q_SLOTS:
         QVERIFY(resolve().contains(QStringLiteral("Atenção Viagem Cancelada")));
     }
 
+    // The trip insert (no lookup at Trafegus) against a stand-in that serves it and loses or spoils
+    // the answer, or refuses it first: one trip at the peer, its id stored once, and a load whose
+    // trip may exist is not sent again unless the user says so.
+    void trafegusTripAnswerLostOrRefused_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<bool>("served");
+        QTest::newRow("served, connection dropped") << FakeReply{201, {}, {}, 0, true} << true;
+        QTest::newRow("served, answer without id") << jsonReply(201, R"({"status":"ok"})") << true;
+        QTest::newRow("served, answer too late") << FakeReply{201, R"({"cod_viagem":77})", {}, 600, false} << true;
+        QTest::newRow("500, then 201") << FakeReply{500, "Internal Server Error", {}, 0, false} << false;
+    }
+    void trafegusTripAnswerLostOrRefused()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(bool, served);
+        usaTrafegus();
+        if (served)
+            trafegus->replaceNextAnswer(QStringLiteral("viagem"), reply);
+        else
+            trafegus->script(QStringLiteral("viagem"), reply);
+        tempoLimiteMs = 250;
+        const QString log = envia();
+        tempoLimiteMs = 30000;
+        QVERIFY2(log.contains(QStringLiteral("Atenção! Falha no Envio de Viagem - ")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("Viagem enviado com sucesso!")));
+        QCOMPARE(f->server.receivedOn(QStringLiteral("/trafegus/api/viagens")).size(), 1);
+        QCOMPARE(trafegus->creations(QStringLiteral("viagem:900")), served ? 1 : 0);
+        QCOMPARE(status(), 0);
+        QVERIFY(scalar("SELECT id_viagem_trafegus FROM norda_ven.romaneio WHERE sequencial_romaneio = 900").isNull());
+        QCOMPARE(log.contains(QStringLiteral("Resultado desconhecido")), served);
+        QCOMPARE(scalar("SELECT count(*) FROM norda_mat.integracao_log WHERE resolve_integracao = 1"
+                        " AND identificador LIKE '%Envio de Viagem Pendente%'").toInt(),
+                 1);
+        QCOMPARE(scalar("SELECT count(*) FROM norda_ven.envio_monitoramento WHERE objeto = 'ROMANEIO' AND chave = 900"
+                        " AND estado = 'I'").toInt(),
+                 served ? 1 : 0);
+
+        QTest::qWait(served ? 400 : 0);
+        QString segundo;
+        if (served) {
+            segundo = opera(&TF_IntegracaoMonitoramentoViagens::btn_EnviaClick, false);
+            QVERIFY2(segundo.contains(QStringLiteral("O romaneio 900 não foi enviado novamente")), qPrintable(segundo));
+            QCOMPARE(f->server.receivedOn(QStringLiteral("/trafegus/api/viagens")).size(), 1);
+            QCOMPARE((**dialogs).texts(ui::Dialogs::Kind::Question).last(),
+                     QStringLiteral("O envio anterior pode ter chegado ao serviço. Enviar novamente?"));
+        }
+        segundo = envia();  // agreed
+        QVERIFY2(segundo.contains(QStringLiteral("Viagem Efetivada com sucesso!")), qPrintable(segundo));
+        QCOMPARE(trafegus->creations(QStringLiteral("viagem:900")), served ? 2 : 1);
+        QCOMPARE(status(), 2);
+        QCOMPARE(scalar("SELECT count(*) FROM norda_ven.envio_monitoramento").toInt(), 0);
+    }
+
+    // A lookup whose success status comes with an answer that cannot be read is a failure.
+    void trafegusUnreadableLookupIsNoSuccess()
+    {
+        usaTrafegus();
+        trafegus->script(QStringLiteral("buscaVeiculo"), FakeReply{200, "<html>manutenção</html>", {}, 0, false});
+        const QString log = envia();
+        QVERIFY2(log.contains(QStringLiteral("Atenção! Falha na Busca de Veículo - ")), qPrintable(log));
+        QCOMPARE(scalar("SELECT count(*) FROM norda_mat.integracao_log WHERE identificador LIKE 'BuscarVeiculo%'"
+                        " AND situacao = 'Integração Concluida'").toInt(),
+                 0);
+        QVERIFY(scalar("SELECT count(*) FROM norda_mat.integracao_log WHERE identificador LIKE 'BuscarVeiculo%'"
+                       " AND resolve_integracao = 1").toInt() >= 1);
+    }
+
+    // The service's text is shown as text: markup in a failure's answer paints nothing.
+    void logShowsTheAnswerAsText()
+    {
+        const QByteArray html = R"(<span style="color:#00aa00">Tudo certo</span><b>ok</b>)";
+        f->ravex.script(QStringLiteral("localizarViagemFaturada"), FakeReply{502, html, {{"Content-Type", "text/html"}}, 0, false});
+        TF_IntegracaoMonitoramentoViagens w;
+        w.integracao().vCodigoEmpresa = 1;
+        w.integracao().vSequencialRomaneio = 900;
+        w.show();
+        w.btn_EnviaClick();
+        const QString texto = w.memoRetorno->toPlainText();
+        QVERIFY2(texto.contains(QString::fromUtf8(html)), qPrintable(texto));
+        // Every fragment holding the answer is in the failure's red.
+        int fragmentos = 0;
+        for (QTextBlock b = w.memoRetorno->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().text().contains(QStringLiteral("Tudo certo"))) {
+                    ++fragmentos;
+                    QCOMPARE(it.fragment().charFormat().foreground().color(), QColor(Qt::red));
+                }
+        QCOMPARE(fragmentos, 1);
+    }
+
     void trafegusRefusals_data()
     {
         QTest::addColumn<int>("estado");
@@ -266,6 +363,8 @@ private Q_SLOTS:
         QVERIFY(resolve().contains(QStringLiteral("Viagem Efetivada com sucesso!")));
         QCOMPARE(status(), 2);
         QCOMPARE(trafegus->creations(QStringLiteral("viagem:900")), 1);
+        // The trip complete, a further Resolve has nothing to do and says so.
+        QCOMPARE(resolve().trimmed(), QStringLiteral("Resolve: nada a fazer neste passo."));
     }
 
     void trafegusErrorBodyIsNoId()
@@ -432,7 +531,7 @@ private Q_SLOTS:
     {
         const QString log = envia();
         QVERIFY2(log.contains(QStringLiteral("Notas Fiscal Concluída")), qPrintable(log));
-        for (const char *chave : {"viagemFaturada:900", "entrega:1001/201", "entrega:1001/203"})
+        for (const char *chave : {"viagemFaturada:900", "entrega:1001/201/1", "entrega:1001/203/2"})
             QVERIFY2(f->ravex.creations(QString::fromLatin1(chave)) == 1, chave);
         QCOMPARE(scalar("SELECT count(id_entrega_monitoramento) FROM norda_ven.pedido WHERE sequencial_romaneio = 900").toInt(), 2);
         QCOMPARE(scalar("SELECT count(id_integracao_monitoramento) FROM norda_nfe.nota_fiscal").toInt(), 2);
@@ -476,6 +575,49 @@ private Q_SLOTS:
         QVERIFY(envia().contains(QStringLiteral("Notas Fiscal Concluída")));
         for (auto it = f->ravex.creationCounts().constBegin(); it != f->ravex.creationCounts().constEnd(); ++it)
             QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    }
+
+    // Two orders of one client on the load: each gets its own delivery (the client's lookup finds
+    // the first order's, which is not adopted), and each invoice goes under its own order's.
+    void ordersOfOneClientGetTheirOwnDeliveries()
+    {
+        f->exec("UPDATE norda_ven.pedido SET codigo_cliente = 1 WHERE sequencial_pedido = 902");
+        const QString log = envia();
+        QVERIFY2(log.contains(QStringLiteral("Notas Fiscal Concluída")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("já está integrado com Ravex")));
+        QCOMPARE(f->ravex.creations(QStringLiteral("entrega:1001/201/1")), 1);
+        QCOMPARE(f->ravex.creations(QStringLiteral("entrega:1001/201/2")), 1);
+        const QString e901 = scalar("SELECT id_entrega_monitoramento FROM norda_ven.pedido WHERE sequencial_pedido = 901").toString();
+        const QString e902 = scalar("SELECT id_entrega_monitoramento FROM norda_ven.pedido WHERE sequencial_pedido = 902").toString();
+        QVERIFY(!e901.isEmpty() && !e902.isEmpty() && e901 != e902);
+        QCOMPARE(ultimoCorpo(QStringLiteral("/ravex/api/viagens-faturadas/1001/entregas/%1/notas").arg(e901)).value("numero").toString(),
+                 QStringLiteral("5001"));
+        QCOMPARE(ultimoCorpo(QStringLiteral("/ravex/api/viagens-faturadas/1001/entregas/%1/notas").arg(e902)).value("numero").toString(),
+                 QStringLiteral("5002"));
+        // Each delivery carries its own order's sequence and weights.
+        const auto entregas = f->server.receivedOn(QStringLiteral("/ravex/api/viagens-faturadas/1001/entregas"));
+        QCOMPARE(entregas.size(), 2);
+        QCOMPARE(QJsonDocument::fromJson(entregas.at(0).body).object().value("pesoBruto").toString(), QStringLiteral("1500.5"));
+        QCOMPARE(QJsonDocument::fromJson(entregas.at(1).body).object().value("pesoBruto").toString(), QStringLiteral("2.5"));
+        // A second run adopts nothing wrong and sends nothing.
+        QVERIFY(envia().contains(QStringLiteral("Notas Fiscal Concluída")));
+        for (auto it = f->ravex.creationCounts().constBegin(); it != f->ravex.creationCounts().constEnd(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key()));
+        QCOMPARE(scalar("SELECT id_entrega_monitoramento FROM norda_ven.pedido WHERE sequencial_pedido = 902").toString(), e902);
+    }
+
+    // The second order's delivery answer is lost: the client's lookup cannot tell it apart, so the
+    // load is "outcome unknown" rather than sent a third delivery.
+    void lostDeliveryOfASecondOrderOfTheClientIsUnknown()
+    {
+        f->exec("UPDATE norda_ven.pedido SET codigo_cliente = 1 WHERE sequencial_pedido = 902");
+        f->exec("UPDATE norda_ven.pedido SET id_entrega_monitoramento = 5555 WHERE sequencial_pedido = 901");
+        f->ravex.loseNextAnswer(QStringLiteral("entrega"));
+        const QString log = opera(&TF_IntegracaoMonitoramentoViagens::btn_EnviaClick, false);
+        QVERIFY2(log.contains(QStringLiteral("Resultado desconhecido")), qPrintable(log));
+        QCOMPARE(scalar("SELECT count(*) FROM norda_ven.envio_monitoramento WHERE objeto = 'ROMANEIO' AND estado = 'I'").toInt(), 1);
+        QVERIFY(opera(&TF_IntegracaoMonitoramentoViagens::btn_EnviaClick, false).contains(QStringLiteral("não foi enviado novamente")));
+        QCOMPARE(f->ravex.creations(QStringLiteral("entrega:1001/201/2")), 1);
     }
 
     void billedTripRerunAfterLostAnswer_data()
@@ -558,10 +700,13 @@ private Q_SLOTS:
         QVERIFY(cancela().contains(QStringLiteral("em trânsito")));
         QCOMPARE(scalar(ids).toInt(), 7);
 
-        // Confirmed: everything cleared, also on an order whose load was since cancelled.
-        f->exec("UPDATE norda_ven.romaneio SET situacao = 'C'");
+        // Confirmed: everything cleared, also on an order whose load was since cancelled, and an
+        // unknown outcome left on the trip is settled with it.
+        f->exec("UPDATE norda_ven.romaneio SET situacao = 'C';"
+                "INSERT INTO norda_ven.envio_monitoramento (objeto, chave, estado, operacao) VALUES ('ROMANEIO', 900, 'I', 'Envia')");
         QVERIFY(cancela().contains(QStringLiteral("Viagem Faturada cancelada com sucesso")));
         QCOMPARE(scalar(ids).toInt(), 0);
+        QCOMPARE(scalar("SELECT count(*) FROM norda_ven.envio_monitoramento").toInt(), 0);
 
         // Without a trip id nothing leaves.
         const qsizetype antes = f->server.received().size();

@@ -18,6 +18,15 @@ class ExpedicaoLoginTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> database;
     QString role;
+    QStringList created;
+
+    // A login role of the cluster, made by its superuser (the module's role may not make roles).
+    void createRole(const QString &name, const QString &password)
+    {
+        database->execAsSuperuser(QStringLiteral("CREATE ROLE :\"papel\" LOGIN PASSWORD :'senha';"),
+                                  {{QStringLiteral("papel"), name}, {QStringLiteral("senha"), password}});
+        created << name;
+    }
 
     static QString login(TF_ExpedicaoLogin &window, const QString &usuario, const QString &senha)
     {
@@ -33,13 +42,41 @@ private Q_SLOTS:
     {
         database = std::make_unique<test::TestDatabase>();
         role = QStringLiteral("expedicao_") + database->databaseName();
-        database->exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'Senha-Certa'").arg(role));
-            QVERIFY(!senhaConfere(role, QStringLiteral("x")));
+        createRole(role, QStringLiteral("Senha-Certa"));
+        QVERIFY(!senhaConfere(role, QStringLiteral("x")));
     }
     void cleanupTestCase()
     {
-        database->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+        for (const QString &name : std::as_const(created))
+            database->execAsSuperuser(QStringLiteral("DROP ROLE IF EXISTS :\"papel\";"), {{QStringLiteral("papel"), name}});
         database.reset();
+    }
+
+    // Names as the server keeps them: upper case and quotes only where the role was made so.
+    void rolesOfAnyName_data()
+    {
+        QTest::addColumn<QString>("papel");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("aceita");
+        const QString sufixo = database->databaseName().toUpper();
+        QTest::newRow("upper case") << "ZECA_" + sufixo << "ZECA_" + sufixo << true;
+        QTest::newRow("quotes and accents") << "D'ÁVILA \"Z\" " + sufixo << "D'ÁVILA \"Z\" " + sufixo << true;
+        QTest::newRow("lower case, typed in upper") << "zeca_" + sufixo.toLower() << "ZECA_" + sufixo << false;
+        QTest::newRow("mixed case, typed in upper") << "Mixto_" + sufixo << "MIXTO_" + sufixo << true;
+    }
+    // The lower-case row runs after the upper-case one: both roles exist, and the exact name wins.
+    void rolesOfAnyName()
+    {
+        QFETCH(QString, papel);
+        QFETCH(QString, digitado);
+        QFETCH(bool, aceita);
+        createRole(papel, QStringLiteral("Certa-") + QString::number(created.size()));
+        const QString senha = QStringLiteral("Certa-") + QString::number(created.size() - 1);
+        ui::ScopedScriptedDialogs dialogs;
+        TF_ExpedicaoLogin window;
+        login(window, digitado, senha);
+        QCOMPARE(window.Conectou, aceita);
+        QCOMPARE(roleDoLogin(digitado) == papel, aceita);
     }
 
     void acceptedPassword()

@@ -9,6 +9,7 @@
 #include "frame/db/Statement.h"
 #include "frame/ui/Dialogs.h"
 #include "registry/CadastroSefaz.h"
+#include "registry/EnvioSimultaneo.h"
 #include "registry/HttpExchange.h"
 #include "registry/ReplyText.h"
 #include "registry/TF_ConsultaClienteSefazMultiSelecao.h"
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 
 using namespace norda;
@@ -79,11 +81,47 @@ private:
     int m_trickleMs;
 };
 
+// Answers each request 100 ms after it arrives, and counts how many it holds at once.
+class HoldingServer : public QTcpServer {
+public:
+    int holding = 0;
+    int most = 0;
+    int answered = 0;
+
+    HoldingServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                most = std::max(most, ++holding);
+                QTimer::singleShot(100, socket, [this, socket] {
+                    --holding;
+                    ++answered;
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+                });
+            });
+        });
+    }
+};
+
 // A "several registrations" reply cut right after a complete blocked registration.
 const QByteArray corteAposBloqueado =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsCad versao=\"2.00\"><infCons><cStat>112</cStat>"
     "<xMotivo>Consulta cadastro com mais de uma ocorrencia</xMotivo>"
     "<infCad><IE>111</IE><cSit>0</cSit><xNome>FILIAL BLOQUEADA</xNome></infCad>";
+
+// What a run of the check leaves behind, as text to compare runs by.
+struct Rastro {
+    QStringList resultados;  // rows of the results window, in order
+    QString banco;           // order statuses, occurrences, block histories, cache rows
+    QString selecionados;    // SELECIONADO of each pending row
+    QMap<QString, int> pedidosPorCliente;  // requests the document manager received, by client
+
+    bool operator==(const Rastro &) const = default;
+};
 
 // Every row of a list, in order: the rows an export takes when the grid has no filter.
 QList<int> todas(const db::Dataset &lista)
@@ -129,12 +167,14 @@ class SefazTest : public QObject {
             .arg(selecionado, consultaSefaz, inativo, tipoPessoa);
     }
 
-private Q_SLOTS:
-    void init()
+    void prepara(int answerDelayMs = 0)
     {
+        server.reset();
+        database.reset();
         database = std::make_unique<test::TestDatabase>();
         server = std::make_unique<fakes::FakeServer>();
-        startServer(*server);
+        fakes::EdocManagerFake(QStringLiteral("edoc-user"), senha, 15000, answerDelayMs).install(*server);
+        server->listenLocal();
         database->exec(QStringLiteral(
             "INSERT INTO norda_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (1, 'Empresa', '%1');"
             "SELECT norda.pkg_norda_set_empresa(1);"
@@ -142,6 +182,74 @@ private Q_SLOTS:
             "VALUES (1, '127.0.0.1', %2, '%3', 'edoc-user', '%4');")
                            .arg(cnpjEmpresa).arg(server->port()).arg(grupo, senha));
     }
+
+    // Clients 1..clientes of the volume kinds (EdocManagerFake), each with pedidosPorCliente orders;
+    // returns the pending list over them, in order number order, every order selected.
+    QString clientesDeVolume(int clientes, int pedidosPorCliente) const
+    {
+        database->exec(QStringLiteral(R"(
+            INSERT INTO norda_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa, uf)
+              SELECT c, 'Cliente ' || c, '90' || lpad(c::text, 10, '0') || (c % 10)::text || '0', 'J', 'SP'
+                FROM generate_series(1, %1) c;
+            INSERT INTO norda_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, data_emissao)
+              SELECT 1000 + k, 1, 1 + (k % %1), 'A', current_date FROM generate_series(0, %1 * %2 - 1) k;
+        )").arg(clientes).arg(pedidosPorCliente));
+        return QStringLiteral(
+            "SELECT p.sequencial_pedido, 1 AS selecionado, 1 AS consulta_sefaz, p.codigo_empresa, p.codigo_cliente, "
+            "c.razao_social, c.cgc, c.uf, c.tipo_pessoa FROM norda_ven.pedido p JOIN norda_fin.cliente c USING (codigo_cliente) "
+            "ORDER BY p.sequencial_pedido");
+    }
+
+    // Runs the check over a pending list with the given number of simultaneous queries; with
+    // cancelAfterMs, clicks "Cancelar" that long after the window opened.
+    Rastro executa(const QString &lista, int simultaneas, int cancelAfterMs = -1, bool *cancelada = nullptr)
+    {
+        database->exec(QStringLiteral("UPDATE norda_nfe.parametros SET edoc_consultas_simultaneas = %1").arg(simultaneas));
+        db::Dataset pendentes(QStringLiteral("Q_Pedidos"), lista);
+        pendentes.open();
+        ui::ScopedScriptedDialogs dialogs;
+        registry::TF_ConsultaClienteSefazMultiSelecao window;
+        dialogs->onModal = [cancelAfterMs](QDialog *w) {
+            if (cancelAfterMs >= 0)
+                QTimer::singleShot(cancelAfterMs, w, [w] { w->findChild<QToolButton *>(QStringLiteral("btnCancelar"))->click(); });
+            w->show();
+            return int(QDialog::Rejected);
+        };
+        bool abortada = false;
+        try {
+            window.gerenciaConsultaClienteSefaz(pendentes, todas(pendentes));
+        } catch (const SilentAbort &) {
+            abortada = true;
+        }
+        if (cancelada)
+            *cancelada = abortada;
+        Rastro rastro;
+        QStandardItemModel *mem = window.memPedidos();
+        for (int r = 0; r < mem->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 5; ++c)
+                cells << mem->index(r, c).data().toString();
+            rastro.resultados << cells.join(u'|');
+        }
+        rastro.banco = db::Statement(QStringLiteral(R"(
+            SELECT concat_ws(E'\n',
+              (SELECT string_agg(sequencial_pedido || '=' || coalesce(situacao_sintegra, '-'), ' ' ORDER BY sequencial_pedido)
+                 FROM norda_ven.pedido),
+              (SELECT string_agg(concat_ws('|', codigo_cliente, historico, tipo_consulta, nome_arquivo, md5(arquivo)), ' '
+                                 ORDER BY codigo_cliente, historico, md5(arquivo)) FROM norda_fin.ocorrencia_cliente),
+              (SELECT string_agg(codigo_cliente::text, ' ' ORDER BY codigo_cliente) FROM norda_fin.historico_bloqueio_cliente),
+              (SELECT string_agg(cnpj || '|' || uf || '|' || md5(xml), ' ' ORDER BY cnpj, uf) FROM norda.cache_cadastro)))"))
+                          .scalar()
+                          .toString();
+        for (int r = 0; r < pendentes.rowCount(); ++r)
+            rastro.selecionados += pendentes.value(r, QStringLiteral("SELECIONADO")).toString();
+        for (const fakes::ReceivedRequest &request : server->receivedOn(QString::fromLatin1(fakes::EdocManagerFake::path)))
+            ++rastro.pedidosPorCliente[request.query.queryItemValue(QStringLiteral("CNPJConsCad"), QUrl::FullyDecoded)];
+        return rastro;
+    }
+
+private Q_SLOTS:
+    void init() { prepara(); }
     void cleanup()
     {
         server.reset();
@@ -463,6 +571,32 @@ private Q_SLOTS:
         QCOMPARE(response.status, 0);
     }
 
+    // The lanes send as many requests at once as asked, beyond the toolkit's six connections per
+    // host and manager too, and never more.
+    void simultaneousRequestsKeepTheirNumber_data()
+    {
+        QTest::addColumn<int>("simultaneos");
+        QTest::newRow("three") << 3;
+        QTest::newRow("eight") << 8;
+    }
+    void simultaneousRequestsKeepTheirNumber()
+    {
+        QFETCH(int, simultaneos);
+        HoldingServer holder;
+        registry::EnvioSimultaneo envio(simultaneos, 5000, {});
+        QList<int> respostas;
+        const QUrl url(QStringLiteral("http://127.0.0.1:%1/x").arg(holder.serverPort()));
+        QVERIFY(envio.envia(
+            20, [&](int) { return QNetworkRequest(url); },
+            [&](int i, const registry::HttpResponse &r) {
+                QCOMPARE(r.body, QByteArray("ok"));
+                respostas << i;
+            }));
+        QCOMPARE(respostas.size(), 20);
+        QCOMPARE(holder.most, simultaneos);
+        QCOMPARE(holder.answered, 20);
+    }
+
     void readTimeOutEndsTheQuery()
     {
         server = std::make_unique<fakes::FakeServer>();
@@ -564,8 +698,11 @@ private Q_SLOTS:
         };
         QCOMPARE(rows, expected);
         // At a glance: the outcome counts, and a close button that says the export goes on.
+        // "Consultados" counts verdicts only: the natural person (no query) and the failures are not.
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblResumoConsulta"))->text(),
-                 QStringLiteral("Consultados: 8  ·  Habilitados: 3  ·  Bloqueados: 2  ·  Não consultados: 3"));
+                 QStringLiteral("Consultados: 4  ·  Habilitados: 3  ·  Bloqueados: 2  ·  Não consultados: 3"));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblFalhasConsulta"))->text(),
+                 QStringLiteral("3 de 7 consultas à Sefaz falharam."));
         QCOMPARE(window.findChild<QToolButton *>(QStringLiteral("B_Sair"))->text(), QStringLiteral("&Continuar exportação"));
         {
             // Shown in the user's language; kept as stored.
@@ -614,6 +751,102 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_fin.historico_bloqueio_cliente WHERE tipo = 'B' "
                                       "AND tipo_motivo = 7 AND motivo = 'NEGATIVADO - INATIVO NA SEFAZ'")), 2);
         QCOMPARE(window.bloqueado(), false);  // the last checked order was not blocked
+    }
+
+    // Several clients asked at once judge every order as one client at a time does: the same
+    // results in the same order, statuses, occurrences, histories, cache rows and unselected
+    // orders, and each client asked once however many orders it has.
+    void simultaneousQueriesMatchOneAtATime_data()
+    {
+        QTest::addColumn<int>("clientes");
+        QTest::addColumn<int>("pedidosPorCliente");
+        QTest::newRow("one order each") << 40 << 1;
+        QTest::newRow("three orders each") << 15 << 3;
+    }
+    void simultaneousQueriesMatchOneAtATime()
+    {
+        QFETCH(int, clientes);
+        QFETCH(int, pedidosPorCliente);
+        QList<Rastro> runs;
+        for (int simultaneas : {1, 6}) {
+            prepara(20);
+            runs << executa(clientesDeVolume(clientes, pedidosPorCliente), simultaneas);
+        }
+        const Rastro &um = runs[0];
+        const Rastro &seis = runs[1];
+        QCOMPARE(seis.resultados.size(), clientes * pedidosPorCliente);
+        QCOMPARE(seis.resultados, um.resultados);
+        QCOMPARE(seis.banco, um.banco);
+        QCOMPARE(seis.selecionados, um.selecionados);
+        QVERIFY(seis.selecionados.contains(u'0') && seis.selecionados.contains(u'1'));
+        QCOMPARE(seis.pedidosPorCliente.size(), clientes);
+        for (const Rastro &run : runs)
+            for (auto it = run.pedidosPorCliente.cbegin(); it != run.pedidosPorCliente.cend(); ++it)
+                QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    }
+
+    // "Cancelar" while the clients are being asked: nothing more is sent, nothing is registered or
+    // unselected, the export does not go on, and the verdicts that came are kept for the day.
+    void cancelRegistersNothing()
+    {
+        prepara(150);
+        const QString lista = clientesDeVolume(30, 1);
+        bool cancelada = false;
+        const Rastro rastro = executa(lista, 2, 400, &cancelada);
+        QVERIFY(cancelada);
+        const int pedidos = int(rastro.pedidosPorCliente.size());
+        QVERIFY2(pedidos >= 2 && pedidos < 30, qPrintable(QString::number(pedidos)));
+        QVERIFY(rastro.resultados.isEmpty());
+        QCOMPARE(rastro.selecionados, QString(30, u'1'));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.pedido WHERE situacao_sintegra IS NOT NULL")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_fin.ocorrencia_cliente")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_fin.historico_bloqueio_cliente")), 0);
+        const qlonglong guardadas = count(QStringLiteral("SELECT count(*) FROM norda.cache_cadastro"));
+        QVERIFY(guardadas >= 1 && guardadas < pedidos + 1);
+        // Nothing is sent after the cancel.
+        QTest::qWait(400);
+        QCOMPARE(int(server->receivedOn(QString::fromLatin1(fakes::EdocManagerFake::path)).size()), pedidos);
+        // A second run asks only about the clients without a verdict of the day.
+        server->clearReceived();
+        executa(lista, 6);
+        QCOMPARE(requests(), 30 - guardadas);
+    }
+
+    // When no query had a verdict, the window says why in words.
+    void failedQueriesAreToldInWords_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("cgc");
+        QTest::addColumn<QString>("falhas");
+        QTest::newRow("unreachable") << "UPDATE norda_nfe.parametros SET edoc_porta = 1" << habilitado
+                                     << "O serviço de consulta da Sefaz (Manager eDoc) não pôde ser alcançado: "
+                                        "nenhuma das 2 consultas foi respondida.";
+        QTest::newRow("every query failed") << "" << erroHttp << "Todas as 2 consultas à Sefaz falharam.";
+        QTest::newRow("verdicts") << "" << habilitado << "";
+    }
+    void failedQueriesAreToldInWords()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, cgc);
+        QFETCH(QString, falhas);
+        if (!setup.isEmpty())
+            database->exec(setup);
+        db::Dataset pendentes(QStringLiteral("Q_Pedidos"),
+                              pedidosDoInativo(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("'J'"))
+                                  .replace(inativo, cgc));
+        pendentes.open();
+        ui::ScopedScriptedDialogs dialogs;
+        registry::TF_ConsultaClienteSefazMultiSelecao window;
+        dialogs->onModal = [](QDialog *w) {
+            w->show();
+            return int(QDialog::Rejected);
+        };
+        window.gerenciaConsultaClienteSefaz(pendentes, todas(pendentes));
+        const QString resumo = window.findChild<QLabel *>(QStringLiteral("lblResumoConsulta"))->text();
+        QVERIFY2(resumo.startsWith(falhas.isEmpty() ? QStringLiteral("Consultados: 2 ") : QStringLiteral("Consultados: 0 ")),
+                 qPrintable(resumo));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblFalhasConsulta"))->text(), falhas);
+        QCOMPARE(requests(), setup.isEmpty() ? 1 : 0);  // one client, asked once
     }
 
     void nothingToCheckShowsNothing()
@@ -666,8 +899,10 @@ private Q_SLOTS:
             return int(QDialog::Rejected);
         };
         QVERIFY_THROWS_EXCEPTION(DatabaseError, window.gerenciaConsultaClienteSefaz(pendentes, todas(pendentes)));
-        QCOMPARE(requests(), 0);
         QCOMPARE(window.memPedidos()->rowCount(), 0);
+        // The client was asked about before the orders were judged; nothing of it was registered.
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_fin.ocorrencia_cliente")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM norda_ven.pedido WHERE situacao_sintegra IS NOT NULL")), 0);
     }
 
     void interactiveQueryOffersThePostalAddress()

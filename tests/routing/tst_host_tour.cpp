@@ -1,11 +1,13 @@
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 // norda-host --demo --tour: runs headless on its own private cluster and leaves one readable
 // picture per step (three order tabs per company, plus the initial-load page of codes 3 to 5, the
-// Visilog company's routes from the route service and the Roadnet and Pathfind companies' returns).
+// Visilog company's routes from the route service and the Roadnet and Pathfind companies' returns,
+// then an export and a print preview in Spanish and in English).
 class HostTourTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,10 +35,17 @@ private Q_SLOTS:
         QVERIFY(!pictures.filter(QStringLiteral("-empresa5-tbCargaInicial.png")).isEmpty());
         // The Roadnet company processed the demo's return, showed it and its details, listed the
         // bad return's inconsistencies and undid the return.
-        for (const char *step : {"-empresa5-roteirizados.png", "-empresa5-retorno-importado.png",
+        for (const char *step : {"-empresa5-roteirizados.png", "-empresa5-conferir-1.png", "-empresa5-retorno-importado.png",
                                  "-empresa5-detalhes-1.png", "-empresa5-retorno-inconsistente-", "-empresa5-desfazer-"})
             QVERIFY2(!pictures.filter(QString::fromLatin1(step)).isEmpty(), step);
-        QVERIFY(pictures.last().endsWith(QStringLiteral("-empresa5-desfeito.png")));
+        QVERIFY(!pictures.filter(QStringLiteral("-empresa5-desfeito.png")).isEmpty());
+        // Last, a window in Spanish and one in English: the Pathfind company's export with its
+        // pre-flight panel (the second dialog, after the SEFAZ step) and the blocked-orders preview.
+        for (const char *language : {"-es-", "-en-"})
+            for (const char *step : {"empresa3-exportacao-2.png", "empresa3-exportacao-fim.png", "empresa3-impressao-1.png"})
+                QVERIFY2(pictures.filter(QString::fromLatin1(language) + QString::fromLatin1(step)).size() == 1,
+                         qPrintable(QString::fromLatin1(language) + QString::fromLatin1(step)));
+        QVERIFY(pictures.last().endsWith(QStringLiteral("-en-empresa3-impressao-fim.png")));
         // The Visilog company read its routes from the route service, the Pathfind company processed
         // the demo's return (the tour fails when it stores nothing), and the Ravex company imported
         // the routes planned for the orders it sent (the monitoring window's log pictured); each
@@ -54,14 +63,16 @@ private Q_SLOTS:
         // Every company pictured its pending list grouped by city, exported its marked orders, with
         // a picture of each dialog on the way, and showed the preview of its blocked orders.
         for (int company = 1; company <= 5; ++company) {
-            const QString name = QStringLiteral("empresa%1").arg(company);
-            QCOMPARE(pictures.filter(name + QStringLiteral("-agrupado")).size(), 1);
-            QVERIFY(!pictures.filter(name + QStringLiteral("-impressao-1")).isEmpty());
-            QCOMPARE(pictures.filter(name + QStringLiteral("-exportacao-fim")).size(), 1);
+            // The first walk's pictures, not those of the walks in other languages.
+            const QString name = QStringLiteral("^\\d+-empresa%1").arg(company);
+            auto steps = [&](const char *step) { return pictures.filter(QRegularExpression(name + QString::fromLatin1(step))); };
+            QCOMPARE(steps("-agrupado").size(), 1);
+            QVERIFY(!steps("-impressao-1").isEmpty());
+            QCOMPARE(steps("-exportacao-fim").size(), 1);
             // Company 4 (Ravex) sends its orders through the monitoring service: no files, its log pictured.
             if (company == 4)
                 continue;
-            QVERIFY(!pictures.filter(name + QStringLiteral("-exportacao-1")).isEmpty());
+            QVERIFY(!steps("-exportacao-1").isEmpty());
             QVERIFY2(!QDir(work.filePath(QStringLiteral("export/empresa_%1").arg(company))).isEmpty(QDir::Files),
                      qPrintable(name));
         }

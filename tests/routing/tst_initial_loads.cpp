@@ -47,8 +47,6 @@ QStringList clausula(int chave)
     return numeros;
 }
 
-const QString kGerado = QStringLiteral("Arquivo gerado com sucesso!");
-
 } // namespace
 
 class InitialLoadsTest : public QObject {
@@ -98,6 +96,16 @@ class InitialLoadsTest : public QObject {
     }
 
     QStringList arquivos() const { return QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    // The message that ends a load, as the export's: the folder, the file with its lines and the
+    // records the load carries.
+    QString resultado(const QString &arquivo, int linhas, int registros) const
+    {
+        return QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: %1\n  %2: %3 linha(s)\nRegistros na carga: %4")
+            .arg(QDir::toNativeSeparators(pasta), arquivo)
+            .arg(linhas)
+            .arg(registros);
+    }
 
     QString arquivoDoDia(const QString &prefixo, const QString &sufixo = {}) const
     {
@@ -160,22 +168,27 @@ private Q_SLOTS:
         QCOMPARE((*dialogs)->texts(Kind::Question),
                  QStringList(2, QStringLiteral("Deseja gerar a carga inicial dos produtos selecionados?")));
         QCOMPARE((*dialogs)->calls.first().title, window->windowTitle());
-        QCOMPARE((*dialogs)->texts(Kind::Information), (QStringList{kGerado, kGerado}));
+        QCOMPARE((*dialogs)->texts(Kind::Information),
+                 (QStringList{resultado(arquivoDoDia("REMESSA_PRODUTO"), 3, 2),
+                              resultado(arquivoDoDia("REMESSA_PRODUTO", "_1"), 3, 2)}));
         QCOMPARE(marcas(grupos), (QList<int>{1, 0, 1}));
         QVERIFY(child<QFrame>("pnlProgressBar")->isHidden());
     }
 
-    // Nothing marked, or the user says No: no file. The selection buttons act on the rows that pass
-    // the filter, the load takes every marked row, and the marks the filter hides are counted next
-    // to the load button.
+    // Nothing marked is refused before the question; the user says No: no file. The selection
+    // buttons act on the rows that pass the filter, the load takes every marked row, and the marks
+    // the filter hides are counted next to the load button.
     void produtosSelecaoEFiltro()
     {
         abre(3, "tbProdutos");
-        (*dialogs)->questionAnswers = {false, true};
-        child<QToolButton>("btnCargaProdutos")->click();
         child<QToolButton>("btnCargaProdutos")->click();
         QCOMPARE((*dialogs)->texts(Kind::Error),
                  QStringList{"OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique."});
+        QCOMPARE((*dialogs)->texts(Kind::Question), QStringList());
+        marca(window->qryProdutos, "CODIGO_GRUPO", 10);
+        child<QToolButton>("btnCargaProdutos")->click();  // answered No
+        QCOMPARE((*dialogs)->texts(Kind::Question).size(), 1);
+        child<QToolButton>("btnDesmarcarTodosProdutos")->click();
         QCOMPARE(arquivos(), QStringList());
         QVERIFY(child<QFrame>("pnlProgressBar")->isHidden());
 
@@ -222,15 +235,15 @@ private Q_SLOTS:
                  conteudo(QStringLiteral(INITIAL_LOADS_DATA "/veiculo.txt")));
         QCOMPARE((*dialogs)->texts(Kind::Question),
                  QStringList{"Deseja gerar a carga inicial dos veículos selecionados?"});
-        QCOMPARE((*dialogs)->texts(Kind::Information), QStringList{kGerado});
+        QCOMPARE((*dialogs)->texts(Kind::Information), QStringList{resultado(arquivoDoDia("REMESSA_VEICULO"), 2, 2)});
         QCOMPARE(marcas(veiculos), (QList<int>{1, 0, 1}));
 
         (*dialogs)->calls.clear();
         child<QToolButton>("btnDesmarcarTodosVeiculos")->click();
-        (*dialogs)->questionAnswers = {true};
         child<QToolButton>("btnCargaVeiculos")->click();
         QCOMPARE((*dialogs)->texts(Kind::Error),
                  QStringList{"OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique."});
+        QCOMPARE((*dialogs)->texts(Kind::Question), QStringList());  // refused before the question
         QCOMPARE(arquivos().size(), 1);
     }
 
@@ -254,15 +267,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("empresa");
         QTest::addColumn<QString>("esperado");
-        QTest::addColumn<QStringList>("mensagens");
-        QTest::newRow("3 Pathfind") << 3 << "cliente_layout3.txt" << QStringList();
-        QTest::newRow("5 Roadnet, decimal comma") << 5 << "cliente_layout5.txt" << QStringList{kGerado};
+        QTest::newRow("3 Pathfind") << 3 << "cliente_layout3.txt";
+        QTest::newRow("5 Roadnet, decimal comma") << 5 << "cliente_layout5.txt";
     }
     void clientes()
     {
         QFETCH(int, empresa);
         QFETCH(QString, esperado);
-        QFETCH(QStringList, mensagens);
         const QDate hoje = dataHoraServidor().date();
         fixture->addPendingOrder(101, empresa, hoje.addDays(-5));
         fixture->addPendingOrder(102, empresa, hoje.addDays(-300));
@@ -284,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(arquivos(), QStringList{arquivoDoDia("REMESSA_CLIENTE")});
         QCOMPARE(conteudo(QDir(pasta).filePath(arquivos().first())),
                  conteudo(QStringLiteral(INITIAL_LOADS_DATA "/") + esperado));
-        QCOMPARE((*dialogs)->texts(Kind::Information), mensagens);
+        QCOMPARE((*dialogs)->texts(Kind::Information), QStringList{resultado(arquivoDoDia("REMESSA_CLIENTE"), 3, 3)});
         QCOMPARE((*dialogs)->texts(Kind::Question), QStringList());
         // The list is shown again for the period.
         QVERIFY(window->Q_CargaIinicialCliente->isOpen());

@@ -13,6 +13,8 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QCalendarWidget>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -276,12 +278,15 @@ private Q_SLOTS:
         QCOMPARE(marks(g), (QMap<int, int>{{100, 0}, {101, 0}, {102, 0}, {103, 0}}));
     }
 
+    // Red rows of "Enviados" are explained by the legend under the list; the file column shows the
+    // file's name, its whole path in the tooltip.
     void statusColours()
     {
         for (int order : {100, 101, 102})
             fixture->addPendingOrder(order, 1, today);
-        for (int order : {100, 101, 102})
+        for (int order : {100, 101})
             fixture->registerSent(order);
+        fixture->registerSent(102, "E", "C:\\Roteirizador\\Saida\\REMESSA_PEDIDO-10-03-2026.txt");
         fixture->exec("UPDATE norda_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 101;"
                       "UPDATE norda_ven.pedido SET situacao = 'R' WHERE sequencial_pedido = 102");
         show(1);
@@ -296,6 +301,13 @@ private Q_SLOTS:
         view->setCurrentIndex(view->model()->index(2, 1));
         QCoreApplication::processEvents();
         QCOMPARE(colour(0), QColor(Qt::black));
+        const int file = view->model()->columnCount() - 1;
+        QCOMPARE(view->model()->index(2, file).data().toString(), QStringLiteral("REMESSA_PEDIDO-10-03-2026.txt"));
+        QCOMPARE(view->model()->index(2, file).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("C:\\Roteirizador\\Saida\\REMESSA_PEDIDO-10-03-2026.txt"));
+        auto *legend = child<QLabel>("lblLegendaEnviados");
+        QVERIFY(legend->isVisible());
+        QCOMPARE(legend->text(), QStringLiteral("Em vermelho: pedidos cancelados ou recusados depois do envio"));
     }
 
     // The line under a list sums the marked orders the grid shows, as the list itself has them,
@@ -394,8 +406,9 @@ private Q_SLOTS:
         QCOMPARE(window->Q_PedidosEnviados->param("DATA_INICIAL").toDate(), today.addDays(-10));
     }
 
-    // Grouped by a column, each group's header carries its count and sums; the selection buttons
-    // act on a chosen group; marks stay with their rows when the grouping changes.
+    // Grouped by a column, each group's header carries its count and sums; "Marcar grupo" marks a
+    // group, the selection buttons every row shown; marks stay with their rows when the grouping
+    // changes.
     void groupingWithSubtotals()
     {
         for (int order : {100, 101, 102})
@@ -423,22 +436,157 @@ private Q_SLOTS:
             orders << window->Q_Pedidos->value(row, "SEQUENCIAL_PEDIDO").toInt();
         QCOMPARE(orders, (QList<int>{100, 102, 101}));
 
-        grid->view()->setCurrentIndex(model->index(3, 0));  // the Uberaba group
-        child<QToolButton>("b_SelecionarTodos")->click();
+        // "Marcar grupo" marks the group of the current row, header or order; the selection
+        // buttons take every row shown, whatever row is current.
+        auto *group = child<QToolButton>("b_MarcarGrupo");
+        QVERIFY(group->isEnabled());
+        grid->view()->setCurrentIndex(model->index(3, 0));  // the Uberaba header
+        group->click();
         QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 0}, {101, 1}, {102, 1}}));
-        grid->view()->setCurrentIndex(model->index(0, 0));  // São Paulo
-        child<QToolButton>("b_InverterSelecao")->click();
-        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}, {101, 1}, {102, 0}}));
-        grid->view()->setCurrentIndex(model->index(1, 2));  // an order: the buttons take every row
         child<QToolButton>("b_DesmarcarTodos")->click();
         QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 0}, {101, 0}, {102, 0}}));
+        grid->view()->setCurrentIndex(model->index(2, 3));  // an order of São Paulo
+        group->click();
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}, {101, 0}, {102, 1}}));
+        grid->view()->setCurrentIndex(model->index(0, 0));
+        child<QToolButton>("b_InverterSelecao")->click();
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 0}, {101, 1}, {102, 0}}));
+        child<QToolButton>("b_SelecionarTodos")->click();
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}, {101, 1}, {102, 1}}));
+        child<QToolButton>("b_DesmarcarTodos")->click();
 
         setMark("cxGridPendentes", 101, 1);
         groupBy->setCurrentIndex(groupBy->findData("NOME_FANTAZIA"));
         groupBy->setCurrentIndex(0);
         QCOMPARE(grid->groupField(), QString());
+        QVERIFY(!group->isEnabled());
+        QCOMPARE(group->toolTip(), QStringLiteral("Agrupe a lista por uma coluna para marcar um grupo."));
         QCOMPARE(grid->view()->model()->rowCount(), 3);
         QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 0}, {101, 1}, {102, 0}}));
+    }
+
+    // Esc on an open drop-down closes the drop-down only. Closing the window (Esc, "&Sair", the
+    // title bar) with rows marked asks first, and No keeps window and marks; with nothing marked it
+    // closes at once.
+    void escapeClosesThePopupAndCloseAsksWithMarks_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("Sair") << "Sair";
+        QTest::newRow("title bar") << "close";
+    }
+    void escapeClosesThePopupAndCloseAsksWithMarks()
+    {
+        QFETCH(QString, how);
+        fixture->addPendingOrder(100, 1, today);
+        show(1);
+        child<QToolButton>("B_Localizar")->click();
+        auto *groupBy = child<ui::DataGrid>("cxGridPendentes")->findChild<QComboBox *>("groupColumn");
+        setMark("cxGridPendentes", 100, 1);
+        window->activateWindow();
+        groupBy->setFocus();
+        groupBy->showPopup();
+        QTRY_VERIFY(groupBy->view()->isVisible());
+        QTest::keyClick(groupBy->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!groupBy->view()->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(window->isVisible());
+        QCOMPARE((*dialogs)->calls.size(), 0);
+        // The same for the calendar of a date box (opened by its arrow).
+        auto *from = child<QDateEdit>("edtDataInicial");
+        QTest::mouseClick(from, Qt::LeftButton, {}, QPoint(from->width() - 6, from->height() / 2));
+        QTRY_VERIFY(from->calendarWidget()->isVisible());
+        QTest::keyClick(from->calendarWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!from->calendarWidget()->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(window->isVisible());
+        QCOMPARE((*dialogs)->calls.size(), 0);
+
+        auto close = [&] {
+            if (how == u"Esc")
+                QTest::keyClick(child<ui::DataGrid>("cxGridPendentes")->view(), Qt::Key_Escape);
+            else if (how == u"Sair")
+                child<QToolButton>("B_Sair")->click();
+            else
+                window->close();
+            QCoreApplication::processEvents();
+        };
+        close();  // answered No
+        QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Question),
+                 QStringList{"Há 1 registro(s) marcado(s). Fechar a tela e perder as marcações?"});
+        QVERIFY(window->isVisible());
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}}));
+        (*dialogs)->calls.clear();
+        setMark("cxGridPendentes", 100, 0);
+        close();
+        QVERIFY(!window->isVisible());
+        QCOMPARE((*dialogs)->calls.size(), 0);
+    }
+
+    // Each tool-bar button acts on the page shown or is off with a hint saying where it works:
+    // "Gerar" on "Carga Inicial" never exports the orders marked on the hidden "Pendentes"; a
+    // Ravex "Enviar" works on "Pendentes" only, refuses with nothing marked and asks with the count.
+    void toolBarActsOnThePageShown_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::newRow("Pathfind") << 3;
+        QTest::newRow("Ravex") << 4;
+    }
+    void toolBarActsOnThePageShown()
+    {
+        QFETCH(int, company);
+        fixture->addPendingOrder(100, company, today);
+        fixture->addPendingOrder(101, company, today);
+        fixture->registerSent(101);
+        show(company);
+        auto *gerar = child<QToolButton>("B_Gerar");
+        auto *lists = child<QTabWidget>("pgPedidos");
+        child<QToolButton>("B_Localizar")->click();
+        setMark("cxGridPendentes", 100, 1);
+
+        child<QTabWidget>("pgPrincipal")->setCurrentWidget(child<QWidget>("tbCargaInicial"));
+        QVERIFY(!gerar->isEnabled());
+        QCOMPARE(gerar->toolTip(), QStringLiteral("Na aba Carga Inicial cada carga é gerada pelo botão \"Gerar Carga\" da sua aba."));
+        QVERIFY(!child<QToolButton>("B_ProcessarRetorno")->isEnabled());
+        window->B_GerarClick();
+        QCOMPARE((*dialogs)->calls.size(), 0);
+        // "&Localizar" reads the list of the sub-tab shown again.
+        auto *loads = child<QTabWidget>("pgCargaInicial");
+        db::Dataset *vehicles = window->qryVeiculos;
+        loads->setCurrentWidget(child<QWidget>("tbVeiculos"));
+        QVERIFY(vehicles->isOpen());
+        QSignalSpy readAgain(vehicles, &db::Dataset::opened);
+        child<QToolButton>("B_Localizar")->click();
+        QCOMPARE(readAgain.size(), 1);
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}}));
+
+        child<QTabWidget>("pgPrincipal")->setCurrentWidget(child<QWidget>("tabPedidos"));
+        QVERIFY(gerar->isEnabled());
+        QVERIFY(child<QToolButton>("B_ProcessarRetorno")->isEnabled());
+        lists->setCurrentWidget(child<QWidget>("tabPedidosInconsistente"));
+        QVERIFY(!gerar->isEnabled());
+        lists->setCurrentWidget(child<QWidget>("tabPedidoEnviado"));
+        QCOMPARE(gerar->isEnabled(), company != 4);
+        if (company != 4)
+            return;
+        QCOMPARE(gerar->toolTip(), QStringLiteral("Envia os pedidos marcados na aba Pendentes."));
+        window->B_GerarClick();
+        QCOMPARE((*dialogs)->calls.size(), 0);
+
+        lists->setCurrentWidget(child<QWidget>("tabPedidoPendente"));
+        QVERIFY(gerar->isEnabled());
+        setMark("cxGridPendentes", 100, 0);
+        gerar->click();  // nothing marked: refused, nothing sent
+        QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Error),
+                 QStringList{"OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique."});
+        setMark("cxGridPendentes", 100, 1);
+        gerar->click();  // answered No: nothing sent
+        QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Question),
+                 QStringList{"Confirma o envio de 1 pedido(s) marcado(s) à Ravex?"});
+        QCOMPARE((*dialogs)->texts(ui::Dialogs::Kind::Modal), QStringList());
+        QCOMPARE(marks("cxGridPendentes"), (QMap<int, int>{{100, 1}}));
+        setMark("cxGridPendentes", 100, 0);
+        (*dialogs)->calls.clear();
     }
 
     // Size, place and columns of the window come back in the next window of the same user.
@@ -446,17 +594,59 @@ private Q_SLOTS:
     {
         show(1);
         auto *header = child<ui::DataGrid>("cxGridPendentes")->view()->horizontalHeader();
-        window->resize(700, 500);
+        window->resize(820, 520);
         header->resizeSection(3, 311);
         header->moveSection(header->visualIndex(4), 1);
         window.reset();
 
         show(1);
         header = child<ui::DataGrid>("cxGridPendentes")->view()->horizontalHeader();
-        QCOMPARE(window->size(), QSize(700, 500));
+        QCOMPARE(window->size(), QSize(820, 520));
         QCOMPARE(header->sectionSize(3), 311);
         QCOMPARE(header->visualIndex(4), 1);
         QCOMPARE(header->logicalIndex(2), 1);
+    }
+
+    // Digits typed into a date box are taken after Ctrl+A (the whole date) and after a click on a
+    // part (that part).
+    void digitsTypedIntoADateBox()
+    {
+        show(1);
+        auto *from = child<QDateEdit>("edtDataInicial");
+        from->setDate({2026, 3, 1});
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(from, "17122026");
+        QCOMPARE(from->date(), QDate(2026, 12, 17));
+        auto *text = from->findChild<QLineEdit *>();
+        const QFontMetrics metrics = text->fontMetrics();
+        const int month = metrics.horizontalAdvance(QStringLiteral("17/")) + metrics.horizontalAdvance(u'1') / 2;
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(month + 3, text->height() / 2));  // on the month
+        QTest::keyClicks(from, "05");
+        QCOMPARE(from->date(), QDate(2026, 5, 17));
+    }
+
+    // Column widths are kept per language: widths fitted to Portuguese captions never clip the
+    // English ones of the next session, and each language gets its own back.
+    void columnWidthsPerLanguage()
+    {
+        LanguageDispatcher dispatcher;
+        auto section = [&] { return child<ui::DataGrid>("cxGridPendentes")->view()->horizontalHeader()->sectionSize(3); };
+        show(1);
+        child<ui::DataGrid>("cxGridPendentes")->view()->horizontalHeader()->resizeSection(3, 37);
+        window.reset();
+        dispatcher.setActiveLanguage(3);
+        show(1);
+        QVERIFY(section() != 37);
+        child<ui::DataGrid>("cxGridPendentes")->view()->horizontalHeader()->resizeSection(3, 211);
+        window.reset();
+        dispatcher.setActiveLanguage(1);
+        show(1);
+        QCOMPARE(section(), 37);
+        window.reset();
+        dispatcher.setActiveLanguage(3);
+        show(1);
+        QCOMPARE(section(), 211);
     }
 
     // In each language the default window shows every column of the pending list on a 1366x768
@@ -475,6 +665,9 @@ private Q_SLOTS:
         dispatcher.setActiveLanguage(language);
         show(1);
         QVERIFY(window->width() <= 1366 && window->height() <= 768 - 40);
+        // The calendar speaks the language too.
+        const QLocale calendar = child<QDateEdit>("edtDataInicial")->calendarWidget()->locale();
+        QCOMPARE(calendar.language(), language == 1 ? QLocale::Portuguese : language == 2 ? QLocale::Spanish : QLocale::English);
         for (const char *name : {"cxGridPendentes", "cxGridInconsistentes", "cxGridEnviados"}) {
             QHeaderView *header = child<ui::DataGrid>(name)->view()->horizontalHeader();
             for (int c = 0; c < header->count(); ++c) {

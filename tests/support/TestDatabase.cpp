@@ -47,8 +47,8 @@ TestDatabase::TestDatabase()
     static int counter = 0;
     m_database = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
     m_connection = QStringLiteral("test_") + m_database;
-    host::runScript(admin(), QStringLiteral("CREATE DATABASE %1 TEMPLATE norda_template").arg(m_database),
-                    QStringLiteral("CREATE DATABASE"));
+    // The login role may not create databases: the superuser copies the template for it.
+    cluster().createDatabase(m_database, QStringLiteral("norda_template"));
     cluster().connect(m_connection, m_database);
     db::Database::attach(m_connection);
 }
@@ -63,6 +63,15 @@ TestDatabase::~TestDatabase()
                         QStringLiteral("DROP DATABASE"));
     } catch (const std::exception &) {
         // A leftover test database goes with the cluster at the end of the run.
+    }
+}
+
+void TestDatabase::execAsSuperuser(const QString &script, const host::EmbeddedPostgres::ScriptValues &values) const
+{
+    try {
+        cluster().runAsSuperuser(m_database, script, values);
+    } catch (const std::exception &e) {
+        qFatal("superuser fixture failed: %s", qPrintable(errorMessage(e)));
     }
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "host/EmbeddedPostgres.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
-
-namespace norda::host {
-class EmbeddedPostgres;
-}
 
 namespace norda::test {
 
@@ -25,6 +23,9 @@ public:
     const QString &databaseName() const { return m_database; }
     // Runs a script of statements without parameters (fixtures); fails the test on error.
     void exec(const QString &sql) const;
+    // Runs a fixture the module's role may not (roles and their grants) as the cluster's superuser
+    // in this database; values as EmbeddedPostgres::runAsSuperuser. Fails the test on error.
+    void execAsSuperuser(const QString &script, const host::EmbeddedPostgres::ScriptValues &values = {}) const;
 
     static QString socketDir();
     // The run's private cluster (its socket, its login role and that role's password).

@@ -28,14 +28,15 @@ int main(int argc, char *argv[])
         if (args[1] == u"stop")
             return 0;
         cluster.start();
+        // The login role may not create databases: the template is the superuser's work, owned by
+        // the login role, and so is every test case's copy of it (TestDatabase).
+        cluster.createDatabase(QStringLiteral("norda_template"));
         {
-            QSqlDatabase admin = cluster.connect(QStringLiteral("admin"), QStringLiteral("postgres"));
-            runScript(admin, QStringLiteral("CREATE DATABASE norda_template"), QStringLiteral("template"));
             QSqlDatabase tpl = cluster.connect(QStringLiteral("template"), QStringLiteral("norda_template"));
             applySchema(tpl);
             tpl.close();
-            runScript(admin, QStringLiteral("ALTER DATABASE norda_template WITH is_template true"), QStringLiteral("template"));
         }
+        cluster.runAsSuperuser(QStringLiteral("postgres"), QStringLiteral("ALTER DATABASE norda_template WITH is_template true;"));
         // The server outlives this process: the tests use it, "stop" ends it.
         cluster.leaveRunning();
         return 0;

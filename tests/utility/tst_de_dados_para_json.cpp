@@ -1,7 +1,11 @@
 // The boleto field maps: entries, order, repeated empty keys and types; alive from load to LibExit.
 
+#include "TestDatabase.h"
 #include "frame/Module.h"
+#include "frame/db/Dataset.h"
 #include "utility/DeDadosParaJSON.h"
+
+#include <QJsonDocument>
 
 #include <QtTest>
 
@@ -108,6 +112,26 @@ private Q_SLOTS:
         module::libExit();
         QVERIFY(!mapas::mapaTitulo && !mapas::mapaTipoImpressao && !mapas::mapaCedente && !mapas::mapaConta
                 && !mapas::mapaConvenio);
+    }
+
+    // A row written with a map: numbers digit for digit from the database, texts escaped, entries
+    // in the map's order, absent columns left out.
+    void rowAsJson()
+    {
+        test::TestDatabase database;
+        db::Dataset dados(QStringLiteral("Q"), QStringLiteral(
+            "SELECT 12345678901234567890123.45::numeric AS valor, -0.000001::numeric AS desconto,"
+            " 'Ana \"A\" \\ B' AS nome_cliente, DATE '2026-03-01' AS data_emissao, NULL::numeric AS multa,"
+            " 9007199254740993::numeric AS tipo_impressao_plugboleto"));
+        dados.open();
+        const QByteArray titulo = jsonDaLinha(*mapas::mapaTitulo, dados, 0);
+        QCOMPARE(titulo, QByteArray("{\"SacadoNome\":\"Ana \\\"A\\\" \\\\ B\",\"TituloDataEmissao\":\"2026-03-01\","
+                                    "\"TituloValor\":12345678901234567890123.45,\"TituloValorDescontoTaxa\":\"-0.000001\","
+                                    "\"TituloValorMultaTaxa\":null}"));
+        QJsonParseError erro;
+        QJsonDocument::fromJson(titulo, &erro);
+        QCOMPARE(erro.error, QJsonParseError::NoError);
+        QCOMPARE(jsonDaLinha(*mapas::mapaTipoImpressao, dados, 0), QByteArray("{\"TipoImpressao\":9007199254740993}"));
     }
 };
 

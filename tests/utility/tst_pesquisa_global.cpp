@@ -1,7 +1,9 @@
 // The four look-up windows opened offscreen on statements of the orders, clients and products.
 
 #include "TestDatabase.h"
+#include "frame/LanguageDispatcher.h"
 #include "frame/db/Dataset.h"
+#include "frame/db/Decimal.h"
 #include "frame/ui/DataGrid.h"
 #include "frame/ui/DatasetTableModel.h"
 #include "frame/ui/Dialogs.h"
@@ -545,6 +547,154 @@ private Q_SLOTS:
         QCOMPARE(window.parametrosPesquisa.ResultField.toInt(), 1);
         QCOMPARE(window.parametrosPesquisa.DefaultField.toInt(), 2);
         QCOMPARE(window.parametrosPesquisa.DefaultOperator.toInt(), 3);
+    }
+
+    // Columns that differ only by case stay two: listed by their own names, searched and returned
+    // each on its own; a final ";" is dropped before the window wraps the statement; numeric
+    // values return digit for digit.
+    void caseColumnsSeparatorAndExactValues_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("Portuguese") << 1;
+        QTest::newRow("Spanish") << 2;
+        QTest::newRow("English") << 3;
+    }
+    void caseColumnsSeparatorAndExactValues()
+    {
+        QFETCH(int, idioma);
+        LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(idioma);
+        TF_PesquisaGlobal2 window;
+        QStringList itens;
+        QStringList encontrados;
+        duranteModal([&](QDialog *w) {
+            auto *colunas = child<QComboBox>(w, "ComboBox1");
+            for (int i = 0; i < colunas->count(); ++i)
+                itens << colunas->itemText(i);
+            pesquisa(w, QStringLiteral("A"), QStringLiteral("="), QStringLiteral("w"), "RadioIdentico");
+            encontrados = coluna(window.Q_Pesquisa, QStringLiteral("ID"));
+            window.Q_Pesquisa->first();
+            child<QToolButton>(w, "B_OK")->click();
+        });
+        const QVariant valor = window.Open(
+            QStringLiteral("SELECT * FROM (VALUES (1, 'w', 'x', 12345678901234567890123.45::numeric),\n"
+                           "  (2, 'y', 'w', -0.000001::numeric)) v(id, \"a\", \"A\", n) ; -- fim\n"),
+            4, 1, 1, pgWordSearch);
+        QCOMPARE(itens, (QStringList{"ID", "a", "A", "N"}));
+        QCOMPARE(encontrados, QStringList{"2"});
+        QCOMPARE(db::decimalText(valor), QStringLiteral("-0.000001"));
+        QCOMPARE((*dialogs)->texts(Kind::Error), QStringList());
+
+        duranteModal([&](QDialog *w) {
+            pesquisa(w, QStringLiteral("a"), QStringLiteral("="), QStringLiteral("w"), "RadioIdentico");
+            child<QToolButton>(w, "B_OK")->click();
+        });
+        const QVariant grande = window.Open(
+            QStringLiteral("SELECT * FROM (VALUES (1, 'w', 'x', 12345678901234567890123.45::numeric),\n"
+                           "  (2, 'y', 'w', -0.000001::numeric)) v(id, \"a\", \"A\", n);"),
+            4, 1, 1, pgWordSearch);
+        QCOMPARE(db::decimalText(grande), QStringLiteral("12345678901234567890123.45"));
+        QCOMPARE((*dialogs)->texts(Kind::Error), QStringList());
+    }
+
+    // "Contendo", "Iniciado" and "Finalizado" take the word's % and _ as the characters they are.
+    void likeWildcardsInTheWord_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("palavra");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("Contendo %") << 1 << "Contendo" << "%" << QStringList{"a%b"};
+        QTest::newRow("Contendo _, Spanish") << 2 << "Contendo" << "_" << QStringList{"a_b"};
+        QTest::newRow("Contendo backslash, English") << 3 << "Contendo" << "\\" << QStringList{"a\\b"};
+        QTest::newRow("Iniciado a_") << 1 << "Iniciado" << "a_" << QStringList{"a_b"};
+        QTest::newRow("Finalizado %b, English") << 3 << "Finalizado" << "%b" << QStringList{"a%b"};
+        QTest::newRow("Contendo plain, Spanish") << 2 << "Contendo" << "b" << QStringList{"a%b", "a\\b", "a_b", "axb"};
+    }
+    void likeWildcardsInTheWord()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, operador);
+        QFETCH(QString, palavra);
+        QFETCH(QStringList, esperado);
+        LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(idioma);
+        TF_PesquisaGlobal2 window;
+        QStringList encontrados;
+        duranteModal([&](QDialog *w) {
+            pesquisa(w, QStringLiteral("T"), operador, palavra, "RadioIdentico");
+            encontrados = coluna(window.Q_Pesquisa, QStringLiteral("T"));
+        });
+        window.Open(QStringLiteral("SELECT * FROM (VALUES ('a%b'), ('a_b'), ('axb'), (E'a\\\\b')) v(t)"), 1, 1, 1,
+                    pgWordSearch);
+        QCOMPARE(encontrados, esperado);
+        QCOMPARE((*dialogs)->texts(Kind::Error), QStringList());
+    }
+
+    // TF_PesquisaGlobal on a statement whose quoted texts hold "?" and ":x": they come back as
+    // written and the word still searches ("%" in the word is the character).
+    void globalQuotedTextAsWritten()
+    {
+        TF_PesquisaGlobal window;
+        window.Q_Pesquisa->setSql(QStringLiteral(
+            "SELECT t, $$Sim?$$ AS s, E'it\\'s :x' AS e FROM (VALUES ('50% off'), ('half')) v(t)\n"
+            " WHERE upper(t) LIKE :WordSearch -- :y ?\n"));
+        window.ResultField = 1;
+        window.WordSearch = true;
+        QStringList todos;
+        QStringList filtrado;
+        duranteModal([&](QDialog *w) {
+            todos = coluna(window.Q_Pesquisa, QStringLiteral("T"));
+            child<QLineEdit>(w, "Word_Search")->setText(QStringLiteral("%"));
+            child<QToolButton>(w, "B_Pesquisa")->click();
+            filtrado = coluna(window.Q_Pesquisa, QStringLiteral("T"));
+            child<QToolButton>(w, "B_OK")->click();
+        });
+        const QVariant valor = window.Open();
+        QCOMPARE(todos, (QStringList{"50% off", "half"}));
+        QCOMPARE(filtrado, QStringList{"50% off"});
+        QCOMPARE(valor.toString(), QStringLiteral("50% off"));
+        QCOMPARE(window.GetResults(2).toString(), QStringLiteral("Sim?"));
+        QCOMPARE(window.GetResults(3).toString(), QStringLiteral("it's :x"));
+        QCOMPARE((*dialogs)->texts(Kind::Error), QStringList());
+    }
+
+    // The windows exist before the language is chosen and follow it, as every other window does.
+    void windowsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("maiusculas");
+        QTest::addColumn<QString>("localizar");
+        QTest::addColumn<QString>("conteudo");
+        QTest::addColumn<QString>("ativos");
+        QTest::newRow("Portuguese") << 1 << "&Maiúsculas" << "&Localizar" << "Conteúdo" << "Ativos";
+        QTest::newRow("Spanish") << 2 << "&Mayúsculas" << "&Buscar" << "Contenido" << "Activos";
+        QTest::newRow("English") << 3 << "&Upper case" << "&Find" << "Contains" << "Active";
+    }
+    void windowsFollowTheLanguage()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, maiusculas);
+        QFETCH(QString, localizar);
+        QFETCH(QString, conteudo);
+        QFETCH(QString, ativos);
+        TF_PesquisaGlobal global;
+        TF_PesquisaGlobal5Report report;
+        LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(idioma);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(child<QRadioButton>(&report, "RadioMaiuscula")->text(), maiusculas);
+        QCOMPARE(child<QToolButton>(&report, "B_Localiza")->text(), localizar);
+        QCOMPARE(child<QRadioButton>(&global, "RadioConteudo")->text(), conteudo);
+        QCOMPARE(child<QCheckBox>(&report, "chkAtivos")->text(), ativos);
+        report.resize(640, 420);
+        report.show();
+        QCoreApplication::processEvents();
+        child<QLineEdit>(&report, "Word_Search")->setText(QStringLiteral("Picanha Bovina"));
+        auto *palavra = child<QLineEdit>(&report, "Word_Search");
+        QVERIFY2(palavra->width() >= palavra->fontMetrics().horizontalAdvance(QStringLiteral("Picanha Bovina")),
+                 qPrintable(QString::number(palavra->width())));
+        report.hide();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Dataset.h"
 
+#include "Decimal.h"
 #include "Statement.h"
 #include "frame/Errors.h"
 
@@ -24,25 +25,33 @@ void Dataset::open()
     Statement statement(m_sql);
     for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
         statement.bind(it.key(), it.value());
-    QSqlQuery query = statement.exec();
+    QSqlQuery query = statement.execExact();
 
     const QSqlRecord record = query.record();
     QStringList fields;
     QStringList serverFields;
     QList<QMetaType> types;
     QHash<QString, int> index;
+    QHash<QString, int> serverIndex;
     for (int c = 0; c < record.count(); ++c) {
         serverFields << record.fieldName(c);
         types << record.field(c).metaType();
         fields << record.fieldName(c).toUpper();
-        index.insert(fields.last(), c);
+        // The first of the columns that differ only by case answers the upper-case name.
+        index.insert(fields.last(), index.value(fields.last(), c));
+        serverIndex.insert(serverFields.last(), serverIndex.value(serverFields.last(), c));
     }
+    // Columns that differ only by case are listed by their own names.
+    const QStringList upper = fields;
+    for (int c = 0; c < fields.size(); ++c)
+        if (upper.count(upper.at(c)) > 1 && serverFields.count(serverFields.at(c)) == 1)
+            fields[c] = serverFields.at(c);
     QList<QVariantList> rows;
     while (query.next()) {
         QVariantList row;
         row.reserve(fields.size());
         for (int c = 0; c < fields.size(); ++c)
-            row << query.value(c);
+            row << exactValue(query.value(c), types.at(c));
         rows << std::move(row);
     }
 
@@ -51,6 +60,7 @@ void Dataset::open()
     m_serverFields = std::move(serverFields);
     m_types = std::move(types);
     m_index = std::move(index);
+    m_serverIndex = std::move(serverIndex);
     m_rows = std::move(rows);
     m_current = 0;
     m_open = true;
@@ -68,7 +78,11 @@ void Dataset::close()
     Q_EMIT closed();
 }
 
-int Dataset::fieldIndex(const QString &field) const { return m_index.value(field.toUpper(), -1); }
+int Dataset::fieldIndex(const QString &field) const
+{
+    const int exact = m_serverIndex.value(field, -1);
+    return exact >= 0 ? exact : m_index.value(field.toUpper(), -1);
+}
 
 int Dataset::requireField(const QString &field) const
 {

@@ -10,8 +10,11 @@
 namespace norda::db {
 
 // A named query of a window: SQL text, named parameters, its rows held in memory and a current
-// row. Field names are upper case. Rows can be edited in memory (the selection mark SELECIONADO);
-// edits are never written back.
+// row. Field names are upper case, but for columns that differ only by case ("a" and "A"), which
+// keep the server's names; a name looks up the column the server names exactly so, else the first
+// whose upper-case name it is. Numeric values are exact
+// (Decimal.h). Rows can be edited in memory (the selection mark SELECIONADO); edits are never
+// written back.
 class Dataset : public QObject {
     Q_OBJECT
 public:
@@ -69,7 +72,8 @@ private:
     QStringList m_fields;
     QStringList m_serverFields;
     QList<QMetaType> m_types;
-    QHash<QString, int> m_index;
+    QHash<QString, int> m_index;        // upper-case name -> first such column
+    QHash<QString, int> m_serverIndex;  // server's name -> first such column
     QList<QVariantList> m_rows;
     int m_current = 0;
     bool m_open = false;

@@ -7,7 +7,9 @@
 
 namespace norda::db {
 
-// One statement with named parameters, run on the module's connection.
+// One statement with named parameters, run on the module's connection. The server receives the
+// text exactly as written, but for the placeholders (see NamedSql): a statement without them is
+// sent as it is, one with them is prepared under a name of its own and executed with the values.
 // Values are bound typed (numbers as numbers, dates as dates); a null QVariant binds NULL.
 class Statement {
 public:
@@ -16,12 +18,17 @@ public:
     Statement &bind(const QString &name, const QVariant &value);
     const QString &sql() const { return m_sql; }
 
-    // Runs the statement; throws DatabaseError with the server's text on failure.
+    // Runs the statement; throws DatabaseError with the server's text on failure. Numeric
+    // columns read as doubles.
     QSqlQuery exec() const;
-    // Runs it and returns the first column of the first row, or a null QVariant.
+    // The same with numeric columns read as the server's text, for exactValue (Decimal.h).
+    QSqlQuery execExact() const;
+    // Runs it and returns the first column of the first row (numeric exactly), or a null QVariant.
     QVariant scalar() const;
 
 private:
+    QSqlQuery run(QSql::NumericalPrecisionPolicy precision) const;
+
     QString m_sql;
     QHash<QString, QVariant> m_params;
 };

@@ -1,6 +1,7 @@
 #include "CellText.h"
 
 #include "frame/FormatSettings.h"
+#include "frame/db/Decimal.h"
 
 #include <QCollator>
 #include <QDate>
@@ -21,7 +22,7 @@ bool isNumericValue(const QVariant &value)
     case QMetaType::Float:
         return true;
     default:
-        return false;
+        return db::isDecimal(value);
     }
 }
 
@@ -30,6 +31,9 @@ QString cellText(const QVariant &value, const QString &displayFormat)
     if (value.isNull())
         return {};
     const FormatSettings &formats = FormatSettings::current();
+    if (db::isDecimal(value))
+        return displayFormat.isEmpty() ? formats.formatNumber(db::decimalText(value))
+                                       : formats.formatFloat(displayFormat, db::decimalText(value));
     if (isNumericValue(value))
         return displayFormat.isEmpty() ? formats.formatNumber(value.toDouble())
                                        : formats.formatFloat(displayFormat, value.toDouble());

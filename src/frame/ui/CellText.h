@@ -5,10 +5,10 @@
 
 namespace norda::ui {
 
-// True for the numeric value types a query returns (integers and floating numbers).
+// True for the numeric value types a query returns (integers, floating numbers, db::Decimal).
 bool isNumericValue(const QVariant &value);
 
-// The text a cell shows: numbers by the display format (plain when none), dates in the short
+// The text a cell shows: numbers by the display format (plain when none; a Decimal digit for digit), dates in the short
 // date format (with the time when it is not midnight), anything else as text; null is empty.
 QString cellText(const QVariant &value, const QString &displayFormat = {});
 

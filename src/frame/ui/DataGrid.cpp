@@ -357,9 +357,31 @@ QList<int> DataGrid::rowsOfCurrentGroup() const
     const QModelIndex current = d->view->currentIndex();
     if (!d->isGrouped() || !current.isValid())
         return rows;
-    for (int r : d->grouped->groupSourceRows(current.row()))
+    int header = current.row();  // an order row belongs to the group of the header above it
+    while (header > 0 && !d->grouped->isGroupRow(header))
+        --header;
+    for (int r : d->grouped->groupSourceRows(header))
         rows << d->proxy->mapToSource(d->proxy->index(r, 0)).row();
     return rows;
+}
+
+QList<int> DataGrid::selectedDatasetRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : d->view->selectionModel()->selectedRows())
+        if (const int row = datasetRow(index); row >= 0)
+            rows << row;
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void DataGrid::setMarks(const QList<int> &datasetRows, bool marked)
+{
+    const int mark = d->markColumn();
+    if (mark < 0 || !d->model->dataset())
+        return;
+    for (int row : datasetRows)
+        d->model->setData(d->model->index(row, mark), marked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
 void DataGrid::toggleMarksOfSelectedRows()
@@ -368,22 +390,16 @@ void DataGrid::toggleMarksOfSelectedRows()
     db::Dataset *data = d->model->dataset();
     if (mark < 0 || !data)
         return;
-    QList<int> rows;
-    for (const QModelIndex &index : d->view->selectionModel()->selectedRows())
-        if (const int row = datasetRow(index); row >= 0)
-            rows << row;
-    std::sort(rows.begin(), rows.end());
+    const QList<int> rows = selectedDatasetRows();
     const int field = data->fieldIndex(columns().at(mark).field);
-    const bool allMarked = std::all_of(rows.cbegin(), rows.cend(), [&](int r) { return data->value(r, field).toInt() == 1; });
-    for (int row : std::as_const(rows))
-        d->model->setData(d->model->index(row, mark), allMarked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    setMarks(rows, !std::all_of(rows.cbegin(), rows.cend(), [&](int r) { return data->value(r, field).toInt() == 1; }));
 }
 
 bool DataGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (d->markColumn() >= 0) {
-        // Shift-click selects the rows from the current one to the clicked one and toggles their
-        // marks, instead of the clicked check box alone; the current row stays the range's anchor.
+        // Shift-click selects the rows from the current one to the clicked one and marks them all,
+        // instead of toggling the clicked check box alone; the current row stays the range's anchor.
         if (watched == d->view->viewport()
             && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
                 || event->type() == QEvent::MouseButtonDblClick)) {
@@ -394,7 +410,7 @@ bool DataGrid::eventFilter(QObject *watched, QEvent *event)
                     const QModelIndex anchor = d->view->currentIndex().isValid() ? d->view->currentIndex() : clicked;
                     d->view->selectionModel()->select(QItemSelection(anchor, clicked),
                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                    toggleMarksOfSelectedRows();
+                    setMarks(selectedDatasetRows(), true);
                 }
                 return true;
             }

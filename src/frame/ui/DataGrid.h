@@ -21,8 +21,8 @@ namespace norda::ui {
 // A grid over a Dataset: visible columns with captions, widths and display formats, an optional
 // check-box column bound to SELECIONADO (edited in memory only), per-row text colour, a user
 // filter, optional grouping by a column with sums per group, and export of all rows to an .xlsx
-// workbook. Rows can be selected in ranges; Space and Shift-click toggle the marks of the selected
-// rows.
+// workbook. Rows can be selected in ranges; Shift-click marks the range from the current row to
+// the clicked one, Space toggles the marks of the selected rows.
 class DataGrid : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +34,8 @@ public:
         bool checkBox = false;  // the selection mark column (SELECIONADO)
         // Translation context of the column's values: the stored text is shown translated.
         const char *valueContext = nullptr;
+        // A file path shown by its file name; the whole path is the cell's tooltip.
+        bool fileName = false;
     };
 
     // Where the user is in the grid: the current dataset row and the scroll position.
@@ -70,12 +72,15 @@ public:
     // Groups by the column showing the field; an empty or unknown field ungroups.
     void groupBy(const QString &field);
     QString groupField() const;
-    // Dataset rows of the group whose header is the current row, in display order; empty when the
-    // current row is no group header.
+    // Dataset rows of the group of the current row (a header or one of its rows), in display
+    // order; empty when the grid is not grouped.
     QList<int> rowsOfCurrentGroup() const;
 
     // Marks all selected rows, or clears them when all of them are marked already.
     void toggleMarksOfSelectedRows();
+    // Sets the marks of the dataset rows, as a click on each check box would.
+    void setMarks(const QList<int> &datasetRows, bool marked);
+    QList<int> selectedDatasetRows() const;
 
     Place place() const;
     void restorePlace(const Place &place);

@@ -4,12 +4,15 @@
 #include "frame/db/Dataset.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace norda::ui {
 
 QString DatasetTableModel::shownText(const DataGrid::Column &column, const QVariant &value)
 {
     const QString text = cellText(value, column.displayFormat);
+    if (column.fileName)  // Windows and Unix folders alike
+        return QFileInfo(QString(text).replace(u'\\', u'/')).fileName();
     return column.valueContext ? QCoreApplication::translate(column.valueContext, text.toUtf8().constData()) : text;
 }
 
@@ -145,6 +148,8 @@ QVariant DatasetTableModel::data(const QModelIndex &index, int role) const
                 return colour;
         }
         return {};
+    case Qt::ToolTipRole:
+        return column.fileName ? QVariant(cellText(value, column.displayFormat)) : QVariant();
     case RawValueRole:
         return value;
     default:

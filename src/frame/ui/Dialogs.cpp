@@ -53,7 +53,9 @@ public:
     }
     QString openFile(const QString &title, const QString &filter, const QString &directory) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, directory, filter);
+        // Qt's own dialog, which speaks the module's language (a native one speaks the system's).
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, directory, filter, nullptr,
+                                            QFileDialog::DontUseNativeDialog);
     }
     QString saveFile(const QString &title, const QString &filter, const QString &defaultSuffix,
                      const QString &directory) override
@@ -62,6 +64,7 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // The caller asks before replacing a file.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setDefaultSuffix(defaultSuffix);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
@@ -112,14 +115,17 @@ bool ScriptedDialogs::question(const QString &text, const QString &title)
     return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
 }
 
-QString ScriptedDialogs::openFile(const QString &title, const QString &filter, const QString &)
+QString ScriptedDialogs::openFile(const QString &title, const QString &filter, const QString &directory)
 {
+    fileDirectories << directory;
     record(Kind::OpenFile, title, filter);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
-QString ScriptedDialogs::saveFile(const QString &title, const QString &filter, const QString &, const QString &)
+QString ScriptedDialogs::saveFile(const QString &title, const QString &filter, const QString &,
+                                  const QString &directory)
 {
+    fileDirectories << directory;
     record(Kind::SaveFile, title, filter);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }

@@ -60,6 +60,7 @@ public:
     QList<bool> questionAnswers;   // consumed in order; No when empty
     QList<bool> actionAnswers;     // informationWithAction, consumed in order; OK when empty
     QStringList fileAnswers;       // consumed in order; cancelled when empty
+    QStringList fileDirectories;   // the folder each file dialog opened in, in order
     // Called for each modal window instead of exec(); returns its result. Rejected when unset.
     std::function<int(QDialog *)> onModal;
     // Called for each print preview instead of showing it. Nothing is drawn when unset.

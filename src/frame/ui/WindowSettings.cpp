@@ -1,6 +1,7 @@
 #include "WindowSettings.h"
 
 #include "DataGrid.h"
+#include "frame/LanguageDispatcher.h"
 
 #include <QSettings>
 #include <QSplitter>
@@ -25,6 +26,14 @@ QString WindowSettings::group() const
     return user + u'/' + m_window->objectName();
 }
 
+QString WindowSettings::gridKey(const DataGrid &grid)
+{
+    // Columns fit their captions, which differ per language: each language keeps its own widths.
+    // Portuguese keeps the key of the layouts saved before there was more than one.
+    const QString language = LanguageDispatcher::shownLanguage();
+    return (language == u"pt" ? QStringLiteral("grid/") : QStringLiteral("grid-%1/").arg(language)) + grid.objectName();
+}
+
 void WindowSettings::restore() const
 {
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication);
@@ -37,7 +46,7 @@ void WindowSettings::restore() const
             splitter->restoreState(stored.value(QStringLiteral("splitter/") + splitter->objectName()).toByteArray());
     for (DataGrid *grid : m_window->findChildren<DataGrid *>())
         if (!grid->objectName().isEmpty())
-            grid->restoreColumnLayout(stored.value(QStringLiteral("grid/") + grid->objectName()).toMap());
+            grid->restoreColumnLayout(stored.value(gridKey(*grid)).toMap());
 }
 
 void WindowSettings::save() const
@@ -50,7 +59,7 @@ void WindowSettings::save() const
             stored.setValue(QStringLiteral("splitter/") + splitter->objectName(), splitter->saveState());
     for (const DataGrid *grid : m_window->findChildren<DataGrid *>())
         if (!grid->objectName().isEmpty())
-            stored.setValue(QStringLiteral("grid/") + grid->objectName(), grid->columnLayout());
+            stored.setValue(gridKey(*grid), grid->columnLayout());
 }
 
 } // namespace norda::ui

@@ -1,11 +1,14 @@
 #include "AbaRoteirizados.h"
 
+#include "ConferenciaRetorno.h"
 #include "ImportadoresRetorno.h"
 #include "RetornoRoteirizador.h"
+#include "TF_ConferenciaRetorno.h"
 #include "TF_ImportacaoPathFindRotas.h"
 #include "TF_ImportacaoRoadnetRotas.h"
 #include "TF_ImportacaoVisilogRotas.h"
 #include "TF_RoteirizadosDetalhes.h"
+#include "frame/Errors.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
 #include "frame/ui/DataGrid.h"
@@ -17,6 +20,7 @@
 #include "routing/TF_IntegracaoPedidosRoteirizacao.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QFrame>
@@ -67,6 +71,7 @@ AbaRoteirizados::AbaRoteirizados(TF_IntegracaoPedidosRoteirizacao *janela, QWidg
     btnDetalhesRota = botao(barra, QStringLiteral("btnDetalhesRota"), tr("Visualizar Detalhes"));
     btnExcluirRota = botao(barra, QStringLiteral("btnExcluirRota"), tr("Excluir Rota"));
     btnVisualizarArq = botao(barra, QStringLiteral("btnVisualizarArq"), tr("Visualizar Arquivo de Retorno"));
+    btnConferirRetorno = botao(barra, QStringLiteral("btnConferirRetorno"), tr("Conferir"));
     botoes->addStretch(1);
     linha->addWidget(barra);
     qobject_cast<QBoxLayout *>(aba->layout())->addLayout(linha, 1);
@@ -77,6 +82,7 @@ AbaRoteirizados::AbaRoteirizados(TF_IntegracaoPedidosRoteirizacao *janela, QWidg
     ui::connectGuarded(btnDetalhesRota, &QToolButton::clicked, this, &AbaRoteirizados::btnDetalhesRotaClick);
     ui::connectGuarded(btnExcluirRota, &QToolButton::clicked, this, &AbaRoteirizados::btnExcluirRotaClick);
     ui::connectGuarded(btnVisualizarArq, &QToolButton::clicked, this, &AbaRoteirizados::btnVisualizarArqClick);
+    ui::connectGuarded(btnConferirRetorno, &QToolButton::clicked, this, &AbaRoteirizados::btnConferirRetornoClick);
     ui::connectGuarded(janela->B_ProcessarRetorno, &QToolButton::clicked, this, &AbaRoteirizados::B_ProcessarRetornoClick);
     ui::connectGuarded(qryRetorno, &db::Dataset::currentChanged, this, &AbaRoteirizados::habilitaVisualizarArquivo);
     ui::connectGuarded(qryRetorno, &db::Dataset::opened, this, &AbaRoteirizados::habilitaVisualizarArquivo);
@@ -99,6 +105,11 @@ void AbaRoteirizados::atualizaLayout(int layoutCode)
     m_janela->B_ProcessarRetorno->setToolTip(
         temImportador ? tr("Processar Arquivo de Retorno")
                       : tr("O processamento de retorno deste roteirizador chega em uma versão futura."));
+    const bool deArquivo = RoutingLayout(layoutCode).returnsFiles();
+    btnConferirRetorno->setEnabled(deArquivo);
+    btnConferirRetorno->setToolTip(deArquivo ? tr("Conferir um arquivo de retorno: os romaneios que a importação criaria "
+                                                  "e as inconsistências, sem gravar nada")
+                                             : tr("Este roteirizador não devolve as rotas em arquivo: não há o que conferir."));
 }
 
 void AbaRoteirizados::qryRetornoBeforeOpen()
@@ -117,9 +128,14 @@ void AbaRoteirizados::localiza()
 
 void AbaRoteirizados::habilitaVisualizarArquivo()
 {
-    const bool temArquivo = qryRetorno->isOpen() && !qryRetorno->eof()
-        && !qryRetorno->fieldByName(QStringLiteral("ARQUIVO")).toByteArray().isEmpty();
+    const bool temRetorno = qryRetorno->isOpen() && !qryRetorno->eof();
+    const bool temArquivo = temRetorno && !qryRetorno->fieldByName(QStringLiteral("ARQUIVO")).toByteArray().isEmpty();
     btnVisualizarArq->setEnabled(temArquivo);
+    // With no return listed there is nothing to detail or undo.
+    for (QToolButton *button : {btnDetalhesRota, btnExcluirRota}) {
+        button->setEnabled(temRetorno);
+        button->setToolTip(temRetorno ? button->text() : tr("Nenhum retorno listado no período."));
+    }
 }
 
 void AbaRoteirizados::B_ProcessarRetornoClick()
@@ -151,7 +167,9 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
     switch (layout) {
     case RoutingLayout::Roadnet:
     case RoutingLayout::Pathfind: {
-        const QString caminho = dialogs.openFile(tr("Abrir"), tr("Arquivos de Texto (*.txt *.TXT)"));
+        // The planner's return usually lands beside the files sent to it.
+        const QString caminho =
+            dialogs.openFile(tr("Abrir"), tr("Arquivos de Texto (*.txt *.TXT)"), m_janela->pastaExportacao());
         if (caminho.isEmpty())
             return;
         if (layout == RoutingLayout::Pathfind) {
@@ -184,6 +202,36 @@ void AbaRoteirizados::B_ProcessarRetornoClick()
     if (resultado == 0)
         dialogs.showModal(importador.get());
     localiza();
+    // The return just processed is shown where it is listed, whichever list was open.
+    m_janela->pgPedidos->setCurrentWidget(m_janela->tabPedidoRoteirizado);
+}
+
+void AbaRoteirizados::btnConferirRetornoClick()
+{
+    ui::Dialogs &dialogs = ui::Dialogs::instance();
+    const int empresa = m_janela->selectedCompany().toInt();
+    if (empresa == 0) {
+        dialogs.information(tr("Atenção! Selecione a empresa que deseja fazer a importação."));
+        return;
+    }
+    const auto importador = routing::import::importadorDeArquivo(empresa, layoutCode());
+    if (!importador)
+        return;
+    const QString caminho = dialogs.openFile(tr("Abrir"), tr("Arquivos de Texto (*.txt *.TXT)"));
+    if (caminho.isEmpty())
+        return;
+    try {
+        const routing::import::ConferenciaRetorno conferencia = routing::import::confereRetorno(
+            *importador->perfil, importador->le(caminho, routing::import::leArquivoRetorno(caminho), empresa));
+        TF_ConferenciaRetorno painel(conferencia, m_janela);
+        dialogs.showModal(&painel);
+    } catch (const routing::import::PathfindHeaderError &e) {
+        dialogs.information(e.message());
+    } catch (const std::exception &e) {
+        dialogs.error(QCoreApplication::translate("norda::TF_ImportacaoRotas",
+                                                  "Não foi possível importar o arquivo. Ocorreu o seguinte erro: ")
+                      + errorMessage(e));
+    }
 }
 
 QString AbaRoteirizados::buscaRotasVisilog() const

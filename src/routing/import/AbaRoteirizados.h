@@ -17,8 +17,8 @@ class DataGrid;
 }
 
 // The "Roteirizados" tab of the routing window: the returns imported for the company and period,
-// their details, undo and stored file, and "&Processar Retorno", which hands the planner's return
-// to the importer of the company's layout.
+// their details, undo and stored file, "&Processar Retorno", which hands the planner's return to
+// the importer of the company's layout, and "Conferir", which previews a return file.
 class AbaRoteirizados : public QObject {
     Q_OBJECT
 public:
@@ -30,12 +30,13 @@ public:
     QToolButton *btnDetalhesRota;
     QToolButton *btnExcluirRota;
     QToolButton *btnVisualizarArq;
+    QToolButton *btnConferirRetorno;
     TF_RoteirizadosDetalhes *F_RoteirizadosDetalhes;
 
     // Closes and reopens the list for the company and period of the window.
     void localiza();
-    // "&Processar Retorno" works for the layouts whose importer exists; for the others it is off
-    // and says so.
+    // "&Processar Retorno" works for the layouts whose importer exists, "Conferir" for those whose
+    // routes come back in a file; for the others each is off and says so.
     void atualizaLayout(int layoutCode);
 
 public Q_SLOTS:
@@ -44,6 +45,8 @@ public Q_SLOTS:
     void btnDetalhesRotaClick();
     void btnExcluirRotaClick();
     void btnVisualizarArqClick();
+    // Previews a return file: the import run and rolled back, its loads and inconsistencies shown.
+    void btnConferirRetornoClick();
 
 private:
     // The Visilog route service's answer for the window's period, without the "T" mark some

@@ -19,17 +19,28 @@ QString field(const QString &line, qsizetype column, qsizetype length)
     return trimmedField(QStringView(line).mid(column - 1, length)).toString();
 }
 
-double number(const QString &line, int lineNumber, qsizetype column, qsizetype length)
+// The number of a field, read by `read`; refused with `refusal` (line, first and last column, the
+// text as written) when it is none.
+double number(const QString &line, int lineNumber, qsizetype column, qsizetype length,
+              std::optional<double> (*read)(QStringView), const char *refusal)
 {
     const QString text = field(line, column, length);
-    const std::optional<double> value = decimalNumber(text);
+    const std::optional<double> value = read(text);
     if (!value)
-        throw ReturnFileError(tr("Linha %1, colunas %2 a %3: \"%4\" não é um número válido.")
-                                  .arg(lineNumber)
-                                  .arg(column)
-                                  .arg(column + length - 1)
-                                  .arg(text));
+        throw ReturnFileError(tr(refusal).arg(lineNumber).arg(column).arg(column + length - 1).arg(text));
     return *value;
+}
+
+double number(const QString &line, int lineNumber, qsizetype column, qsizetype length)
+{
+    return number(line, lineNumber, column, length, decimalNumber,
+                  QT_TR_NOOP("Linha %1, colunas %2 a %3: \"%4\" não é um número válido."));
+}
+
+double orderNumber(const QString &line, int lineNumber, qsizetype column, qsizetype length)
+{
+    return number(line, lineNumber, column, length, import::orderNumber,
+                  QT_TR_NOOP("Linha %1, colunas %2 a %3: \"%4\" não é um número de pedido válido."));
 }
 
 bool isHeader(const QString &line) { return field(line, 1, 7) == u"HEADER"; }
@@ -52,7 +63,7 @@ PathfindStop standardStop(const QString &line, int lineNumber)
     stop.plate = field(line, 8, 8);
     stop.loadingOrder = number(line, lineNumber, 17, 3);
     stop.client = number(line, lineNumber, 20, 15);
-    stop.order = number(line, lineNumber, 44, 15);
+    stop.order = orderNumber(line, lineNumber, 44, 15);
     stop.latitude = field(line, 62, 10);
     stop.longitude = field(line, 73, 10);
     return stop;
@@ -67,7 +78,7 @@ PathfindStop monitoringStop(const QString &line, int lineNumber)
     stop.plate = field(line, 35, 8);
     stop.loadingOrder = number(line, lineNumber, 44, 3);
     stop.client = number(line, lineNumber, 47, 15);
-    stop.order = number(line, lineNumber, 71, 15);
+    stop.order = orderNumber(line, lineNumber, 71, 15);
     stop.pointOfInterest = field(line, 87, 15);
     stop.latitude = field(line, 105, 10);
     stop.longitude = field(line, 116, 10);

@@ -25,6 +25,18 @@ double number(QStringView text, int line, int field)
     return *value;
 }
 
+// An order number, refused as written when it is none.
+double orderNumber(QStringView text, int line, int field)
+{
+    const std::optional<double> value = import::orderNumber(text);
+    if (!value)
+        throw ReturnFileError(tr("Linha %1, campo %2: \"%3\" não é um número de pedido válido.")
+                                  .arg(line)
+                                  .arg(field)
+                                  .arg(text));
+    return *value;
+}
+
 // Year, month and day as integers joined by "-", forming a real date.
 QDate date(QStringView text, int line)
 {
@@ -56,7 +68,7 @@ RoadnetStop readLine(QStringView text, int line)
     stop.distance = number(fields[1].toString().replace(u',', u'.'), line, 2);
     stop.loadingOrder = number(fields[2], line, 3);
     stop.date = date(fields[3], line);
-    stop.order = number(fields[4], line, 5);
+    stop.order = orderNumber(fields[4], line, 5);
     stop.route = number(fields[5], line, 6);
     return stop;
 }

@@ -21,9 +21,9 @@ struct RoadnetStop {
 };
 
 // A return file that cannot be read; the message names the line and the field.
-class ReturnFileError : public NordaError {
+class ReturnFileError : public Refusal {
 public:
-    using NordaError::NordaError;
+    using Refusal::Refusal;
 };
 
 // Reads a Roadnet return: Windows-1252 text, lines ended by CR LF or LF, six fields separated by

@@ -8,9 +8,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace norda::routing::import {
+
+struct ImportResult;
 
 // What sets one importer's use of the shared import apart: how it compares plates, the load row
 // it writes, whether a route needs a known vehicle, and whether it is a file import (all or
@@ -110,6 +113,9 @@ struct ReturnImport {
     QString endMessage;         // not empty: an import with inconsistencies ends with this error instead of
                                 // listing them (the return as a whole is wrong)
     QList<Route> routes;
+    // Set: a preview that stores nothing. Where the import would commit, it calls this inside its
+    // transaction with what it wrote (storedLoads), then rolls back; its result has returnId 0.
+    std::function<void(const ImportResult &)> preview;
 };
 
 // What became of an order of the return.
@@ -136,25 +142,30 @@ struct ImportResult {
     QList<Inconsistency> inconsistencies;  // in the order they were found
 };
 
-// The shared route import: one transaction per return. Takes a header number and one load number
-// per route, checks every order (not of the company, already on a load, cancelled or rejected, in
-// that order; an order twice in the return is on a load the second time), looks the route's vehicle
-// up, and places the orders that pass on their route's load: order link, order assignment, and the
-// coordinates and monitoring route the return gives. A route's toll is recorded as a fleet expense
-// of its load when the return asks for it; what is missing for that is a counted record. A file
-// import commits only when every order was placed and every toll recorded, storing the file and
-// renumbering the new loads in the same transaction; a service import commits what passed, with its
-// inconsistencies, and keeps only the loads that received an order. Database errors propagate after
-// the rollback. When the answer to the COMMIT is lost, the import asks the database whether its
-// header is there: stored, it returns as committed; not stored, the error propagates; no answer,
-// ImportOutcomeUnknown. Scratch lists: key 1 the inconsistencies, key 2 the new loads (file
-// imports), key 3 the orders on the last load (file imports).
 // The COMMIT of an import got no answer and the database could not be asked afterwards: whether the
 // return was stored is unknown. The message says which return to look for.
 class ImportOutcomeUnknown : public NordaError {
 public:
     using NordaError::NordaError;
 };
+
+// The shared route import: one transaction per return. Takes one load number per route, claims the
+// return's orders (locked in key order), the loads it extends and its header (a new one, or the
+// existing one kept from being undone), so every check and write sees one state: of two imports
+// sharing an order exactly one places it. Checks every order (not of the company, already on a
+// load, cancelled or rejected, in that order; an order twice in the return is on a load the second
+// time), looks the route's vehicle up, and places the orders that pass on their route's load:
+// order link, order assignment, and the coordinates and monitoring route the return gives. A route's toll is recorded as a fleet expense
+// of its load when the return asks for it; what is missing for that is a counted record. A file
+// import commits only when every order was placed and every toll recorded, storing the file and
+// renumbering the new loads in the same transaction; a service import commits what passed, with its
+// inconsistencies, and keeps only the loads that received an order. Database errors propagate after
+// the rollback. A preview (ReturnImport::preview) rolls back where the import would commit. When
+// the answer to the COMMIT is lost, the import asks the database whether its transaction committed: yes, it returns as committed; no, the error propagates; no answer,
+// ImportOutcomeUnknown. An extended load or existing header gone meanwhile is a NordaError. Every new
+// load is recorded as the return's, so the undo reaches it. Scratch lists: key 1 the
+// inconsistencies, key 2 the new loads (file imports), key 3 the orders on the last load (file
+// imports).
 class RouteImport {
 public:
     explicit RouteImport(const ImportProfile &profile) : m_profile(profile) {}

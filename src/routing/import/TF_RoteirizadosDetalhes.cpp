@@ -20,6 +20,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace norda {
 
 namespace {
@@ -173,6 +175,9 @@ void TF_RoteirizadosDetalhes::preencheGrid(bool comIdRavex)
     QStringList titulos;
     for (const Coluna &c : cargas)
         titulos << c.titulo;
+    // setHeaderLabels never drops columns: the count is set first, so a column shown for an earlier
+    // return (the "ID Ravex" of layout 4) does not stay behind.
+    cxGridPedidos->setColumnCount(int(titulos.size()));
     cxGridPedidos->setHeaderLabels(titulos);
     for (int carga = 0; carga < qryRomaneios->rowCount(); ++carga) {
         auto *item = new QTreeWidgetItem(cxGridPedidos);
@@ -184,6 +189,14 @@ void TF_RoteirizadosDetalhes::preencheGrid(bool comIdRavex)
         for (int p = 0; p < qryPedidos->rowCount(); ++p)
             if (qryPedidos->value(p, QStringLiteral("SEQUENCIAL_ROMANEIO")) == romaneio)
                 linhas << p;
+        // A load's orders in delivery order (its loading order); orders without one at the end.
+        std::stable_sort(linhas.begin(), linhas.end(), [this](int a, int b) {
+            const QVariant ordemA = qryPedidos->value(a, QStringLiteral("ORDEM_CARREGAMENTO"));
+            const QVariant ordemB = qryPedidos->value(b, QStringLiteral("ORDEM_CARREGAMENTO"));
+            if (ordemA.isNull() || ordemB.isNull())
+                return !ordemA.isNull() && ordemB.isNull();
+            return ordemA.toDouble() < ordemB.toDouble();
+        });
         auto *detalhe = new QTreeWidgetItem(item);
         detalhe->setFirstColumnSpanned(true);
         QTableWidget *tabela = tabelaPedidos(*qryPedidos, linhas, pedidos, cxGridPedidos);
@@ -194,6 +207,9 @@ void TF_RoteirizadosDetalhes::preencheGrid(bool comIdRavex)
     if (cxGridPedidos->topLevelItemCount() > 0)
         cxGridPedidos->setCurrentItem(cxGridPedidos->topLevelItem(0));
     btnMonitoramento->setEnabled(romaneioSelecionado() != 0);
+    const bool temCargas = cxGridPedidos->topLevelItemCount() > 0;
+    btnMapaRomaneio->setEnabled(temCargas);
+    btnMapaRomaneio->setToolTip(temCargas ? tr("Mapa do romaneio selecionado") : tr("O retorno não tem romaneios."));
 }
 
 } // namespace norda

@@ -118,9 +118,9 @@ QString formataNumero(const QString &value, int width, const QString &registro, 
     return formataCampo(value, Campo::N, width);
 }
 
-NordaError valorForaDoFormato(const QString &registro, const QString &campo, const QString &valor)
+Refusal valorForaDoFormato(const QString &registro, const QString &campo, const QString &valor)
 {
-    return NordaError(QCoreApplication::translate("RemessaWriters",
+    return Refusal(QCoreApplication::translate("RemessaWriters",
                                                   "O valor \"%1\" do campo %2 (%3) não cabe no formato do arquivo.")
                           .arg(valor, campo, registro));
 }

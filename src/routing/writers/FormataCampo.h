@@ -39,6 +39,6 @@ bool numeroCabe(const QString &value, int width);
 
 // The refusal of a value that does not fit its field: names the record (such as "pedido 301"),
 // the field and the value.
-NordaError valorForaDoFormato(const QString &registro, const QString &campo, const QString &valor);
+Refusal valorForaDoFormato(const QString &registro, const QString &campo, const QString &valor);
 
 } // namespace norda::routing::writers

@@ -90,6 +90,8 @@ QString executaGerador(const Mensagens &mensagens, ExportProgress &progress, con
     } catch (const std::exception &e) {
         progress.finish();
         ui::Dialogs::instance().error(mensagens.falha + errorMessage(e));
+        if (dynamic_cast<const Refusal *>(&e))
+            throw SilentAbort();
         throw FailureTold();
     }
     progress.finish();
@@ -120,7 +122,10 @@ void nomeiaFalha(const QString &arquivo, const std::function<void()> &grava)
         const QString texto = errorMessage(e);
         if (texto.contains(arquivo))
             throw;
-        throw NordaError(QCoreApplication::translate("RemessaWriters", "%1 (arquivo \"%2\")").arg(texto, arquivo));
+        const QString comArquivo = QCoreApplication::translate("RemessaWriters", "%1 (arquivo \"%2\")").arg(texto, arquivo);
+        if (dynamic_cast<const Refusal *>(&e))
+            throw Refusal(comArquivo);
+        throw NordaError(comArquivo);
     }
 }
 

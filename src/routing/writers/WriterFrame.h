@@ -57,8 +57,8 @@ struct Mensagens {
 
 // Runs a writer's body, which returns the path it wrote. Either way the progress panel is hidden.
 // On success the success text is shown (information); on any failure the failure text followed by
-// the error's own text, which names the file (nomeiaFalha), is shown (error) and SilentAbort is
-// thrown, so that the caller goes no further.
+// the error's own text, which names the file (nomeiaFalha), is shown (error) and the caller goes no
+// further: SilentAbort after a Refusal, FailureTold after any other failure.
 QString executaGerador(const Mensagens &mensagens, ExportProgress &progress, const std::function<QString()> &body);
 
 // Creates the folder when missing and gives the name of a new file for the prefix on the server's
@@ -67,8 +67,8 @@ QString caminhoNovoArquivo(const QString &pasta, const QString &prefixo);
 // Shows "Gerando arquivo <path>..." on the progress panel over `rows` steps.
 void anunciaArquivo(ExportProgress &progress, const QString &path, int rows);
 
-// Runs the writing of one file; any failure but SilentAbort becomes a NordaError that names the
-// file (its path, or the folder and prefix when no name was chosen yet).
+// Runs the writing of one file; any failure but SilentAbort becomes a NordaError (a Refusal stays
+// one) that names the file (its path, or the folder and prefix when no name was chosen yet).
 void nomeiaFalha(const QString &arquivo, const std::function<void()> &grava);
 
 // Writes one line per row of an open query into a new file of the folder and returns its path.

@@ -1,0 +1,1 @@
+SELECT /* :x ? ' /* :n */ */ '{"k":1}'::jsonb ? :key, a$b FROM t WHERE "q:x" = :v ; ;

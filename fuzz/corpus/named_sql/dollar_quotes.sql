@@ -1,0 +1,1 @@
+SELECT $$Sim?$$ AS a, $t$a:b$t$ AS b, :p AS c;

@@ -1,0 +1,1 @@
+SELECT E'it\'s :x ?' AS a, :p::int + 1 AS b -- :y ? '

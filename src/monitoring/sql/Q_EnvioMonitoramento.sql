@@ -1,0 +1,1 @@
+select estado, operacao from norda_ven.envio_monitoramento where objeto = :objeto and chave = :chave

@@ -1,0 +1,180 @@
+// The exchange of a request that changes a peer (POST, PUT, PATCH, DELETE) against a loopback
+// stand-in: it reaches the peer once whatever happens to the answer (closed connection, time-out),
+// says whether it may have arrived, and keeps the rules of every exchange: HTTPS verified, the
+// redirect policy, the time limits. A GET may be sent again on a fresh connection (Qt Network).
+
+#include "FakeServer.h"
+#include "TestAuthority.h"
+#include "registry/HttpExchange.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+using namespace norda;
+using fakes::FakeReply;
+using fakes::FakeServer;
+
+class RequisicaoUnicaTest : public QObject {
+    Q_OBJECT
+
+    static QNetworkRequest pedido(const QUrl &url, QNetworkRequest::RedirectPolicy politica = QNetworkRequest::ManualRedirectPolicy)
+    {
+        QNetworkRequest r(url);
+        r.setRawHeader("Content-Type", "application/json");
+        r.setRawHeader("Authorization", "Bearer segredo");
+        r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, politica);
+        return r;
+    }
+
+private Q_SLOTS:
+    void servedThenLostReachesThePeerOnce_data()
+    {
+        QTest::addColumn<QByteArray>("verbo");
+        QTest::addColumn<int>("atrasoMs");  // 0: the connection closes; else the answer comes too late
+        for (const char *verbo : {"POST", "PUT", "PATCH", "DELETE"}) {
+            QTest::addRow("%s dropped", verbo) << QByteArray(verbo) << 0;
+            QTest::addRow("%s timed out", verbo) << QByteArray(verbo) << 2000;
+        }
+    }
+    void servedThenLostReachesThePeerOnce()
+    {
+        QFETCH(QByteArray, verbo);
+        QFETCH(int, atrasoMs);
+        FakeServer server;
+        server.listenLocal();
+        int servidos = 0;
+        server.answer(QStringLiteral("/cria"), [&](const fakes::ReceivedRequest &) {
+            ++servidos;
+            FakeReply r{200, R"({"success":true,"data":5})", {}, atrasoMs, atrasoMs == 0};
+            return r;
+        });
+        QElapsedTimer relogio;
+        relogio.start();
+        const registry::HttpResponse resposta =
+            registry::httpExchange(pedido(server.url(QStringLiteral("/cria"))), verbo, R"({"a":1})", 300);
+        QVERIFY(!resposta.answered());
+        QVERIFY(resposta.mayHaveArrived);
+        QCOMPARE(resposta.status, 0);
+        QVERIFY(resposta.body.isEmpty());
+        QVERIFY2(resposta.error.contains(atrasoMs ? QStringLiteral("Tempo de leitura esgotado (300 ms)")
+                                                  : QStringLiteral("Conexão encerrada pelo servidor sem resposta")),
+                 qPrintable(resposta.error));
+        QVERIFY(!resposta.error.contains(QStringLiteral("segredo")));
+        // Let any re-send the client might make arrive before counting.
+        QTest::qWait(100);
+        QCOMPARE(servidos, 1);
+        QCOMPARE(server.received().size(), 1);
+        QCOMPARE(server.received().first().method, verbo);
+        QCOMPARE(server.received().first().body, QByteArray(R"({"a":1})"));
+        QCOMPARE(server.received().first().header("Authorization"), QByteArray("Bearer segredo"));
+        QVERIFY(relogio.elapsed() < 1500);
+    }
+
+    void requestThatNeverLeftIsNoUnknownOutcome()
+    {
+        // Nothing listens on port 1: the connection is refused.
+        const registry::HttpResponse resposta =
+            registry::httpExchange(pedido(QUrl(QStringLiteral("http://127.0.0.1:1/cria"))), "POST", "{}", 2000);
+        QVERIFY(!resposta.answered());
+        QVERIFY(!resposta.mayHaveArrived);
+    }
+
+    void answerAsReceived()
+    {
+        FakeServer server;
+        server.listenLocal();
+        server.answer(QStringLiteral("/cria"), FakeReply{201, "criado", {{"Content-Type", "text/plain"}}, 0, false});
+        const registry::HttpResponse resposta = registry::httpExchange(pedido(server.url(QStringLiteral("/cria"))), "POST", "x", 2000);
+        QVERIFY2(resposta.answered(), qPrintable(resposta.error));
+        QCOMPARE(resposta.status, 201);
+        QCOMPARE(resposta.body, QByteArray("criado"));
+        QVERIFY(!resposta.mayHaveArrived);
+        QCOMPARE(server.received().first().header("Content-Type"), QByteArray("application/json"));
+        QVERIFY(server.received().first().header("Expect").isEmpty());
+    }
+
+    void bodyBounds()
+    {
+        FakeServer server;
+        server.listenLocal();
+        server.answer(QStringLiteral("/grande"), FakeReply{200, QByteArray(5000, 'x'), {}, 0, false});
+        const registry::HttpResponse resposta = registry::httpExchange(pedido(server.url(QStringLiteral("/grande"))), "POST", "x",
+                                                                       2000, {}, registry::HttpBounds{30000, 1000});
+        QVERIFY2(resposta.error.contains(QStringLiteral("Resposta maior que 1000 bytes")), qPrintable(resposta.error));
+    }
+
+    void redirects_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("outraOrigem");
+        QTest::addColumn<QByteArray>("verboSeguinte");  // empty: not followed
+        QTest::newRow("307 same origin: same request again") << 307 << false << QByteArray("POST");
+        QTest::newRow("303 same origin: a GET") << 303 << false << QByteArray("GET");
+        QTest::newRow("307 other origin: refused") << 307 << true << QByteArray();
+    }
+    void redirects()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, outraOrigem);
+        QFETCH(QByteArray, verboSeguinte);
+        FakeServer server, outro;
+        server.listenLocal();
+        outro.listenLocal();
+        FakeServer &destino = outraOrigem ? outro : server;
+        server.answer(QStringLiteral("/velho"),
+                      FakeReply{status, {}, {{"Location", destino.url(QStringLiteral("/novo")).toEncoded()}}, 0, false});
+        destino.answer(QStringLiteral("/novo"), FakeReply{200, "ok", {}, 0, false});
+        const registry::HttpResponse resposta = registry::httpExchange(
+            pedido(server.url(QStringLiteral("/velho")), QNetworkRequest::SameOriginRedirectPolicy), "POST", "corpo", 2000);
+        if (verboSeguinte.isEmpty()) {
+            QVERIFY(!resposta.answered());
+            QVERIFY(resposta.error.contains(QStringLiteral("Redirecionamento recusado")));
+            QCOMPARE(outro.received().size(), 0);
+            return;
+        }
+        QVERIFY2(resposta.answered(), qPrintable(resposta.error));
+        QCOMPARE(resposta.body, QByteArray("ok"));
+        QCOMPARE(server.receivedOn(QStringLiteral("/velho")).size(), 1);
+        QCOMPARE(server.receivedOn(QStringLiteral("/novo")).size(), 1);
+        QCOMPARE(server.receivedOn(QStringLiteral("/novo")).first().method, verboSeguinte);
+    }
+
+    void httpsVerifiesThePeer()
+    {
+        fakes::TestAuthority autoridade;
+        FakeServer server;
+        server.useTls(autoridade.serverCertificateFile(), autoridade.serverKeyFile());
+        server.listenLocal();
+        server.answer(QStringLiteral("/cria"), FakeReply{200, "ok", {}, 0, false});
+        const QUrl url = server.url(QStringLiteral("/cria"));
+        // Trusted through the extra authority: answered.
+        const registry::HttpResponse confiavel = registry::httpExchange(pedido(url), "POST", "x", 5000, autoridade.caFile());
+        QVERIFY2(confiavel.answered(), qPrintable(confiavel.error));
+        // Unknown to the system and to an unrelated authority: refused before the request left.
+        for (const QString &ca : {QString(), autoridade.unrelatedCaFile()}) {
+            const registry::HttpResponse recusada = registry::httpExchange(pedido(url), "POST", "x", 5000, ca);
+            QVERIFY(!recusada.answered());
+            QVERIFY2(recusada.error.startsWith(QStringLiteral("Certificado do servidor recusado")), qPrintable(recusada.error));
+            QVERIFY(!recusada.mayHaveArrived);
+        }
+        QCOMPARE(server.received().size(), 1);
+    }
+
+    void eventLoopRunsWhileWaiting()
+    {
+        FakeServer server;
+        server.listenLocal();
+        server.answer(QStringLiteral("/lento"), FakeReply{200, "ok", {}, 300, false});
+        int batidas = 0;
+        QTimer relogio;
+        QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
+        relogio.start(20);
+        const registry::HttpResponse resposta = registry::httpExchange(pedido(server.url(QStringLiteral("/lento"))), "POST", "x", 2000);
+        QVERIFY2(resposta.answered(), qPrintable(resposta.error));
+        QVERIFY2(batidas >= 5, qPrintable(QString::number(batidas)));
+    }
+};
+
+QTEST_MAIN(RequisicaoUnicaTest)
+#include "tst_requisicao_unica.moc"
