@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace norda;
@@ -65,6 +66,18 @@ class ExportClaimsTest : public QObject {
 
     QStringList arquivos() const { return QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
+    // The export ends as a refusal the user was told of (SilentAbort), not as a failure.
+    static void recusada(const std::function<void()> &exportacao)
+    {
+        try {
+            exportacao();
+            QFAIL("exported");
+        } catch (const FailureTold &) {
+            QFAIL("ended as a failure, not as a refusal");
+        } catch (const SilentAbort &) {
+        }
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -109,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(registro.size(), 2);
 
         (*dialogs)->calls.clear();
-        QVERIFY_THROWS_EXCEPTION(FailureTold, OrderExport(layout, layout, pasta, *antiga, linhas).executa());
+        recusada([&] { OrderExport(layout, layout, pasta, *antiga, linhas).executa(); });
 
         const QString esperado = kTomados + u'\n'
             + QStringLiteral("Pedido %1: arquivo %2\nPedido %3: arquivo %2")
@@ -155,7 +168,7 @@ private Q_SLOTS:
 
         (*dialogs)->calls.clear();
         OrderExport reenvio(layout, layout, pasta, *antiga, linhas);
-        QVERIFY_THROWS_EXCEPTION(FailureTold, reenvio.comoReenvio().executa());
+        recusada([&] { reenvio.comoReenvio().executa(); });
 
         const QString pedido = QString::number(layout * 100 + 1);
         QCOMPARE((*dialogs)->texts(Kind::Warning),

@@ -136,7 +136,7 @@ private Q_SLOTS:
     }
 
     // Numbers from data: only digits and a decimal point, and only decimals may be cut.
-    void formataNumero_data()
+    void acrescentaNumero_data()
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("width");
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QTest::newRow("overflow marks") << "###.##" << 15 << "";
         QTest::newRow("empty is zeros") << "" << 3 << "000";
     }
-    void formataNumero()
+    void acrescentaNumero()
     {
         QFETCH(QString, value);
         QFETCH(int, width);
@@ -157,14 +157,17 @@ private Q_SLOTS:
         const QString registro = QStringLiteral("pedido 7");
         if (expected.isEmpty()) {
             try {
-                routing::writers::formataNumero(value, width, registro, QStringLiteral("PESO_BRUTO"));
+                QString linha;
+                routing::writers::acrescentaNumero(linha, value, width, [&] { return registro; }, QStringLiteral("PESO_BRUTO"));
                 QFAIL("accepted");
             } catch (const NordaError &e) {
                 QCOMPARE(e.message(), QStringLiteral("O valor \"%1\" do campo PESO_BRUTO (pedido 7) não cabe no formato do "
                                                      "arquivo.").arg(value));
             }
         } else {
-            QCOMPARE(routing::writers::formataNumero(value, width, registro, QStringLiteral("PESO_BRUTO")), expected);
+            QString linha = QStringLiteral("<");
+            routing::writers::acrescentaNumero(linha, value, width, [&] { return registro; }, QStringLiteral("PESO_BRUTO"));
+            QCOMPARE(linha, u'<' + expected);
         }
     }
     void formataCampo()

@@ -180,7 +180,7 @@ OrderExport::Resultado gravaERegistra(int codigoEmpresa, writers::ExportProgress
         } catch (const PedidosTomados &e) {
             desfaz();  // the claims go with the rollback before the user reads about them
             ui::Dialogs::instance().warning(e.message());
-            throw FailureTold();
+            throw SilentAbort();
         } catch (...) {
             desfaz();
             throw;

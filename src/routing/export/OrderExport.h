@@ -45,7 +45,8 @@ public:
     OrderExport(int codigoEmpresa, int layout, QString pasta, const db::Dataset &lista, QList<int> linhas,
                 writers::ExportProgress &progress = writers::ExportProgress::none());
 
-    // Runs the export. Refusals (no export folder, no order for layouts 3 and 5) end in SilentAbort,
+    // Runs the export. Refusals (no export folder, no order for layouts 3 and 5, orders another
+    // session took since the list was read) end in SilentAbort,
     // failures the user was told about (a file not written, registration pending or unknown) in
     // FailureTold; other errors propagate. With no row in layouts 1 and 2
     // nothing happens and an empty result comes back. The success texts go to the progress's

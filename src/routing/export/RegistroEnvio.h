@@ -24,10 +24,11 @@ int gravaPedidosMarcados(const db::Dataset &lista, const QList<int> &linhas);
 using ArquivosListados = QHash<int, QString>;
 
 // The registration found orders another session took since the list was read: message() names
-// each order and the file it is registered to now.
-class PedidosTomados : public NordaError {
+// each order and the file it is registered to now. A refusal: nothing is changed, and a list
+// searched again is the way on.
+class PedidosTomados : public Refusal {
 public:
-    using NordaError::NordaError;
+    using Refusal::Refusal;
 };
 
 // The register of sent orders, NORDA_VEN.PEDIDO_INTEGRACAO: each order's row gets the record's

@@ -97,9 +97,11 @@ QString formataCampo(const QString &value, Campo kind, int width)
     return campo;
 }
 
+namespace {
+
+// ASCII digits with at most one point, no more integer digits than the width.
 bool numeroCabe(const QString &value, int width)
 {
-    // ASCII digits with at most one point, no more integer digits than the width.
     const QString texto = value.trimmed();
     qsizetype ponto = -1;
     for (qsizetype i = 0; i < texto.size(); ++i) {
@@ -111,11 +113,14 @@ bool numeroCabe(const QString &value, int width)
     return (ponto < 0 ? texto.size() : ponto) <= width;
 }
 
-QString formataNumero(const QString &value, int width, const QString &registro, const QString &campo)
+} // namespace
+
+void acrescentaNumero(QString &linha, const QString &value, int width, const std::function<QString()> &registro,
+                      const QString &campo)
 {
     if (!numeroCabe(value, width))
-        throw valorForaDoFormato(registro, campo, value);
-    return formataCampo(value, Campo::N, width);
+        throw valorForaDoFormato(registro(), campo, value);
+    acrescentaCampo(linha, value, Campo::N, width);
 }
 
 Refusal valorForaDoFormato(const QString &registro, const QString &campo, const QString &valor)

@@ -52,9 +52,10 @@ QString Registro::campo(const char *field, Campo kind, int width) const
 void Registro::acrescenta(QString &linha, const char *field, Campo kind, int width) const
 {
     const QString valor = (*this)(field);
-    if (kind == Campo::N && !numeroCabe(valor, width))
-        throw valorForaDoFormato(identificacao(), QString::fromLatin1(field), valor);  // named only when refused
-    acrescentaCampo(linha, valor, kind, width);
+    if (kind == Campo::N)
+        acrescentaNumero(linha, valor, width, [this] { return identificacao(); }, QString::fromLatin1(field));
+    else
+        acrescentaCampo(linha, valor, kind, width);
 }
 
 QString Registro::identificacao() const

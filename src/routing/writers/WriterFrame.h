@@ -21,7 +21,7 @@ struct Registro {
 
     QVariant valor(const char *field) const;
     QString operator()(const char *field) const { return valor(field).toString(); }
-    // The field through formataCampo (kind A) or formataNumero (kind N, refusing what does not fit).
+    // The field through formataCampo (kind A) or acrescentaNumero (kind N, refusing what does not fit).
     QString campo(const char *field, Campo kind, int width) const;
     // The same field appended to a line being built.
     void acrescenta(QString &linha, const char *field, Campo kind, int width) const;
