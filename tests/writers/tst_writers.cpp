@@ -154,19 +154,20 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(int, width);
         QFETCH(QString, expected);
-        const QString registro = QStringLiteral("pedido 7");
+        const auto recusa = [&] {
+            return routing::writers::valorForaDoFormato(QStringLiteral("pedido 7"), QStringLiteral("PESO_BRUTO"), value);
+        };
+        QString linha = QStringLiteral("<");
         if (expected.isEmpty()) {
             try {
-                QString linha;
-                routing::writers::acrescentaNumero(linha, value, width, [&] { return registro; }, QStringLiteral("PESO_BRUTO"));
+                routing::writers::acrescentaNumero(linha, value, width, recusa);
                 QFAIL("accepted");
             } catch (const NordaError &e) {
                 QCOMPARE(e.message(), QStringLiteral("O valor \"%1\" do campo PESO_BRUTO (pedido 7) não cabe no formato do "
                                                      "arquivo.").arg(value));
             }
         } else {
-            QString linha = QStringLiteral("<");
-            routing::writers::acrescentaNumero(linha, value, width, [&] { return registro; }, QStringLiteral("PESO_BRUTO"));
+            routing::writers::acrescentaNumero(linha, value, width, recusa);
             QCOMPARE(linha, u'<' + expected);
         }
     }

@@ -115,11 +115,10 @@ bool numeroCabe(const QString &value, int width)
 
 } // namespace
 
-void acrescentaNumero(QString &linha, const QString &value, int width, const std::function<QString()> &registro,
-                      const QString &campo)
+void acrescentaNumero(QString &linha, const QString &value, int width, const std::function<Refusal()> &recusa)
 {
     if (!numeroCabe(value, width))
-        throw valorForaDoFormato(registro(), campo, value);
+        throw recusa();
     acrescentaCampo(linha, value, Campo::N, width);
 }
 

@@ -34,9 +34,8 @@ void acrescentaCampo(QString &linha, const QString &value, Campo kind, int width
 // A number for a zero-padded field of `width` characters, appended to a line being built: digits
 // with at most one decimal point. A longer value may lose decimals only (120.00 in 5 places is
 // 120.0); a value with a sign, other characters, or more integer digits than the field holds is
-// refused with valorForaDoFormato, naming the record `registro` gives (asked only then).
-void acrescentaNumero(QString &linha, const QString &value, int width, const std::function<QString()> &registro,
-                      const QString &campo);
+// refused: `recusa` makes the refusal (valorForaDoFormato), only then.
+void acrescentaNumero(QString &linha, const QString &value, int width, const std::function<Refusal()> &recusa);
 
 // The refusal of a value that does not fit its field: names the record (such as "pedido 301"),
 // the field and the value.

@@ -53,7 +53,8 @@ void Registro::acrescenta(QString &linha, const char *field, Campo kind, int wid
 {
     const QString valor = (*this)(field);
     if (kind == Campo::N)
-        acrescentaNumero(linha, valor, width, [this] { return identificacao(); }, QString::fromLatin1(field));
+        acrescentaNumero(linha, valor, width,
+                         [&] { return valorForaDoFormato(identificacao(), QString::fromLatin1(field), valor); });
     else
         acrescentaCampo(linha, valor, kind, width);
 }
