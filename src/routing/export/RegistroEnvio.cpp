@@ -153,12 +153,6 @@ QList<int> registraPedidosEnviados(const QList<TPedidoRoteirizador> &pedidos, co
     return registraPedidosEnviados(enviados(pedidos, &TPedidoRoteirizador::FNumeroPedido), nomeArquivo, reenvio);
 }
 
-QList<int> registraPedidosEnviados(const QList<TPedidoRoadnet> &pedidos, const QString &nomeArquivo,
-                             const ArquivosListados *reenvio)
-{
-    return registraPedidosEnviados(enviados(pedidos, &TPedidoRoadnet::FNumeroPedido), nomeArquivo, reenvio);
-}
-
 QList<int> registraPedidosEnviados(const QList<TPedidoRastreador> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio)
 {

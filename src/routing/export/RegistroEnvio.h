@@ -48,8 +48,6 @@ QList<int> registraPedidosEnviados(const QList<PedidoEnviado> &pedidos, const QS
                              const ArquivosListados *reenvio);
 QList<int> registraPedidosEnviados(const QList<TPedidoRoteirizador> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio);
-QList<int> registraPedidosEnviados(const QList<TPedidoRoadnet> &pedidos, const QString &nomeArquivo,
-                             const ArquivosListados *reenvio);
 QList<int> registraPedidosEnviados(const QList<TPedidoRastreador> &pedidos, const QString &nomeArquivo,
                              const ArquivosListados *reenvio);
 
