@@ -71,7 +71,7 @@ QString tr(const char *text) { return QCoreApplication::translate("OrderExport",
 } // namespace
 
 QList<int> registraPedidosEnviados(const QList<PedidoEnviado> &pedidos, const QString &nomeArquivo,
-                             const ArquivosListados *reenvio)
+                                   const ArquivosListados *reenvio)
 {
     if (pedidos.isEmpty())
         return {};
@@ -148,13 +148,13 @@ int gravaPedidosMarcados(const db::Dataset &lista, const QList<int> &linhas)
 }
 
 QList<int> registraPedidosEnviados(const QList<TPedidoRoteirizador> &pedidos, const QString &nomeArquivo,
-                             const ArquivosListados *reenvio)
+                                   const ArquivosListados *reenvio)
 {
     return registraPedidosEnviados(enviados(pedidos, &TPedidoRoteirizador::FNumeroPedido), nomeArquivo, reenvio);
 }
 
 QList<int> registraPedidosEnviados(const QList<TPedidoRastreador> &pedidos, const QString &nomeArquivo,
-                             const ArquivosListados *reenvio)
+                                   const ArquivosListados *reenvio)
 {
     return registraPedidosEnviados(enviados(pedidos, &TPedidoRastreador::FDocumento), nomeArquivo, reenvio);
 }

@@ -31,25 +31,26 @@ public:
     using Refusal::Refusal;
 };
 
-// The register of sent orders, NORDA_VEN.PEDIDO_INTEGRACAO: each order's row gets the record's
-// states and the file name. The registration claims the orders: a first export (`reenvio` null)
-// takes only orders that have no row yet (still pending); a re-send takes only rows still
-// registered to the file its list showed (`reenvio`), updated in place. Rows are taken in the order
-// of the order keys. When any order is not taken, throws PedidosTomados and the caller rolls back:
-// nothing of the export may stay. One statement for the whole list; the caller holds the
-// transaction that also covers the clients.
 // One order as the register takes it: its number and the states it is registered with.
 struct PedidoEnviado {
     int numero;
     QString situacaoPedido;
     QString situacaoIntegracao;
 };
+
+// The register of sent orders, NORDA_VEN.PEDIDO_INTEGRACAO: each order's row gets the record's
+// states and the file name. The registration claims the orders: a first export (`reenvio` null)
+// takes only orders that have no row yet (still pending); a re-send takes only rows still
+// registered to the file its list showed (`reenvio`), updated in place. Rows are taken in the order
+// of the order keys. When any order is not taken, throws PedidosTomados and the caller rolls back:
+// nothing of the export may stay. One statement for the whole list; the caller holds the
+// transaction that also covers the clients. Each returns the numbers of the orders registered.
 QList<int> registraPedidosEnviados(const QList<PedidoEnviado> &pedidos, const QString &nomeArquivo,
-                             const ArquivosListados *reenvio);
+                                   const ArquivosListados *reenvio);
 QList<int> registraPedidosEnviados(const QList<TPedidoRoteirizador> &pedidos, const QString &nomeArquivo,
-                             const ArquivosListados *reenvio);
+                                   const ArquivosListados *reenvio);
 QList<int> registraPedidosEnviados(const QList<TPedidoRastreador> &pedidos, const QString &nomeArquivo,
-                             const ArquivosListados *reenvio);
+                                   const ArquivosListados *reenvio);
 
 // The orders of the given rows of an order list as the register takes them (SITUACAO, sent "E"),
 // each order once, in the order of the rows: the same as the records of any layout give.
