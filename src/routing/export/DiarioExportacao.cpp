@@ -196,10 +196,17 @@ void concluiExportacoesPendentes(const QString &pasta)
     QSet<QString> temporariosListados;
     for (const Pendente &pendente : pendentesDestaMaquina(temporariosListados)) {
         db::Transaction transacao;
-        QSqlQuery tomada =
-            db::Statement(sql("Q_DiarioToma")).bind(QStringLiteral("ID_EXPORTACAO"), pendente.id.toString(QUuid::WithoutBraces)).exec();
+        db::Statement(sql("Q_DiarioEspera")).exec();
+        QSqlQuery tomada;
+        try {
+            tomada = db::Statement(sql("Q_DiarioToma"))
+                         .bind(QStringLiteral("ID_EXPORTACAO"), pendente.id.toString(QUuid::WithoutBraces))
+                         .exec();
+        } catch (const DatabaseError &) {
+            continue;  // held longer than the wait by another session: left to it, or to the next opening
+        }
         if (!tomada.next())
-            continue;  // completed, or being completed, by another session
+            continue;  // completed by another session meanwhile
         QList<ArquivoDiario> arquivos = arquivosDoJson(tomada.value(0).toString());
         QStringList aRemover;
         bool completa = true;
