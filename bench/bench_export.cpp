@@ -4,8 +4,10 @@
 // (the scratch list and the four queries the planner files are written from). It then states what
 // the export's crash safety costs: the sync of its files (the same bytes written again with and
 // without fsync of the files and the folder) and its journal row (insert and delete, the same file
-// list). The cluster runs with fsync off, so the journal's share of a durable server's commits is
-// not in these numbers: the row rides on the registration's COMMIT, its deletion is one more.
+// list), and what its claims cost: the registration that takes only orders still pending against
+// a plain upsert of the same rows. The cluster runs with fsync off, so the journal's share of a
+// durable server's commits is not in these numbers: the row rides on the registration's COMMIT,
+// its deletion is one more.
 
 #include "BenchDatabase.h"
 #include "frame/Errors.h"
@@ -16,6 +18,7 @@
 #include "host/SchemaLoader.h"
 #include "routing/OrderLists.h"
 #include "frame/NewFile.h"
+#include "frame/db/Statement.h"
 #include "frame/db/Transaction.h"
 #include "routing/export/DiarioExportacao.h"
 #include "routing/export/OrderExport.h"
@@ -30,6 +33,7 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -87,12 +91,14 @@ double regrava(const QStringList &arquivos, const QString &pasta, bool sincroniz
     return seconds(timer);
 }
 
-// One journal row for the files, inserted in a transaction and deleted: the journal's own cost.
-double diario(const QStringList &arquivos)
+// One journal row for the files (the order file with its orders), inserted in a transaction and
+// deleted under its lock: the journal's own cost.
+double diario(const QStringList &arquivos, const QString &arquivoPedidos, const QList<int> &pedidos)
 {
-    QList<PendingFile> pendentes;
+    QList<routing::ArquivoDiario> pendentes;
     for (const QString &arquivo : arquivos)
-        pendentes.append({arquivo + QStringLiteral(".tmp"), arquivo, false});
+        pendentes.append(routing::ArquivoDiario{{arquivo + QStringLiteral(".tmp"), arquivo, false},
+                                                arquivo == arquivoPedidos ? pedidos : QList<int>(), {}});
     constexpr int vezes = 50;
     QElapsedTimer timer;
     timer.start();
@@ -101,9 +107,57 @@ double diario(const QStringList &arquivos)
         db::Transaction transacao;
         routing::registraDiario(id, kEmpresa, pendentes);
         transacao.commit();
-        routing::concluiDiario(id, {});
+        QList<routing::ArquivoDiario> nenhum;
+        routing::concluiDiario(id, nenhum);
     }
     return seconds(timer) / vezes;
+}
+
+// The registration of the orders as the export runs it (which claims them: only orders still
+// pending are taken, in key order, the others reported) against the same rows written by a plain
+// upsert that claims nothing, each in a transaction rolled back; the best of five of each.
+struct CustoReivindicacao {
+    double comReivindicacao;
+    double semReivindicacao;
+};
+
+CustoReivindicacao reivindicacao(const db::Dataset &pendentes, const QList<int> &linhas)
+{
+    const QList<routing::PedidoEnviado> pedidos = routing::pedidosDaLista(pendentes, linhas);
+    QStringList numeros, situacoes;
+    for (const routing::PedidoEnviado &p : pedidos) {
+        numeros << QString::number(p.numero);
+        situacoes << u'"' + p.situacaoPedido + u'"';
+    }
+    const QString upsert = QStringLiteral(
+        "INSERT INTO norda_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, situacao_pedido,"
+        " situacao_integracao, nome_arquivo)"
+        " SELECT nextval('norda_ven.sq_pedido_integracao'), r.p, r.s, 'E', CAST(:NOME_ARQUIVO AS varchar)"
+        " FROM unnest(CAST(:PEDIDOS AS integer[]), CAST(:SITUACOES AS varchar[])) AS r(p, s)"
+        " ON CONFLICT (sequencial_pedido) DO UPDATE SET situacao_pedido = EXCLUDED.situacao_pedido,"
+        " situacao_integracao = EXCLUDED.situacao_integracao, nome_arquivo = EXCLUDED.nome_arquivo");
+    CustoReivindicacao custo{1e9, 1e9};
+    for (int i = 0; i < 5; ++i) {
+        {
+            db::Transaction transacao;
+            QElapsedTimer timer;
+            timer.start();
+            routing::registraPedidosEnviados(pedidos, QStringLiteral("bench"), nullptr);
+            custo.comReivindicacao = std::min(custo.comReivindicacao, seconds(timer));
+        }
+        {
+            db::Transaction transacao;
+            QElapsedTimer timer;
+            timer.start();
+            db::Statement(upsert)
+                .bind(QStringLiteral("PEDIDOS"), QString(u'{' + numeros.join(u',') + u'}'))
+                .bind(QStringLiteral("SITUACOES"), QString(u'{' + situacoes.join(u',') + u'}'))
+                .bind(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("bench"))
+                .exec();
+            custo.semReivindicacao = std::min(custo.semReivindicacao, seconds(timer));
+        }
+    }
+    return custo;
 }
 
 } // namespace
@@ -139,6 +193,10 @@ int main(int argc, char *argv[])
 
             leituraPura(*pendentes, linhas);  // warms the caches
             const double piso = leituraPura(*pendentes, linhas);
+            const CustoReivindicacao custo = reivindicacao(*pendentes, linhas);
+            QList<int> numerosPedidos;
+            for (const routing::PedidoEnviado &p : routing::pedidosDaLista(*pendentes, linhas))
+                numerosPedidos << p.numero;
 
             QElapsedTimer timer;
             timer.start();
@@ -160,7 +218,11 @@ int main(int argc, char *argv[])
             std::printf("files (%lld bytes) written without sync:     %8.3f s\n", bytes, semSync);
             std::printf("the same with fsync + folder sync:          %8.3f s  (sync costs %.3f s)\n", comSync,
                         comSync - semSync);
-            std::printf("journal row (insert in a transaction + delete): %5.4f s\n", diario(resultado.arquivos));
+            std::printf("journal row (insert in a transaction + locked delete): %5.4f s\n", diario(resultado.arquivos, resultado.arquivoPedidos, numerosPedidos));
+            std::printf("registration claiming the orders:           %8.3f s\n", custo.comReivindicacao);
+            std::printf("the same rows by an upsert that claims none: %8.3f s  (claims cost %.3f s, %.1f %% of the export)\n",
+                        custo.semReivindicacao, custo.comReivindicacao - custo.semReivindicacao,
+                        100 * (custo.comReivindicacao - custo.semReivindicacao) / exportacao);
             pendentes.reset();
             db::Database::detach();
         }

@@ -103,16 +103,26 @@
 <context>
     <name>OrderExport</name>
     <message>
+        <location filename="../src/routing/export/RegistroEnvio.cpp" line="63"/>
+        <source>Pedido %1: arquivo %2</source>
+        <translation>Order %1: file %2</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/RegistroEnvio.cpp" line="64"/>
+        <source>Pedido %1: não está registrado como enviado</source>
+        <translation>Order %1: is not registered as sent</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/RegistroEnvio.cpp" line="66"/>
+        <source>Outra sessão exportou pedidos desta lista depois que ela foi pesquisada; nada foi gravado nem registrado. Pesquise a lista novamente.
+%1</source>
+        <translation>Another session exported orders of this list after it was searched; nothing was written or registered. Search the list again.
+%1</translation>
+    </message>
+    <message>
         <location filename="../src/routing/export/ArquivoExportacao.cpp" line="110"/>
         <source>Gerando Arquivo </source>
         <translation>Generating File </translation>
-    </message>
-    <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="135"/>
-        <source>O Arquivo informado já existe. <byte value="xd"/>
-Deseja sobrescrever o arquivo existente?</source>
-        <translation>The specified file already exists. <byte value="xd"/>
-Do you want to overwrite the existing file?</translation>
     </message>
     <message>
         <location filename="../src/routing/export/ArquivoExportacao.cpp" line="149"/>

@@ -103,16 +103,26 @@
 <context>
     <name>OrderExport</name>
     <message>
+        <location filename="../src/routing/export/RegistroEnvio.cpp" line="63"/>
+        <source>Pedido %1: arquivo %2</source>
+        <translation>Pedido %1: archivo %2</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/RegistroEnvio.cpp" line="64"/>
+        <source>Pedido %1: não está registrado como enviado</source>
+        <translation>Pedido %1: no está registrado como enviado</translation>
+    </message>
+    <message>
+        <location filename="../src/routing/export/RegistroEnvio.cpp" line="66"/>
+        <source>Outra sessão exportou pedidos desta lista depois que ela foi pesquisada; nada foi gravado nem registrado. Pesquise a lista novamente.
+%1</source>
+        <translation>Otra sesión exportó pedidos de esta lista después de que fue buscada; no se grabó ni se registró nada. Busque la lista nuevamente.
+%1</translation>
+    </message>
+    <message>
         <location filename="../src/routing/export/ArquivoExportacao.cpp" line="110"/>
         <source>Gerando Arquivo </source>
         <translation>Generando Archivo </translation>
-    </message>
-    <message>
-        <location filename="../src/routing/export/ArquivoExportacao.cpp" line="135"/>
-        <source>O Arquivo informado já existe. <byte value="xd"/>
-Deseja sobrescrever o arquivo existente?</source>
-        <translation>El archivo indicado ya existe. <byte value="xd"/>
-¿Desea sobrescribir el archivo existente?</translation>
     </message>
     <message>
         <location filename="../src/routing/export/ArquivoExportacao.cpp" line="149"/>

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,16 +78,54 @@ bool exists(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
+// Whether both paths name one file (one inode).
+bool sameFile(const QByteArray &a, const QByteArray &b)
+{
+    struct stat sa, sb;
+    return ::lstat(a.constData(), &sa) == 0 && ::lstat(b.constData(), &sb) == 0 && sa.st_dev == sb.st_dev
+        && sa.st_ino == sb.st_ino;
+}
+
+const QByteArray kTempPrefix = QByteArrayLiteral(".~norda~");
+
+// Whether a temporary file of any writer, other than `ownTemp`, reserves the target's name; read
+// straight from the folder (one pass, no stat).
+bool reservedByOther(const QString &target, const QString &ownTemp)
+{
+    const QFileInfo info(target);
+    const QByteArray ending = '~' + QFile::encodeName(info.fileName());
+    const QByteArray own = QFile::encodeName(QFileInfo(ownTemp).fileName());
+    DIR *dir = ::opendir(QFile::encodeName(info.absolutePath()).constData());
+    if (!dir)
+        return false;
+    bool reserved = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.startsWith(kTempPrefix) && name.endsWith(ending) && name != own) {
+            reserved = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return reserved;
+}
+
 // rename() that never replaces an existing target: a hard link and the removal of the old name
-// (portable to every local file system), falling back to renameat2 where links are refused.
+// (portable to every local file system), falling back to renameat2 where links are refused. A
+// target that is the source itself (linked by an earlier attempt cut short) counts as moved.
 int renameNoReplace(const QString &from, const QString &to)
 {
     const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
-    if (::link(f.constData(), t.constData()) == 0)
-        return ::unlink(f.constData()) == 0 ? 0 : errno;
-    if (errno == EEXIST || errno == ENOENT)
-        return errno;
-    return ::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    if (::link(f.constData(), t.constData()) != 0) {
+        const int error = errno;
+        if (error == EEXIST && sameFile(f, t))
+            return ::unlink(f.constData()) == 0 || errno == ENOENT ? 0 : errno;
+        if (error == EEXIST || error == ENOENT)
+            return error;
+        return ::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    }
+    faultPoint("file.linked");
+    return ::unlink(f.constData()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
 DeferredPublication *&currentScope()
@@ -97,13 +136,36 @@ DeferredPublication *&currentScope()
 
 } // namespace
 
-NewFile::NewFile(QString target) : m_target(std::move(target))
+QString numberedName(const QString &path, int n)
 {
-    const QFileInfo info(m_target);
-    m_temp = info.dir().filePath(tempName(info.fileName()));
-    m_fd = openNew(m_temp);
-    if (m_fd < 0)
-        throw NordaError(tr("Não foi possível criar o arquivo \"%1\": %2").arg(m_target, systemError(errno)));
+    if (n == 0)
+        return path;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    qsizetype dot = path.lastIndexOf(u'.');
+    if (dot <= slash + 1)
+        dot = path.size();
+    return path.left(dot) + u'_' + QString::number(n) + path.mid(dot);
+}
+
+NewFile::NewFile(QString target, NewFileName naming) : m_target(std::move(target))
+{
+    const QString base = m_target;
+    for (int n = 0;; ++n) {
+        m_target = numberedName(base, naming == NewFileName::FirstFree ? n : 0);
+        if (naming == NewFileName::FirstFree && nameTaken(m_target))
+            continue;
+        const QFileInfo info(m_target);
+        m_temp = info.dir().filePath(tempName(info.fileName()));
+        m_fd = openNew(m_temp);
+        if (m_fd < 0)
+            throw NordaError(tr("Não foi possível criar o arquivo \"%1\": %2").arg(m_target, systemError(errno)));
+        // The rival's temporary file first, then the target: a writer removes its temporary name
+        // only after linking the target.
+        if (naming == NewFileName::Exact || (!reservedByOther(m_target, m_temp) && !exists(m_target)))
+            return;
+        ::close(std::exchange(m_fd, -1));
+        ::unlink(QFile::encodeName(m_temp).constData());
+    }
 }
 
 NewFile::~NewFile()
@@ -123,6 +185,8 @@ void NewFile::write(const QByteArray &bytes)
 {
     if (m_fd < 0)
         fail(QStringLiteral("closed"));
+    if (m_buffer.capacity() == 0)
+        m_buffer.reserve(2 * kBufferSize);
     m_buffer += bytes;
     if (m_buffer.size() >= kBufferSize)
         flushBuffer();
@@ -141,7 +205,7 @@ void NewFile::flushBuffer()
         data += n;
         left -= n;
     }
-    m_buffer.clear();
+    m_buffer.resize(0);  // keeps its capacity for the next writes
 }
 
 void NewFile::closeForExternalWriter()
@@ -192,27 +256,52 @@ void publish(const PendingFile &file)
     if (error == ENOENT && !exists(file.temp) && exists(file.target))
         error = 0;  // published already (by an earlier attempt)
     if (error == EEXIST)
-        throw NordaError(tr("O arquivo \"%1\" já existe.").arg(file.target));
+        throw TargetTaken(tr("O arquivo \"%1\" já existe.").arg(file.target));
     if (error == 0)
         error = syncPath(QFileInfo(file.target).absolutePath(), O_RDONLY | O_DIRECTORY);
     if (error != 0)
         throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(file.target, systemError(error)));
 }
 
-bool nameTaken(const QString &target)
+QString linkUnderFreeName(const PendingFile &file)
 {
-    if (exists(target))
-        return true;
-    const QFileInfo info(target);
-    return !info.dir()
-                .entryList({QStringLiteral(".~norda~*~") + info.fileName()}, QDir::Files | QDir::Hidden | QDir::System)
-                .isEmpty();
+    const QByteArray temp = QFile::encodeName(file.temp);
+    for (int n = 1;; ++n) {
+        const QString name = numberedName(file.target, n);
+        const QByteArray encoded = QFile::encodeName(name);
+        if (!sameFile(temp, encoded)) {
+            if (nameTaken(name))
+                continue;
+            // Reserved by an empty temporary file while the link is made, as NewFile does.
+            const QFileInfo info(name);
+            const QString reserva = info.dir().filePath(tempName(info.fileName()));
+            const int fd = openNew(reserva);
+            if (fd < 0)
+                throw NordaError(tr("Não foi possível criar o arquivo \"%1\": %2").arg(name, systemError(errno)));
+            ::close(fd);
+            int error = reservedByOther(name, reserva) || exists(name) ? EEXIST : 0;
+            if (error == 0 && ::link(temp.constData(), encoded.constData()) != 0)
+                error = errno;
+            ::unlink(QFile::encodeName(reserva).constData());
+            if (error == EEXIST)
+                continue;
+            if (error != 0)
+                throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(name, systemError(error)));
+        }
+        if (const int error = syncPath(QFileInfo(name).absolutePath(), O_RDONLY | O_DIRECTORY))
+            throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(name, systemError(error)));
+        return name;
+    }
 }
+
+bool nameTaken(const QString &target) { return exists(target) || reservedByOther(target, QString()); }
 
 bool removeFile(const QString &path)
 {
     return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
+
+bool processRunning(qint64 pid) { return pid > 0 && !(::kill(pid_t(pid), 0) != 0 && errno == ESRCH); }
 
 QStringList leftoverTempFiles(const QString &folder)
 {
@@ -226,7 +315,7 @@ QStringList leftoverTempFiles(const QString &folder)
         if (!m.hasMatch() || m.captured(1) != host)
             continue;
         const qint64 pid = m.captured(2).toLongLong();
-        if (pid == self || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH))
+        if (pid == self || !processRunning(pid))
             leftovers << dir.filePath(entry);
     }
     return leftovers;

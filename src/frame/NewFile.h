@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Errors.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -13,15 +15,32 @@ struct PendingFile {
     bool replace = false;  // true: the target may be replaced (the user agreed); false: never
 };
 
+// How a new file's name is chosen.
+enum class NewFileName {
+    Exact,      // the target as given
+    FirstFree,  // the target, else the same with "_1", "_2", ... before the extension (numberedName):
+                // the first name that no file and no other writer holds
+};
+
+// The path with "_<n>" before the file name's extension (none for n = 0):
+// "PED17122026_101500.txt", 2 → "PED17122026_101500_2.txt".
+QString numberedName(const QString &path, int n);
+
 // A new file written under a hidden temporary name in its target's folder and moved into place
 // only when complete and on disk, so nobody ever sees half a file. The temporary file is created
 // with the process's umask like any other file; its name ".~norda~<host>~<pid>~<n>~<target name>"
-// tells which process wrote it (see leftoverTempFiles). Every write, the flush, the sync and the
-// close are checked: any failure throws NordaError naming the target. An object that goes before
-// its file was published or handed over removes the temporary file.
+// tells which process wrote it (see leftoverTempFiles) and reserves the target name: from its
+// creation until the file is in place (the final name is linked before the temporary one goes),
+// the name is taken for every other writer (nameTaken). With NewFileName::FirstFree the
+// reservation is decided so that two processes never both hold one name: a writer creates its
+// temporary file first and only then looks for a rival (the target in place, or another writer's
+// temporary file for it); with a rival it gives the name up and tries the next one. Of two writers
+// of one name, the later to create its file always sees the earlier. Every write, the flush, the
+// sync and the close are checked: any failure throws NordaError naming the target. An object that
+// goes before its file was published or handed over removes the temporary file.
 class NewFile {
 public:
-    explicit NewFile(QString target);
+    explicit NewFile(QString target, NewFileName naming = NewFileName::Exact);
     ~NewFile();
     NewFile(const NewFile &) = delete;
     NewFile &operator=(const NewFile &) = delete;
@@ -51,11 +70,28 @@ private:
     bool m_handedOver = false;
 };
 
+// publish() found the target held by another file (one no export wrote: exports reserve their
+// names).
+class TargetTaken : public NordaError {
+public:
+    using NordaError::NordaError;
+};
+
 // Moves a finished temporary file to its target and syncs the folder, so that the name is on disk
-// before anything that depends on it is recorded. Idempotent: a temporary file already gone whose
-// target exists counts as published. Without `replace`, an existing target is never replaced.
-// Throws NordaError naming the target.
+// before anything that depends on it is recorded. Without `replace` the target is linked to the
+// temporary file (never replacing an existing target) and the temporary name removed after it.
+// Idempotent: a temporary file already gone whose target exists counts as published, and so does a
+// target that is the temporary file itself (the same inode: a move cut short between the link and
+// the removal of the temporary name, which is removed now). Throws NordaError naming the target
+// (TargetTaken when another file holds it).
 void publish(const PendingFile &file);
+
+// For a finished file whose target another file holds: links the temporary file under the first
+// numbered form of the target (numberedName 1, 2, ...) that is free, reserved against other
+// writers as NewFile reserves its names, or that is the temporary file already (linked by an
+// attempt cut short); syncs the folder and returns that name. The temporary name stays, for the
+// caller to remove once the new name is recorded. Throws NordaError naming the target.
+QString linkUnderFreeName(const PendingFile &file);
 
 // The name of this machine as temporary file names and the export journal carry it.
 QString machineTag();
@@ -66,6 +102,9 @@ bool nameTaken(const QString &target);
 
 // Removes a file; true when it is gone (also when it was never there).
 bool removeFile(const QString &path);
+
+// Whether a process of this machine with that id is running.
+bool processRunning(qint64 pid);
 
 // Temporary files of this machine in the folder whose writing process is no longer running or is
 // this process (which calls it only when it writes none).

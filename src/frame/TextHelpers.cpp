@@ -1,5 +1,7 @@
 #include "TextHelpers.h"
 
+#include <string_view>
+
 namespace norda {
 
 namespace {
@@ -29,12 +31,21 @@ QString soNumeros(const QString &text)
 
 QString removeAcentos(const QString &text, bool removeSpecials)
 {
-    QString out = text;
-    for (size_t i = 0; kAccented[i]; ++i)
-        out.replace(QChar(kAccented[i]), QChar(kPlain[i]));
-    if (removeSpecials)
-        for (size_t i = 0; kSpecials[i]; ++i)
-            out.remove(QChar(kSpecials[i]));
+    // One pass: a plain replacement is never accented nor special, so the order of the lists does
+    // not change the result.
+    if (text.isEmpty())
+        return text;
+    const std::u16string_view acentuadas(kAccented), especiais(kSpecials);
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const size_t acento = acentuadas.find(c.unicode());
+        if (acento != std::u16string_view::npos)
+            c = QChar(kPlain[acento]);
+        else if (removeSpecials && especiais.find(c.unicode()) != std::u16string_view::npos)
+            continue;
+        out += c;
+    }
     return out;
 }
 

@@ -200,6 +200,8 @@ private Q_SLOTS:
             QTest::newRow(QByteArray(l + ": before COMMIT").constData()) << layout << "export.before-commit" << false;
             QTest::newRow(QByteArray(l + ": after COMMIT").constData()) << layout << "export.committed" << true;
             QTest::newRow(QByteArray(l + ": one file in place").constData()) << layout << "export.file-published" << true;
+            QTest::newRow(QByteArray(l + ": final name linked, temporary name not removed").constData())
+                << layout << "file.linked" << true;
         }
     }
 
@@ -227,6 +229,66 @@ private Q_SLOTS:
                      qPrintable(mensagens.join(u'|')));
         else
             QCOMPARE(mensagens, QStringList());
+    }
+
+    // Another program puts a file at each final name after the registration committed (names no
+    // export holds are not reserved against it): the files are placed under the next free names,
+    // the register rows and the journal follow them, the other program's files stay as they are.
+    // By the exporter itself, or by the next opening after the exporter died there.
+    void nomeTomadoPorOutroPrograma_data()
+    {
+        QTest::addColumn<bool>("processoMorto");
+        QTest::newRow("the exporter places") << false;
+        QTest::newRow("the next opening places") << true;
+    }
+
+    void nomeTomadoPorOutroPrograma()
+    {
+        QFETCH(bool, processoMorto);
+        pedidos(3);
+        QStringList alheios;
+        const auto tomaOsNomes = [&] {
+            for (const QString &t : temporarios(arquivosDaPasta(pasta))) {
+                alheios << QDir(pasta).filePath(t.section(u'~', 5));
+                QFile alheio(alheios.last());
+                QVERIFY(alheio.open(QIODevice::WriteOnly));
+                alheio.write("de outro programa");
+            }
+        };
+        QStringList mensagens;
+        if (processoMorto) {
+            fault::ChildFaults faults;
+            faults.killAt = QStringLiteral("export.committed");
+            QVERIFY(exportaEmOutroProcesso(3, faults).killed);
+            tomaOsNomes();
+            mensagens = proximaAbertura();
+            QCOMPARE(mensagens.size(), 1);
+            QVERIFY2(mensagens.first().startsWith(u"Uma exportação interrompida foi concluída"), qPrintable(mensagens.first()));
+        } else {
+            setFaultHandler([&](const char *passo) {
+                if (qstrcmp(passo, "export.committed") == 0)
+                    tomaOsNomes();
+            });
+            QList<int> linhas;
+            const std::unique_ptr<db::Dataset> pendentes = marcados(3, linhas);
+            ui::ScopedScriptedDialogs dialogs;
+            const OrderExport::Resultado resultado = OrderExport(3, 3, pasta, *pendentes, linhas).executa();
+            QCOMPARE(dialogs->texts(Kind::Warning), QStringList());
+            QCOMPARE(resultado.arquivos.size(), 3);
+            for (const QString &arquivo : resultado.arquivos)
+                QVERIFY2(arquivo.endsWith(u"_1.txt") && QFileInfo::exists(arquivo), qPrintable(arquivo));
+        }
+        QCOMPARE(alheios.size(), 3);
+        for (const QString &alheio : std::as_const(alheios)) {
+            QCOMPARE(conteudo(alheio), QByteArray("de outro programa"));
+            QVERIFY(QFile::remove(alheio));
+        }
+        const QString pedidoFinal = QDir(pasta).filePath(definitivos(arquivosDaPasta(pasta)).filter(u"REMESSA_PEDIDO").value(0));
+        QVERIFY2(pedidoFinal.endsWith(u"_1.txt"), qPrintable(pedidoFinal));
+        for (const QString &registro : registroPedidos())
+            QVERIFY2(registro.endsWith(u' ' + pedidoFinal), qPrintable(registro));
+        confereAcordo(3);
+        QCOMPARE(pedidosRegistrados().size(), 4);
     }
 
     // The connection lost after the first file is written: the failure names the file the export

@@ -258,45 +258,45 @@ private Q_SLOTS:
         QCOMPARE(dialogs->texts(ui::Dialogs::Kind::Information), QStringList());
     }
 
-    // Declining to replace an existing workbook ends the export: nothing registered, no new file.
-    void sobrescreverPlanilha_data()
+    // Files of the same second exist already (an earlier export): they stay as they were, the
+    // export takes the next free names ("_1") without asking and registers those.
+    void mesmoSegundo_data()
     {
-        QTest::addColumn<bool>("substitui");
-        QTest::newRow("declined") << false;
-        QTest::newRow("accepted") << true;
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("extensao");
+        QTest::newRow("text files") << 1 << ".txt";
+        QTest::newRow("workbooks") << 2 << ".xlsx";
     }
 
-    void sobrescreverPlanilha()
+    void mesmoSegundo()
     {
-        QFETCH(bool, substitui);
+        QFETCH(int, layout);
+        QFETCH(QString, extensao);
         ui::ScopedScriptedDialogs dialogs;
-        dialogs->questionAnswers = {substitui};
-        preparaPedidos(2);
-        // The client workbook of every second of the next minute exists already.
+        preparaPedidos(layout);
+        // The order and client files of every second of the next minute exist already.
         QVERIFY(QDir().mkpath(pasta));
         const QDateTime agora = dataHoraServidor();
         QStringList antigos;
-        for (int s = 0; s < 60; ++s) {
-            antigos << QStringLiteral("CLI") + carimboExportacao(agora.addSecs(s)) + QStringLiteral(".xlsx");
-            QFile antigo(QDir(pasta).filePath(antigos.last()));
-            QVERIFY(antigo.open(QIODevice::WriteOnly));
-            antigo.write("antigo");
-        }
+        for (int s = 0; s < 60; ++s)
+            for (const QString &prefixo : {QStringLiteral("CLI"), QStringLiteral("PED")}) {
+                antigos << prefixo + carimboExportacao(agora.addSecs(s)) + extensao;
+                QFile antigo(QDir(pasta).filePath(antigos.last()));
+                QVERIFY(antigo.open(QIODevice::WriteOnly));
+                antigo.write("antigo");
+            }
 
-        if (!substitui) {
-            QVERIFY_THROWS_EXCEPTION(SilentAbort, exporta(2, todas()));
-            QCOMPARE(arquivos(), antigos);
-            for (const QString &antigo : antigos)
-                QCOMPARE(conteudo(QDir(pasta).filePath(antigo)), QByteArray("antigo"));
-            QCOMPARE(registroPedidos(), QStringList());
-            QCOMPARE(registroClientes(), kClientesDoFixture);
-        } else {
-            const OrderExport::Resultado resultado = exporta(2, todas());
-            QVERIFY(planilhaComoTexto(resultado.arquivoClientes).startsWith("sheet=Clientes_xls\n"));
-            QCOMPARE(registroPedidos().size(), 4);
-        }
-        QCOMPARE(dialogs->texts(Kind::Question),
-                 QStringList{"O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"});
+        const OrderExport::Resultado resultado = exporta(layout, todas());
+        const QString novo = QFileInfo(resultado.arquivoPedidos).fileName();
+        QVERIFY2(antigos.contains(QString(novo).replace(QStringLiteral("_1") + extensao, extensao)), qPrintable(novo));
+        QVERIFY2(novo.endsWith(QStringLiteral("_1") + extensao), qPrintable(novo));
+        for (const QString &antigo : std::as_const(antigos))
+            QCOMPARE(conteudo(QDir(pasta).filePath(antigo)), QByteArray("antigo"));
+        QCOMPARE(arquivos().size(), antigos.size() + resultado.arquivos.size());
+        QCOMPARE(registroPedidos().size(), 4);
+        for (const QString &registro : registroPedidos())
+            QVERIFY2(registro.endsWith(u' ' + resultado.arquivoPedidos), qPrintable(registro));
+        QCOMPARE(dialogs->texts(Kind::Question), QStringList());
     }
 
     // With a user filter on the grid, the marked rows it hides go neither into the files (nor the

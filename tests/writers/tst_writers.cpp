@@ -136,7 +136,7 @@ private Q_SLOTS:
     }
 
     // Numbers from data: only digits and a decimal point, and only decimals may be cut.
-    void formataNumero_data()
+    void acrescentaNumero_data()
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("width");
@@ -149,22 +149,26 @@ private Q_SLOTS:
         QTest::newRow("overflow marks") << "###.##" << 15 << "";
         QTest::newRow("empty is zeros") << "" << 3 << "000";
     }
-    void formataNumero()
+    void acrescentaNumero()
     {
         QFETCH(QString, value);
         QFETCH(int, width);
         QFETCH(QString, expected);
-        const QString registro = QStringLiteral("pedido 7");
+        const auto recusa = [&] {
+            return routing::writers::valorForaDoFormato(QStringLiteral("pedido 7"), QStringLiteral("PESO_BRUTO"), value);
+        };
+        QString linha = QStringLiteral("<");
         if (expected.isEmpty()) {
             try {
-                routing::writers::formataNumero(value, width, registro, QStringLiteral("PESO_BRUTO"));
+                routing::writers::acrescentaNumero(linha, value, width, recusa);
                 QFAIL("accepted");
             } catch (const NordaError &e) {
                 QCOMPARE(e.message(), QStringLiteral("O valor \"%1\" do campo PESO_BRUTO (pedido 7) não cabe no formato do "
                                                      "arquivo.").arg(value));
             }
         } else {
-            QCOMPARE(routing::writers::formataNumero(value, width, registro, QStringLiteral("PESO_BRUTO")), expected);
+            routing::writers::acrescentaNumero(linha, value, width, recusa);
+            QCOMPARE(linha, u'<' + expected);
         }
     }
     void formataCampo()
@@ -189,6 +193,9 @@ private Q_SLOTS:
         QTest::newRow("third of the day")
             << QTime(8, 0) << QStringList{"REMESSA_PEDIDO-05-01-2027.txt", "REMESSA_PEDIDO-05-01-2027_1.txt"}
             << "REMESSA_PEDIDO-05-01-2027_2.txt";
+        QTest::newRow("a name another writer is writing")
+            << QTime(8, 0) << QStringList{".~norda~other~1~1~REMESSA_PEDIDO-05-01-2027.txt"}
+            << "REMESSA_PEDIDO-05-01-2027_1.txt";
         QTest::newRow("other prefixes and days do not count")
             << QTime(8, 0) << QStringList{"REMESSA_PRODUTO-05-01-2027.txt", "REMESSA_PEDIDO-04-01-2027.txt"}
             << "REMESSA_PEDIDO-05-01-2027.txt";
@@ -203,8 +210,8 @@ private Q_SLOTS:
             QFile file(QDir(pasta).filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(nomeArquivoRemessa(pasta, QStringLiteral("REMESSA_PEDIDO"), QDateTime(QDate(2027, 1, 5), hora)),
-                 QDir(pasta).filePath(esperado));
+        RemessaFile arquivo(nomeArquivoRemessa(pasta, QStringLiteral("REMESSA_PEDIDO"), QDateTime(QDate(2027, 1, 5), hora)));
+        QCOMPARE(arquivo.path(), QDir(pasta).filePath(esperado));
     }
 
     // Each writer against its expected files, with the message it shows and the progress it reports.

@@ -117,15 +117,15 @@ void writeCell(const Workbook &workbook, lxw_worksheet *sheet, lxw_row_t row, lx
 
 } // namespace
 
-void writeXlsx(const QString &path, const XlsxSheet &sheet)
+QString writeXlsx(const QString &path, const XlsxSheet &sheet, NewFileName naming)
 {
     if (sheet.rowCount + 1 > LXW_ROW_MAX)
         throw NordaError(
             failureText(path, QCoreApplication::translate("XlsxWriter", "linhas demais para uma planilha")));
 
-    NewFile file(path);
+    NewFile file(path, naming);
     file.closeForExternalWriter();
-    Workbook workbook(file.tempPath(), path);
+    Workbook workbook(file.tempPath(), file.target());
     const QByteArray name = sheet.name.toUtf8();
     lxw_worksheet *worksheet = workbook.require(
         workbook_add_worksheet(workbook.get(), name.isEmpty() ? nullptr : name.constData()), "workbook_add_worksheet");
@@ -158,7 +158,8 @@ void writeXlsx(const QString &path, const XlsxSheet &sheet)
     }
 
     workbook.close();
-    file.commit(true);
+    file.commit(naming == NewFileName::Exact);
+    return file.target();
 }
 
 } // namespace norda::ui

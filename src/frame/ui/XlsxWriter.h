@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/NewFile.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -28,7 +30,9 @@ struct XlsxSheet {
 // texts stay blank. The workbook is built under a temporary name in the target's folder (NewFile,
 // with the process's umask), synced and renamed over the target only when complete (or handed to
 // the DeferredPublication in force), so a failure leaves no half-written file. Failures raise
-// NordaError.
-void writeXlsx(const QString &path, const XlsxSheet &sheet);
+// NordaError. With NewFileName::FirstFree the workbook takes the first free numbered form of the
+// path and never replaces a file; otherwise it replaces the path (a name the user chose). Returns
+// the path written.
+QString writeXlsx(const QString &path, const XlsxSheet &sheet, NewFileName naming = NewFileName::Exact);
 
 } // namespace norda::ui

@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QtGlobal>
 
 namespace norda::routing {
@@ -101,7 +100,7 @@ const Coluna<C> kColunasClientes[] = {
 #undef CAMPO
 
 // Full path of a new export file in the folder, which is created when missing; announces it on the
-// progress panel.
+// progress panel. The file takes the first free numbered form of it (NewFileName::FirstFree).
 QString caminhoArquivo(const QString &pasta, const QString &prefixo, const QString &extensao, int registros,
                        ExportProgress &progress)
 {
@@ -119,8 +118,8 @@ QString gravaTexto(const QString &pasta, const QString &prefixo, const QList<Reg
 {
     QString path = QDir(pasta).filePath(prefixo);
     writers::nomeiaFalha(path, [&] {
-        path = caminhoArquivo(pasta, prefixo, QStringLiteral(".txt"), int(registros.size()), progress);
-        writers::RemessaFile arquivo(path);
+        writers::RemessaFile arquivo(caminhoArquivo(pasta, prefixo, QStringLiteral(".txt"), int(registros.size()), progress));
+        path = arquivo.path();
         for (int i = 0; i < registros.size(); ++i) {
             progress.step(i);
             arquivo.writeLine(linha(registros.at(i)));
@@ -138,11 +137,6 @@ QString gravaPlanilhaRegistros(const QString &pasta, const QString &prefixo, con
     QString path = QDir(pasta).filePath(prefixo);
     writers::nomeiaFalha(path,
                          [&] { path = caminhoArquivo(pasta, prefixo, QStringLiteral(".xlsx"), int(registros.size()), progress); });
-    if (QFileInfo::exists(path)
-        && !ui::Dialogs::instance().question(
-            QCoreApplication::translate("OrderExport", "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?")))
-        throw SilentAbort();
-
     ui::XlsxSheet planilha;
     planilha.name = nomePlanilha;
     for (const Coluna<Registro> &coluna : colunas)
@@ -151,7 +145,7 @@ QString gravaPlanilhaRegistros(const QString &pasta, const QString &prefixo, con
     planilha.value = [&](int linha, int coluna) { return colunas[coluna].valor(registros.at(linha)); };
     planilha.rowWritten = [&](int linha) { progress.step(linha); };
     try {
-        ui::writeXlsx(path, planilha);
+        path = ui::writeXlsx(path, planilha, NewFileName::FirstFree);
     } catch (const NordaError &e) {
         qWarning("workbook %s not written: %s", qPrintable(path), qPrintable(e.message()));
         ui::Dialogs::instance().warning(QCoreApplication::translate("OrderExport", "Erro ao Salvar o arquivo no caminho ") + path);

@@ -55,22 +55,6 @@ TClienteRoteirizador clienteRoteirizador(const db::Dataset &lista, int row)
     return r;
 }
 
-TPedidoRoadnet pedidoRoadnet(const db::Dataset &lista, int row)
-{
-    const Linha l{lista, row};
-    TPedidoRoadnet r;
-    r.FNumeroPedido = completaEsquerda(l.texto("SEQUENCIAL_PEDIDO"), 15, kBlank);
-    r.FCodigoCliente = l.texto("CODIGO_CLIENTE");
-    r.FCodigoRepresentante = l.texto("CODIGO_REPRESENTANTE");
-    r.FNomeRepresentante = l.texto("REPRESENTANTE");
-    r.FPeso = l.numeroFormatado("0.000", "TOTAL_PESO");
-    r.FQuantidade = l.numeroFormatado("0.00", "TOTAL_QTDE");
-    r.FValor = l.numeroFormatado("0.00", "VALOR_TOTAL");
-    r.FDataEntrega = l.data("DATA_ENTREGA");
-    r.FSituacaoPedido = l.texto("SITUACAO");
-    return r;
-}
-
 TPedidoRastreador pedidoRastreador(const db::Dataset &lista, int row)
 {
     const Linha l{lista, row};

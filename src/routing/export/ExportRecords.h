@@ -37,20 +37,6 @@ struct TClienteRoteirizador {
     QString FFax;       // right-aligned in 20
 };
 
-// An order of Roadnet (layout 5); its files are written from queries, the record serves the register.
-struct TPedidoRoadnet {
-    QString FNumeroPedido;  // right-aligned in 15
-    QString FCodigoCliente;
-    QString FCodigoRepresentante;
-    QString FNomeRepresentante;
-    QString FPeso;        // "0.000"
-    QString FQuantidade;  // "0.00"
-    QString FValor;       // "0.00"
-    QDate FDataEntrega;
-    QString FSituacaoPedido;
-    QString FSituacaoIntegracao = QStringLiteral("E");
-};
-
 // An order of the Visilog order workbook (layout 2).
 struct TPedidoRastreador {
     QString FDocumento;      // order number
@@ -148,7 +134,6 @@ private:
 // Builders from row `row` of an order list.
 TPedidoRoteirizador pedidoRoteirizador(const db::Dataset &lista, int row);
 TClienteRoteirizador clienteRoteirizador(const db::Dataset &lista, int row);
-TPedidoRoadnet pedidoRoadnet(const db::Dataset &lista, int row);
 TPedidoRastreador pedidoRastreador(const db::Dataset &lista, int row);
 // idEntrada: "I" or "A".
 TClienteRastreador clienteRastreador(const db::Dataset &lista, int row, const QString &idEntrada);

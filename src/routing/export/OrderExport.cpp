@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -70,6 +71,20 @@ private:
 
 QString tr(const char *text) { return QCoreApplication::translate("OrderExport", text); }
 
+// The lines of a text file, read block by block (0 when it cannot be read).
+int linhasDoArquivo(const QString &caminho)
+{
+    QFile texto(caminho);
+    if (!texto.open(QIODevice::ReadOnly))
+        return 0;
+    int linhas = 0;
+    char bloco[64 * 1024];
+    qint64 lidos;
+    while ((lidos = texto.read(bloco, sizeof bloco)) > 0)
+        linhas += int(std::count(bloco, bloco + lidos, '\n'));
+    return linhas;
+}
+
 // The COMMIT of the registration failed: whether it took effect is unknown until the journal is
 // asked. Committed: returns, and the export goes on to place its files. Not committed: the
 // temporary files go and the failure goes on. No answer: the files stay where they are for the
@@ -98,32 +113,76 @@ void confirmaRegistro(const QUuid &id, DeferredPublication &arquivos, std::excep
     std::rethrow_exception(falha);
 }
 
-// Writes the files of one export under temporary names, then registers its orders (`registra`)
-// and records its files in the journal in one transaction, and only then moves the files into
-// place and clears the journal row. A failure before the registration is committed removes the
-// files (a file that cannot be removed is reported by its path); after it, the files are placed by
+// Writes the files of one export under temporary names, then registers its orders (`registra`,
+// which claims them) and records its files in the journal in one transaction, and only then moves
+// the files into place and clears the journal row. A failure before the registration is committed
+// removes the files (a file that cannot be removed is reported by its path); orders another
+// session took are named to the user after the rollback. After the commit, the files are placed by
 // the next completion if not now. Crash points are named for the fault-injection tests.
+// What the registration registered, by file: the orders and the clients whose rows name it.
+struct Registrados {
+    QList<int> pedidos;
+    QList<int> clientes;
+};
+using RegistradosPorArquivo = QHash<QString, Registrados>;
+
+// The journal's entries of the files held for placement.
+QList<ArquivoDiario> arquivosDoDiario(const QList<PendingFile> &arquivos, const RegistradosPorArquivo &registrados)
+{
+    QList<ArquivoDiario> diario;
+    for (const PendingFile &arquivo : arquivos) {
+        const Registrados r = registrados.value(arquivo.target);
+        diario.append({arquivo, r.pedidos, r.clientes});
+    }
+    return diario;
+}
+
+// The result after placement: a file that had to take another name is shown by it.
+void aplicaNomesFinais(OrderExport::Resultado &resultado, const QList<ArquivoDiario> &antes,
+                       const QList<ArquivoDiario> &depois)
+{
+    for (int i = 0; i < antes.size(); ++i) {
+        const QString &antigo = antes.at(i).arquivo.target, &novo = depois.at(i).arquivo.target;
+        if (antigo == novo)
+            continue;
+        std::replace(resultado.arquivos.begin(), resultado.arquivos.end(), antigo, novo);
+        if (resultado.arquivoPedidos == antigo)
+            resultado.arquivoPedidos = novo;
+        if (resultado.arquivoClientes == antigo)
+            resultado.arquivoClientes = novo;
+    }
+}
+
 OrderExport::Resultado gravaERegistra(int codigoEmpresa, writers::ExportProgress &painel,
                                       const std::function<void(OrderExport::Resultado &, writers::ExportProgress &)> &grava,
-                                      const std::function<void(const OrderExport::Resultado &)> &registra)
+                                      const std::function<RegistradosPorArquivo(const OrderExport::Resultado &)> &registra)
 {
     OrderExport::Resultado resultado;
     AvisosAposRegistro progresso(painel);
     DeferredPublication arquivos;
+    QList<ArquivoDiario> diario;
     const QUuid id = QUuid::createUuid();
     {
         std::optional<db::Transaction> transacao;
+        const auto desfaz = [&] {
+            transacao.reset();
+            relataArquivosNaoRemovidos(arquivos.discard());
+        };
         try {
             grava(resultado, progresso);
             faultPoint("export.files-written");
             transacao.emplace();
-            registra(resultado);
+            const RegistradosPorArquivo registrados = registra(resultado);
             faultPoint("export.registering");
-            registraDiario(id, codigoEmpresa, arquivos.files());
+            diario = arquivosDoDiario(arquivos.files(), registrados);
+            registraDiario(id, codigoEmpresa, diario);
             faultPoint("export.before-commit");
+        } catch (const PedidosTomados &e) {
+            desfaz();  // the claims go with the rollback before the user reads about them
+            ui::Dialogs::instance().warning(e.message());
+            throw SilentAbort();
         } catch (...) {
-            transacao.reset();
-            relataArquivosNaoRemovidos(arquivos.discard());
+            desfaz();
             throw;
         }
         arquivos.keep();
@@ -135,7 +194,9 @@ OrderExport::Resultado gravaERegistra(int codigoEmpresa, writers::ExportProgress
     }
     faultPoint("export.committed");
     try {
-        concluiDiario(id, arquivos.files());
+        QList<ArquivoDiario> colocados = diario;
+        concluiDiario(id, colocados);
+        aplicaNomesFinais(resultado, diario, colocados);
     } catch (const std::exception &e) {
         ui::Dialogs::instance().warning(
             tr("Os pedidos foram registrados como enviados, mas os arquivos ainda não puderam ser colocados na pasta "
@@ -180,6 +241,18 @@ QList<int> OrderExport::linhasMarcadas(const db::Dataset &lista, const QList<int
     return marcadas;
 }
 
+const ArquivosListados *OrderExport::reenvio()
+{
+    if (!m_reenvio)
+        return nullptr;
+    m_arquivosListados.clear();
+    const int numero = m_lista.fieldIndex(QStringLiteral("SEQUENCIAL_PEDIDO"));
+    const int arquivo = m_lista.fieldIndex(QStringLiteral("NOME_ARQUIVO"));
+    for (int linha : std::as_const(m_linhas))
+        m_arquivosListados.insert(m_lista.value(linha, numero).toInt(), m_lista.value(linha, arquivo).toString());
+    return &m_arquivosListados;
+}
+
 OrderExport::Resultado OrderExport::executa()
 {
     concluiExportacoesPendentes(m_pasta);
@@ -189,8 +262,7 @@ OrderExport::Resultado OrderExport::executa()
             resultado.linhas << (arquivo == resultado.arquivoClientes ? resultado.clientes : resultado.pedidos);
             continue;
         }
-        QFile texto(arquivo);
-        resultado.linhas << (texto.open(QIODevice::ReadOnly) ? int(texto.readAll().count('\n')) : 0);
+        resultado.linhas << linhasDoArquivo(arquivo);
     }
     return resultado;
 }
@@ -227,7 +299,10 @@ OrderExport::Resultado OrderExport::exportaTexto()
             r.arquivoPedidos = geraArquivoExportacao(m_pasta, pedidos.registros(), progress);
             r.arquivos << r.arquivoPedidos;
         },
-        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
+        [&](const Resultado &r) {
+            return RegistradosPorArquivo{
+                {r.arquivoPedidos, {registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos, reenvio()), {}}}};
+        });
     resultado.pedidos = int(pedidos.size());
     m_progress.concluido(QCoreApplication::translate("OrderExport", "Arquivo gerado com sucesso!"));
     return resultado;
@@ -272,8 +347,11 @@ OrderExport::Resultado OrderExport::exportaPlanilhas()
             r.arquivos << r.arquivoPedidos;
         },
         [&](const Resultado &r) {
-            registraClientesEnviados(clientes.registros(), r.arquivoClientes);
-            registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos);
+            // Orders first, then clients: the order of every claim.
+            RegistradosPorArquivo registrados;
+            registrados[r.arquivoPedidos].pedidos = registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos, reenvio());
+            registrados[r.arquivoClientes].clientes = registraClientesEnviados(clientes.registros(), r.arquivoClientes);
+            return registrados;
         });
     resultado.pedidos = int(pedidos.size());
     resultado.clientes = int(clientes.size());
@@ -293,19 +371,19 @@ void OrderExport::exigePedidoMarcado(int marcados, writers::ExportProgress &prog
 
 void OrderExport::listaPedidosParaArquivos() { exigePedidoMarcado(gravaPedidosMarcados(m_lista, m_linhas), m_progress); }
 
-template <typename Registro>
 OrderExport::Resultado OrderExport::exportaPorConsultas(
-    Registro (*registro)(const db::Dataset &, int), QString Registro::*numero,
     const std::function<void(Resultado &, writers::ExportProgress &, QObject &)> &grava)
 {
     exigePastaExportacao(m_pasta, m_progress);
-    const auto pedidos = listaPedidos(m_lista, m_linhas, registro, numero);
+    const QList<PedidoEnviado> pedidos = pedidosDaLista(m_lista, m_linhas);
     listaPedidosParaArquivos();
 
     QObject consultas;
     Resultado resultado = gravaERegistra(
         m_codigoEmpresa, m_progress, [&](Resultado &r, writers::ExportProgress &progress) { grava(r, progress, consultas); },
-        [&](const Resultado &r) { registraPedidosEnviados(pedidos.registros(), r.arquivoPedidos); });
+        [&](const Resultado &r) {
+            return RegistradosPorArquivo{{r.arquivoPedidos, {registraPedidosEnviados(pedidos, r.arquivoPedidos, reenvio()), {}}}};
+        });
     resultado.pedidos = int(pedidos.size());
     return resultado;
 }
@@ -314,7 +392,6 @@ OrderExport::Resultado OrderExport::exportaRemessa()
 {
     using writers::RemessaQuery;
     return exportaPorConsultas(
-        pedidoRoteirizador, &TPedidoRoteirizador::FNumeroPedido,
         [&](Resultado &r, writers::ExportProgress &progress, QObject &consultas) {
             r.arquivos << writers::geraRemessaCliente(
                 m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), progress);
@@ -332,7 +409,6 @@ OrderExport::Resultado OrderExport::exportaRoadnet()
 {
     using writers::RemessaQuery;
     return exportaPorConsultas(
-        pedidoRoadnet, &TPedidoRoadnet::FNumeroPedido,
         [&](Resultado &r, writers::ExportProgress &progress, QObject &consultas) {
             r.arquivos << writers::geraRemessaClienteRoadnet(
                 m_pasta, m_codigoEmpresa, *writers::createRemessaQuery(RemessaQuery::Cliente, &consultas), progress);

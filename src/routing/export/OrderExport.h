@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RegistroEnvio.h"
 #include "routing/writers/ExportProgress.h"
 
 #include <QList>
@@ -21,13 +22,15 @@ namespace norda::routing {
 // (rows of an order list with the pending list's fields) and a progress panel.
 //
 // The files and the register always cover the same orders, the rows passed. The export is all or
-// nothing, also across crashes: every file is complete and on disk under a temporary name before
-// the orders (and clients) are registered together with the export's journal row, in one
-// transaction; only then are the files moved into place (DiarioExportacao). When a file fails, a
-// value does not fit its field, the user declines to overwrite a workbook, or the registration
-// fails, the files are removed and nothing is registered. An export cut short after its
-// registration is completed by the next export or opening of the routing window, which executa()
-// runs first.
+// nothing, also across crashes: every file is complete and on disk under a temporary name (which
+// reserves its final name, the first free one) before the orders (and clients) are registered
+// together with the export's journal row, in one transaction; only then are the files moved into
+// place (DiarioExportacao). The registration claims the orders: orders another session exported
+// (or, for a re-send, registered again) since the list was read stop the export with a message
+// naming them and their files. When a file fails, a value does not fit its field, or the
+// registration fails or is refused, the files are removed and nothing is registered. An export cut
+// short after its registration is completed by the next export or opening of the routing window,
+// which executa() runs first.
 class OrderExport {
 public:
     struct Resultado {
@@ -42,7 +45,8 @@ public:
     OrderExport(int codigoEmpresa, int layout, QString pasta, const db::Dataset &lista, QList<int> linhas,
                 writers::ExportProgress &progress = writers::ExportProgress::none());
 
-    // Runs the export. Refusals (no export folder, no order for layouts 3 and 5) end in SilentAbort,
+    // Runs the export. Refusals (no export folder, no order for layouts 3 and 5, orders another
+    // session took since the list was read) end in SilentAbort,
     // failures the user was told about (a file not written, registration pending or unknown) in
     // FailureTold; other errors propagate. With no row in layouts 1 and 2
     // nothing happens and an empty result comes back. The success texts go to the progress's
@@ -53,8 +57,9 @@ public:
     // um pedido. ...", hides the progress and throws SilentAbort.
     static void exigePedidoMarcado(int marcados, writers::ExportProgress &progress);
 
-    // Makes this export a re-send of orders already sent (rows of the sent list): the same files and
-    // register as a first export, the orders' register rows updated in place; for layout 2 every
+    // Makes this export a re-send of orders already sent (rows of the sent list, with the file each
+    // is registered to): the same files and register as a first export, the orders' register rows
+    // updated in place while still registered to the listed files; for layout 2 every
     // client of the orders goes again ("A") whatever its register says, with at most 15 characters
     // of the house number in both workbooks.
     OrderExport &comoReenvio()
@@ -74,11 +79,12 @@ private:
     Resultado exportaRoadnet();
     // Layouts whose files are written from queries over the scratch list: checks the folder, lists
     // the orders for the queries, writes the files with `grava` (which is given the queries' owner)
-    // and registers the order records.
-    template <typename Registro>
-    Resultado exportaPorConsultas(Registro (*registro)(const db::Dataset &, int), QString Registro::*numero,
-                                  const std::function<void(Resultado &, writers::ExportProgress &, QObject &)> &grava);
+    // and registers the orders of the rows.
+    Resultado exportaPorConsultas(const std::function<void(Resultado &, writers::ExportProgress &, QObject &)> &grava);
     void listaPedidosParaArquivos();
+    // For a re-send, the file each order's row showed in the list (the registration takes only rows
+    // still so registered); null for a first export.
+    const ArquivosListados *reenvio();
 
     int m_codigoEmpresa;
     int m_layout;
@@ -87,6 +93,7 @@ private:
     QList<int> m_linhas;
     writers::ExportProgress &m_progress;
     bool m_reenvio = false;
+    ArquivosListados m_arquivosListados;
 };
 
 } // namespace norda::routing

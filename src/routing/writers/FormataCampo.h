@@ -3,6 +3,7 @@
 #include "frame/Errors.h"
 
 #include <QString>
+#include <functional>
 
 namespace norda::routing::writers {
 
@@ -25,13 +26,16 @@ QString ajustaLargura(const QString &text, int width, const QString &pad, bool p
 
 // The value without blanks at both ends, padded to the width by its kind and cut to its first
 // width characters (ajustaLargura). Fillers and texts; numbers taken from data go through
-// formataNumero.
+// acrescentaNumero.
 QString formataCampo(const QString &value, Campo kind, int width);
+// The same field appended to a line being built.
+void acrescentaCampo(QString &linha, const QString &value, Campo kind, int width);
 
-// A number for a zero-padded field of `width` characters: digits with at most one decimal point.
-// A longer value may lose decimals only (120.00 in 5 places is 120.0); a value with a sign, other
-// characters, or more integer digits than the field holds is refused with valorForaDoFormato.
-QString formataNumero(const QString &value, int width, const QString &registro, const QString &campo);
+// A number for a zero-padded field of `width` characters, appended to a line being built: digits
+// with at most one decimal point. A longer value may lose decimals only (120.00 in 5 places is
+// 120.0); a value with a sign, other characters, or more integer digits than the field holds is
+// refused: `recusa` makes the refusal (valorForaDoFormato), only then.
+void acrescentaNumero(QString &linha, const QString &value, int width, const std::function<Refusal()> &recusa);
 
 // The refusal of a value that does not fit its field: names the record (such as "pedido 301"),
 // the field and the value.

@@ -22,27 +22,16 @@ void criaPasta(const QString &pasta)
 QString nomeArquivoRemessa(const QString &pasta, const QString &prefixo, const QDateTime &dataHoraServidor)
 {
     const QString data = FormatSettings::current().formatDate(dataHoraServidor.date()).replace(u'/', u'-');
-    const QDir dir(pasta);
-    QString path = dir.filePath(prefixo + u'-' + data + QStringLiteral(".txt"));
-    for (int n = 1; nameTaken(path); ++n)
-        path = dir.filePath(prefixo + u'-' + data + u'_' + QString::number(n) + QStringLiteral(".txt"));
-    return path;
+    return QDir(pasta).filePath(prefixo + u'-' + data + QStringLiteral(".txt"));
 }
 
-namespace {
-const QString &livre(const QString &path)
-{
-    if (nameTaken(path))
-        throw NordaError(QCoreApplication::translate("RemessaFile", "O arquivo \"%1\" já existe.").arg(path));
-    return path;
-}
-} // namespace
-
-RemessaFile::RemessaFile(const QString &path) : m_file(livre(path)) {}
+RemessaFile::RemessaFile(const QString &path) : m_file(path, NewFileName::FirstFree) {}
 
 void RemessaFile::writeLine(const QString &line)
 {
-    m_file.write(toCp1252(line) + QByteArrayLiteral("\r\n"));
+    // ASCII is the same in Windows-1252: most lines take the fast conversion.
+    m_file.write(QtPrivate::isAscii(line) ? line.toLatin1() : toCp1252(line));
+    m_file.write(QByteArrayLiteral("\r\n"));
 }
 
 void RemessaFile::commit() { m_file.commit(); }

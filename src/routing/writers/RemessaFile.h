@@ -10,9 +10,9 @@ namespace norda::routing::writers {
 // Creates the folder and any missing parent folders; throws NordaError when it cannot.
 void criaPasta(const QString &pasta);
 
-// The first free name "<prefix>-dd-mm-yyyy.txt" of the folder for the server's date, else the same
-// with "_1", "_2", ... before ".txt". A name another export is writing counts as taken. The time of
-// day never enters the name.
+// The name "<prefix>-dd-mm-yyyy.txt" in the folder for the server's date; the file takes the first
+// free one of it and its forms with "_1", "_2", ... before ".txt" (RemessaFile). The time of day
+// never enters the name.
 QString nomeArquivoRemessa(const QString &pasta, const QString &prefixo, const QDateTime &dataHoraServidor);
 
 // A planner text file written under a temporary name beside its final one (NewFile): lines in
@@ -21,7 +21,8 @@ QString nomeArquivoRemessa(const QString &pasta, const QString &prefixo, const Q
 // committed is removed, so a failed writer leaves nothing behind.
 class RemessaFile {
 public:
-    // Refuses a name that is taken (nameTaken).
+    // The file takes the first free name of `path` and its numbered forms (NewFileName::FirstFree),
+    // reserved from now on against every other writer; path() tells which.
     explicit RemessaFile(const QString &path);
 
     const QString &path() const { return m_file.target(); }

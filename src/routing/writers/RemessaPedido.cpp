@@ -27,19 +27,33 @@ QHash<qlonglong, QList<int>> itensPorPedido(const db::Dataset &itens)
     return rows;
 }
 
-QString parteDoPedido(const Registro &p)
+// The order's part of its line (118 characters), appended to the line.
+void acrescentaPedido(QString &linha, const Registro &p)
 {
-    return formataCampo({}, Campo::A, 15) + formataCampo({}, Campo::A, 1) + formataCampo({}, Campo::A, 3)
-        + p.campo("CODIGO_CLIENTE", Campo::A, 15) + p.campo("TIPO_ENTREGA", Campo::A, 1) + p.campo("ANO", Campo::N, 4)
-        + p.campo("MES", Campo::N, 2) + p.campo("DIA", Campo::N, 2) + p.campo("SEQUENCIAL_PEDIDO", Campo::N, 15)
-        + formataCampo({}, Campo::A, 3) + p.campo("CODIGO_REPRESENTANTE", Campo::N, 8)
-        + p.campo("NOME_REPRESENTANTE", Campo::A, 40) + p.campo("VALOR_TOTAL", Campo::N, 9);
+    linha.reserve(118 + 68 * 4);
+    acrescentaCampo(linha, {}, Campo::A, 15);
+    acrescentaCampo(linha, {}, Campo::A, 1);
+    acrescentaCampo(linha, {}, Campo::A, 3);
+    p.acrescenta(linha, "CODIGO_CLIENTE", Campo::A, 15);
+    p.acrescenta(linha, "TIPO_ENTREGA", Campo::A, 1);
+    p.acrescenta(linha, "ANO", Campo::N, 4);
+    p.acrescenta(linha, "MES", Campo::N, 2);
+    p.acrescenta(linha, "DIA", Campo::N, 2);
+    p.acrescenta(linha, "SEQUENCIAL_PEDIDO", Campo::N, 15);
+    acrescentaCampo(linha, {}, Campo::A, 3);
+    p.acrescenta(linha, "CODIGO_REPRESENTANTE", Campo::N, 8);
+    p.acrescenta(linha, "NOME_REPRESENTANTE", Campo::A, 40);
+    p.acrescenta(linha, "VALOR_TOTAL", Campo::N, 9);
 }
 
-QString parteDoItem(const Registro &i)
+// One item's part of the order's line (68 characters), appended to the line.
+void acrescentaItem(QString &linha, const Registro &i)
 {
-    return i.campo("CODIGO_PRODUTO", Campo::A, 15) + i.campo("PESO_BRUTO", Campo::N, 15)
-        + i.campo("VOLUME", Campo::N, 15) + formataCampo({}, Campo::N, 16) + i.campo("QUANTIDADE_CAIXA", Campo::N, 7);
+    i.acrescenta(linha, "CODIGO_PRODUTO", Campo::A, 15);
+    i.acrescenta(linha, "PESO_BRUTO", Campo::N, 15);
+    i.acrescenta(linha, "VOLUME", Campo::N, 15);
+    acrescentaCampo(linha, {}, Campo::N, 16);
+    i.acrescenta(linha, "QUANTIDADE_CAIXA", Campo::N, 7);
 }
 
 // A number of a semicolon line with a decimal comma; a number the query could not write (a value
@@ -91,9 +105,10 @@ QString geraRemessaPedido(const QString &pasta, int codigoEmpresa, db::Dataset &
         QueryAberta itens(qryItens, codigoEmpresa);
         const auto itensDe = itensPorPedido(*itens);
         return gravaLinhas(pasta, QStringLiteral("REMESSA_PEDIDO"), *pedidos, progress, [&](const Registro &pedido) {
-            QString linha = parteDoPedido(pedido);
+            QString linha;
+            acrescentaPedido(linha, pedido);
             for (int item : itensDe.value(numeroPedido(pedido)))
-                linha += parteDoItem({*itens, item});
+                acrescentaItem(linha, {*itens, item});
             return linha;
         });
     });
@@ -111,8 +126,8 @@ ArquivosRoadnet geraPedidoProdutoRoadnet(const QString &pasta, int codigoEmpresa
         const auto itensDe = itensPorPedido(*itens);
         QString caminhoPedido = QDir(pasta).filePath(QStringLiteral("Pedido"));
         nomeiaFalha(caminhoPedido, [&] {
-            caminhoPedido = caminhoNovoArquivo(pasta, QStringLiteral("Pedido"));
-            RemessaFile arquivoPedido(caminhoPedido);
+            RemessaFile arquivoPedido(caminhoNovoArquivo(pasta, QStringLiteral("Pedido")));
+            caminhoPedido = arquivoPedido.path();
             RemessaFile arquivoProduto(caminhoNovoArquivo(pasta, QStringLiteral("Produto")));
             anunciaArquivo(progress, arquivoPedido.path(), pedidos->rowCount());
             int numero = 0;

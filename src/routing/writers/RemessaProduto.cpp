@@ -10,10 +10,19 @@ namespace {
 
 QString linhaProduto(const Registro &r)
 {
-    return r.campo("CODIGO_PRODUTO", Campo::A, 15) + r.campo("SEQUENCIAL_LINHA", Campo::A, 10)
-        + r.campo("DESCRICAO", Campo::A, 60) + formataCampo({}, Campo::A, 2) + r.campo("QUANTIDADE_CAIXA", Campo::N, 5)
-        + r.campo("PESO_BRUTO", Campo::N, 15) + r.campo("PESO_LIQUIDO", Campo::N, 15) + formataCampo({}, Campo::N, 15)
-        + formataCampo({}, Campo::N, 15) + r.campo("SITUACAO", Campo::A, 1);
+    QString linha;
+    linha.reserve(153);
+    r.acrescenta(linha, "CODIGO_PRODUTO", Campo::A, 15);
+    r.acrescenta(linha, "SEQUENCIAL_LINHA", Campo::A, 10);
+    r.acrescenta(linha, "DESCRICAO", Campo::A, 60);
+    acrescentaCampo(linha, {}, Campo::A, 2);
+    r.acrescenta(linha, "QUANTIDADE_CAIXA", Campo::N, 5);
+    r.acrescenta(linha, "PESO_BRUTO", Campo::N, 15);
+    r.acrescenta(linha, "PESO_LIQUIDO", Campo::N, 15);
+    acrescentaCampo(linha, {}, Campo::N, 15);
+    acrescentaCampo(linha, {}, Campo::N, 15);
+    r.acrescenta(linha, "SITUACAO", Campo::A, 1);
+    return linha;
 }
 
 QString linhaProdutoRoadnet(const Registro &r)

@@ -8,16 +8,55 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
+
+#include <utility>
 
 namespace norda::routing::writers {
 
-QVariant Registro::valor(const char *field) const { return query.value(row, QString::fromLatin1(field)); }
+namespace {
+
+// The column of a field of the query. The writers name their fields by literals, row after row:
+// the column is looked up once per query and literal and checked against the query's own field
+// names on every use, so a query opened again with other columns is looked up afresh.
+int coluna(const db::Dataset &query, const char *field)
+{
+    thread_local QHash<std::pair<const void *, const void *>, int> colunas;
+    if (colunas.size() > 1024)
+        colunas.clear();  // queries come and go: keep the look-ups of the current ones only
+    const std::pair<const void *, const void *> chave{&query, field};
+    const auto it = colunas.constFind(chave);
+    if (it != colunas.cend() && *it < query.fields().size() && query.fields().at(*it) == QLatin1StringView(field))
+        return *it;
+    const int c = query.fieldIndex(QString::fromLatin1(field));
+    if (c >= 0)
+        colunas.insert(chave, c);
+    return c;
+}
+
+} // namespace
+
+QVariant Registro::valor(const char *field) const
+{
+    const int c = coluna(query, field);
+    return c >= 0 ? query.value(row, c) : query.value(row, QString::fromLatin1(field));  // the latter refuses it by name
+}
 
 QString Registro::campo(const char *field, Campo kind, int width) const
 {
+    QString texto;
+    acrescenta(texto, field, kind, width);
+    return texto;
+}
+
+void Registro::acrescenta(QString &linha, const char *field, Campo kind, int width) const
+{
+    const QString valor = (*this)(field);
     if (kind == Campo::N)
-        return formataNumero((*this)(field), width, identificacao(), QString::fromLatin1(field));
-    return formataCampo((*this)(field), kind, width);
+        acrescentaNumero(linha, valor, width,
+                         [&] { return valorForaDoFormato(identificacao(), QString::fromLatin1(field), valor); });
+    else
+        acrescentaCampo(linha, valor, kind, width);
 }
 
 QString Registro::identificacao() const
@@ -97,8 +136,8 @@ QString gravaLinhas(const QString &pasta, const QString &prefixo, const db::Data
 {
     QString path = QDir(pasta).filePath(prefixo);
     nomeiaFalha(path, [&] {
-        path = caminhoNovoArquivo(pasta, prefixo);
-        RemessaFile file(path);
+        RemessaFile file(caminhoNovoArquivo(pasta, prefixo));
+        path = file.path();
         anunciaArquivo(progress, file.path(), query.rowCount());
         for (int row = 0; row < query.rowCount(); ++row) {
             progress.step(row);

@@ -21,8 +21,10 @@ struct Registro {
 
     QVariant valor(const char *field) const;
     QString operator()(const char *field) const { return valor(field).toString(); }
-    // The field through formataCampo (kind A) or formataNumero (kind N, refusing what does not fit).
+    // The field through formataCampo (kind A) or acrescentaNumero (kind N, refusing what does not fit).
     QString campo(const char *field, Campo kind, int width) const;
+    // The same field appended to a line being built.
+    void acrescenta(QString &linha, const char *field, Campo kind, int width) const;
     // The record as a refusal names it: "pedido <n>", "produto <code>", "veículo <plate>" or
     // "linha <n>", by the query's fields.
     QString identificacao() const;
@@ -59,8 +61,8 @@ struct Mensagens {
 // further: SilentAbort after a Refusal, FailureTold after any other failure.
 QString executaGerador(const Mensagens &mensagens, ExportProgress &progress, const std::function<QString()> &body);
 
-// Creates the folder when missing and picks the free name of a new file for the prefix on the
-// server's date (see nomeArquivoRemessa).
+// Creates the folder when missing and gives the name of a new file for the prefix on the server's
+// date (see nomeArquivoRemessa); the file's RemessaFile takes the first free form of it.
 QString caminhoNovoArquivo(const QString &pasta, const QString &prefixo);
 // Shows "Gerando arquivo <path>..." on the progress panel over `rows` steps.
 void anunciaArquivo(ExportProgress &progress, const QString &path, int rows);
