@@ -364,6 +364,8 @@ private Q_SLOTS:
         QTest::newRow("served, connection dropped") << FakeReply{200, {}, {}, 0, true} << true;
         QTest::newRow("served, answer without id") << jsonReply(200, "{\"success\":true}") << true;
         QTest::newRow("served, answer too late") << FakeReply{200, "{\"success\":true,\"data\":9}", {}, 600, false} << true;
+        QTest::newRow("served, gateway time-out") << FakeReply{504, "<html>504 Gateway Time-out</html>", {}, 0, false} << true;
+        QTest::newRow("served, bad gateway") << FakeReply{502, "<html>502 Bad Gateway</html>", {}, 0, false} << true;
         QTest::newRow("500, then 200") << FakeReply{500, "Internal Server Error", {}, 0, false} << false;
     }
     void orderAnswerLostOrRefused()
