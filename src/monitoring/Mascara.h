@@ -9,7 +9,8 @@ namespace norda::monitoring {
 // credentials or tokens (access_token, refresh_token, token, password, senha, uuid, at any depth),
 // and anywhere in any text every occurrence of the given secret values (passwords, tokens), also
 // percent-encoded (blanks as "%20" or "+"), JSON-escaped ("\/", "\"", "\u00XX") or as XML entities
-// ("&amp;", "&#38;"); a secret holding another is hidden whole. A Basic credential is hidden by
+// ("&amp;", "&#38;"); a secret holding another is hidden whole; so is the password of an address
+// ("https://user:***@host/"). A Basic credential is hidden by
 // passing its Base64 text as a secret too.
 QString mascaraSegredos(const QString &text, const QStringList &segredos);
 

@@ -125,6 +125,8 @@ private Q_SLOTS:
         QTest::newRow("beyond the first plane, \\u pair") << "s=p\\ud83d\\uDE00!" << emoji << "s=***";
         QTest::newRow("a secret holding another") << "t=xxabcyy; p=abc" << QStringList{QStringLiteral("abc"), QStringLiteral("xxabcyy")}
                                                   << "t=***; p=***";
+        QTest::newRow("address with a password") << "GET https://ana:p4ss%40w@h.x:8080/v?q=1 ftp://u:x@y/ http://h/a:b@c"
+                                                 << QStringList{} << "GET https://ana:***@h.x:8080/v?q=1 ftp://u:***@y/ http://h/a:b@c";
         QTest::newRow("other text untouched") << "S3nh@ Rav&x; S3nh%40" << ravex << "S3nh@ Rav&x; S3nh%40";
     }
     void mascaraFormasCodificadas()
