@@ -293,9 +293,12 @@ END $$;
 
 void EmbeddedPostgres::runAsSuperuser(const QString &database, const QString &script, const ScriptValues &values) const
 {
+    // None of the caller's own server settings (PGHOSTADDR, PGPORT, PGSERVICE...): the script and
+    // the superuser's password go to this cluster's socket only.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : {QStringLiteral("PGPASSFILE"), QStringLiteral("PGSERVICE"), QStringLiteral("PGOPTIONS")})
-        environment.remove(name);
+    for (const QString &name : environment.keys())
+        if (name.startsWith(QStringLiteral("PG")))
+            environment.remove(name);
     environment.insert(QStringLiteral("PGHOST"), socketDir());
     environment.insert(QStringLiteral("PGUSER"), superuser());
     environment.insert(QStringLiteral("PGPASSWORD"), readPassword(superuserPasswordFile(), superuser()));
