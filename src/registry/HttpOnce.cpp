@@ -177,6 +177,13 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
     return a.scheme() == b.scheme() && a.host() == b.host() && port(a) == port(b);
 }
 
+// A request header ("Name: value") that carries credentials.
+bool isCredential(const QByteArray &header)
+{
+    const QByteArray name = header.left(header.indexOf(':')).trimmed().toLower();
+    return name == "authorization" || name == "proxy-authorization" || name == "cookie";
+}
+
 } // namespace
 
 HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &verb, const QByteArray &body,
@@ -269,6 +276,9 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
             method = "GET";
             payload.clear();
         }
+        // Credentials belong to their origin: another one gets the request without them.
+        if (!sameOrigin(url, target))
+            requestHeaders.removeIf([](const QByteArray &header) { return isCredential(header); });
         url = target;
     }
 }

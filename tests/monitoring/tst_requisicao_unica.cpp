@@ -140,6 +140,30 @@ private Q_SLOTS:
         QCOMPARE(server.receivedOn(QStringLiteral("/novo")).first().method, verboSeguinte);
     }
 
+    // A redirect the policy lets go to another origin takes the request there without its
+    // credentials; within the origin they stay.
+    void credentialsStayWithTheirOrigin()
+    {
+        FakeServer server, outro;
+        server.listenLocal();
+        outro.listenLocal();
+        server.answer(QStringLiteral("/velho"), FakeReply{307, {}, {{"Location", outro.url(QStringLiteral("/novo")).toEncoded()}}, 0, false});
+        outro.answer(QStringLiteral("/novo"), FakeReply{307, {}, {{"Location", "/fim"}}, 0, false});
+        outro.answer(QStringLiteral("/fim"), FakeReply{200, "ok", {}, 0, false});
+        QNetworkRequest r = pedido(server.url(QStringLiteral("/velho")), QNetworkRequest::NoLessSafeRedirectPolicy);
+        r.setRawHeader("Cookie", "sessao=segredo");
+        const registry::HttpResponse resposta = registry::httpExchange(r, "POST", "corpo", 2000);
+        QVERIFY2(resposta.answered(), qPrintable(resposta.error));
+        QCOMPARE(server.receivedOn(QStringLiteral("/velho")).first().header("Authorization"), QByteArray("Bearer segredo"));
+        for (const QString &caminho : {QStringLiteral("/novo"), QStringLiteral("/fim")}) {
+            QCOMPARE(outro.receivedOn(caminho).size(), 1);
+            QCOMPARE(outro.receivedOn(caminho).first().method, QByteArray("POST"));
+            QCOMPARE(outro.receivedOn(caminho).first().header("Authorization"), QByteArray());
+            QCOMPARE(outro.receivedOn(caminho).first().header("Cookie"), QByteArray());
+            QCOMPARE(outro.receivedOn(caminho).first().header("Content-Type"), QByteArray("application/json"));
+        }
+    }
+
     void httpsVerifiesThePeer()
     {
         fakes::TestAuthority autoridade;
