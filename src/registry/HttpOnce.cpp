@@ -209,6 +209,9 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
     QByteArray method = verb;
     QByteArray payload = body;
     HttpResponse response;
+    // A 301, 302 or 303 answered the changing request itself: it may have been acted on, so a
+    // later hop that brings no answer leaves its outcome unknown.
+    bool acted = false;
     for (int hops = 0;; ++hops) {
         const QString where = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
         Hop h;
@@ -224,7 +227,7 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
         performWaiting(h);
 
         response = {};
-        response.mayHaveArrived = h.sent;
+        response.mayHaveArrived = h.sent || acted;
         if (h.exceeded == Limit::Deadline) {
             response.error = tr("Tempo total esgotado (%1 ms) em %2").arg(bounds.deadlineMs).arg(where);
         } else if (h.exceeded == Limit::Size) {
@@ -233,7 +236,7 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
             response.error = tr("Tempo de leitura esgotado (%1 ms) em %2").arg(readTimeoutMs).arg(where);
         } else if (h.code == CURLE_PEER_FAILED_VERIFICATION || h.code == CURLE_SSL_CACERT_BADFILE) {
             response.error = tr("Certificado do servidor recusado: ") + QString::fromUtf8(h.errorText);
-            response.mayHaveArrived = false;
+            response.mayHaveArrived = acted;
         } else if (h.code == CURLE_GOT_NOTHING) {
             response.error = tr("Conexão encerrada pelo servidor sem resposta em %1").arg(where);
         } else if (h.code != CURLE_OK) {
@@ -257,6 +260,7 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
         if (!redirect || location.isEmpty() || policy == QNetworkRequest::ManualRedirectPolicy ||
             policy == QNetworkRequest::UserVerifiedRedirectPolicy)
             return response;
+        acted = acted || (response.status != 307 && response.status != 308 && method != "GET" && method != "HEAD");
         const QUrl target = url.resolved(QUrl::fromEncoded(location));
         const bool allowed = (target.scheme() == u"http" || target.scheme() == u"https") &&
                              (policy == QNetworkRequest::SameOriginRedirectPolicy
@@ -264,11 +268,13 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
                                   : !(url.scheme() == u"https" && target.scheme() == u"http"));
         if (!allowed) {
             response = {};
+            response.mayHaveArrived = acted;
             response.error = tr("Redirecionamento recusado para %1").arg(target.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
             return response;
         }
         if (hops + 1 >= request.maximumRedirectsAllowed()) {
             response = {};
+            response.mayHaveArrived = acted;
             response.error = tr("Redirecionamentos demais em %1").arg(where);
             return response;
         }

@@ -112,6 +112,8 @@ private Q_SLOTS:
         QTest::newRow("307 same origin: same request again") << 307 << false << QByteArray("POST");
         QTest::newRow("303 same origin: a GET") << 303 << false << QByteArray("GET");
         QTest::newRow("307 other origin: refused") << 307 << true << QByteArray();
+        QTest::newRow("303 other origin: refused") << 303 << true << QByteArray();
+        QTest::newRow("302 other origin: refused") << 302 << true << QByteArray();
     }
     void redirects()
     {
@@ -131,6 +133,8 @@ private Q_SLOTS:
             QVERIFY(!resposta.answered());
             QVERIFY(resposta.error.contains(QStringLiteral("Redirecionamento recusado")));
             QCOMPARE(outro.received().size(), 0);
+            // A 307 says the request was not acted on; after a 302 or 303 it may have been.
+            QCOMPARE(resposta.mayHaveArrived, status != 307);
             return;
         }
         QVERIFY2(resposta.answered(), qPrintable(resposta.error));
