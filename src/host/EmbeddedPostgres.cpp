@@ -303,6 +303,7 @@ void EmbeddedPostgres::runAsSuperuser(const QString &database, const QString &sc
     environment.insert(QStringLiteral("PGUSER"), superuser());
     environment.insert(QStringLiteral("PGPASSWORD"), readPassword(superuserPasswordFile(), superuser()));
     environment.insert(QStringLiteral("PGDATABASE"), database);
+    environment.insert(QStringLiteral("PGCLIENTENCODING"), QStringLiteral("UTF8"));  // the values' own encoding
     QByteArray input;
     for (const auto &[name, value] : values) {
         environment.insert(QStringLiteral("NORDA_VALOR_") + name, value);
