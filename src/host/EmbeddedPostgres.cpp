@@ -293,11 +293,12 @@ END $$;
 
 void EmbeddedPostgres::runAsSuperuser(const QString &database, const QString &script, const ScriptValues &values) const
 {
-    // None of the caller's own server settings (PGHOSTADDR, PGPORT, PGSERVICE...): the script and
-    // the superuser's password go to this cluster's socket only.
+    // None of the caller's own server settings (PGHOSTADDR, PGSERVICE, PGOPTIONS...): the script
+    // and the superuser's password go to this cluster's socket only. PGPORT stays: the server took
+    // its port from the same environment when it started, and it names the socket only.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : environment.keys())
-        if (name.startsWith(QStringLiteral("PG")))
+        if (name.startsWith(QStringLiteral("PG")) && name != u"PGPORT")
             environment.remove(name);
     environment.insert(QStringLiteral("PGHOST"), socketDir());
     environment.insert(QStringLiteral("PGUSER"), superuser());

@@ -107,9 +107,14 @@ private Q_SLOTS:
             {
                 QTcpServer elsewhere;
                 QVERIFY(elsewhere.listen(QHostAddress::LocalHost));
+                QTemporaryDir services;
+                QFile service(services.filePath(QStringLiteral("pg_service.conf")));
+                QVERIFY(service.open(QIODevice::WriteOnly));
+                service.write("[elsewhere]\nhostaddr=127.0.0.1\nport=" + QByteArray::number(elsewhere.serverPort()) + '\n');
+                service.close();
                 const QList<QPair<QByteArray, QByteArray>> settings{
-                    {"PGHOSTADDR", "127.0.0.1"}, {"PGPORT", QByteArray::number(elsewhere.serverPort())},
-                    {"PGCONNECT_TIMEOUT", "3"}, {"PGSSLMODE", "disable"}};
+                    {"PGSERVICEFILE", QFile::encodeName(service.fileName())}, {"PGSERVICE", "elsewhere"},
+                    {"PGHOSTADDR", "127.0.0.1"}, {"PGCONNECT_TIMEOUT", "3"}, {"PGSSLMODE", "disable"}};
                 for (const auto &[name, value] : settings)
                     qputenv(name.constData(), value);
                 const auto restore = qScopeGuard([&] {
@@ -118,9 +123,8 @@ private Q_SLOTS:
                 });
                 cluster.runAsSuperuser(QStringLiteral("postgres"), QStringLiteral("SELECT 1;"));
                 QVERIFY(!elsewhere.waitForNewConnection(100));
-                // The program's own connections too (the server took the port of the environment
-                // when it started, so the port stays as the caller's).
-                qunsetenv("PGPORT");
+                // The program's own connections too.
+                qunsetenv("PGSERVICE");
                 qputenv("PGHOSTADDR", "127.0.0.2");
                 {
                     QSqlDatabase own = cluster.connect(QStringLiteral("own"), QStringLiteral("postgres"));
