@@ -116,8 +116,10 @@ QString mascaraSegredos(const QString &text, const QStringList &segredos)
         if (masked != document.array())
             out = QString::fromUtf8(QJsonDocument(masked).toJson(QJsonDocument::Compact));
     }
-    // The password of an address's user part ("https://user:password@host/").
-    static const QRegularExpression senhaDoEndereco(QStringLiteral("(\\b[A-Za-z][A-Za-z0-9+.-]*://[^/?#@\\s:]*:)[^/?#@\\s]+@"));
+    // The password of an address's user part ("https://user:password@host/", also "https:\/\/" as
+    // JSON writers may escape it).
+    static const QRegularExpression senhaDoEndereco(
+        QStringLiteral("(\\b[A-Za-z][A-Za-z0-9+.-]*:(?://|\\\\/\\\\/)[^/\\\\?#@\\s:]*:)[^/\\\\?#@\\s]+@"));
     out.replace(senhaDoEndereco, QStringLiteral("\\1***@"));
     // The longest first, so that a secret holding a shorter one is hidden whole.
     QStringList porTamanho = segredos;

@@ -127,6 +127,8 @@ private Q_SLOTS:
                                                   << "t=***; p=***";
         QTest::newRow("address with a password") << "GET https://ana:p4ss%40w@h.x:8080/v?q=1 ftp://u:x@y/ http://h/a:b@c"
                                                  << QStringList{} << "GET https://ana:***@h.x:8080/v?q=1 ftp://u:***@y/ http://h/a:b@c";
+        QTest::newRow("address with a password, JSON-escaped") << "{\"u\":\"https:\\/\\/ana:s%21@h\\/v\"}" << QStringList{}
+                                                               << "{\"u\":\"https:\\/\\/ana:***@h\\/v\"}";
         QTest::newRow("other text untouched") << "S3nh@ Rav&x; S3nh%40" << ravex << "S3nh@ Rav&x; S3nh%40";
     }
     void mascaraFormasCodificadas()
