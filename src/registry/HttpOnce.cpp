@@ -166,8 +166,10 @@ void performWaiting(Hop &h)
         done = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    while (!done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // A loop that ends at once (-1) was told so with every other one (the program stops): the
+    // answer is still awaited, without a loop to spin.
+    while (!done && loop.exec(QEventLoop::ExcludeUserInputEvents) >= 0) {
+    }
     worker.join();
 }
 

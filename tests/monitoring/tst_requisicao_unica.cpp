@@ -8,8 +8,11 @@
 #include "registry/HttpExchange.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+
+#include <ctime>
 
 using namespace norda;
 using fakes::FakeReply;
@@ -201,6 +204,40 @@ private Q_SLOTS:
         const registry::HttpResponse resposta = registry::httpExchange(pedido(server.url(QStringLiteral("/lento"))), "POST", "x", 2000);
         QVERIFY2(resposta.answered(), qPrintable(resposta.error));
         QVERIFY2(batidas >= 5, qPrintable(QString::number(batidas)));
+    }
+
+    // The program told to stop (a stop signal ends every event loop) while a request is under
+    // way: its answer is still awaited (the outcome must be known), without spinning a core.
+    void stopOfTheProgramStillAwaitsTheAnswer()
+    {
+        FakeServer server;
+        server.listenLocal();
+        server.answer(QStringLiteral("/lento"), FakeReply{200, "ok", {}, 800, false});
+        const QUrl url = server.url(QStringLiteral("/lento"));
+        QThread thread;
+        thread.start();
+        server.moveToThread(&thread);
+        registry::HttpResponse resposta;
+        std::clock_t cpu = 0;
+        qint64 ms = 0;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(50, [] { QCoreApplication::exit(1); });
+            const std::clock_t antes = std::clock();
+            QElapsedTimer relogio;
+            relogio.start();
+            resposta = registry::httpExchange(pedido(url), "POST", "x", 3000);
+            cpu = std::clock() - antes;
+            ms = relogio.elapsed();
+        });
+        QCOMPARE(QCoreApplication::exec(), 1);
+        QThread *principal = QThread::currentThread();
+        QMetaObject::invokeMethod(&server, [&] { server.moveToThread(principal); }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+        QVERIFY2(resposta.answered(), qPrintable(resposta.error));
+        QCOMPARE(resposta.body, QByteArray("ok"));
+        const qint64 cpuMs = qint64(cpu) * 1000 / CLOCKS_PER_SEC;
+        QVERIFY2(cpuMs < ms / 2, qPrintable(QStringLiteral("%1 ms of processor in %2 ms").arg(cpuMs).arg(ms)));
     }
 };
 
