@@ -1,10 +1,12 @@
 // Feeds arbitrary texts and secrets to the masking of log rows and lines: the first byte gives the
 // secret's length, the secret follows, then the text (a peer's answer, a message). The masked text
-// never holds the secret, as written or fully percent-encoded; never a crash. Secrets holding "*"
+// never holds the secret, as written, fully percent-encoded or JSON-escaped; never a crash. Secrets holding "*"
 // are left out (the mask itself could rebuild them).
 
 #include "monitoring/Mascara.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QUrl>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (segredo.isEmpty() || segredo.contains(u'*'))
         return 0;
     const QString mascarado = norda::monitoring::mascaraSegredos(texto, {segredo});
-    if (mascarado.contains(segredo) || mascarado.contains(QString::fromLatin1(QUrl::toPercentEncoding(segredo))))
+    const QString json = QString::fromUtf8(QJsonDocument(QJsonArray{segredo}).toJson(QJsonDocument::Compact)).mid(2).chopped(2);
+    if (mascarado.contains(segredo) || mascarado.contains(QString::fromLatin1(QUrl::toPercentEncoding(segredo))) ||
+        mascarado.contains(json))
         std::abort();
     return 0;
 }

@@ -86,6 +86,9 @@ QSqlDatabase openSocketConnection(const QString &connectionName, const QString &
     db.setUserName(user);
     db.setPassword(password);
     db.setDatabaseName(database);
+    // A PGHOSTADDR of the caller's environment would take the connection (and its password) to
+    // that address instead of the socket.
+    db.setConnectOptions(QStringLiteral("hostaddr=''"));
     return openOrThrow(db);
 }
 

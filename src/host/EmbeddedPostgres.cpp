@@ -293,13 +293,18 @@ END $$;
 
 void EmbeddedPostgres::runAsSuperuser(const QString &database, const QString &script, const ScriptValues &values) const
 {
+    // None of the caller's own server settings (PGHOSTADDR, PGSERVICE, PGOPTIONS...): the script
+    // and the superuser's password go to this cluster's socket only. PGPORT stays: the server took
+    // its port from the same environment when it started, and it names the socket only.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : {QStringLiteral("PGPASSFILE"), QStringLiteral("PGSERVICE"), QStringLiteral("PGOPTIONS")})
-        environment.remove(name);
+    for (const QString &name : environment.keys())
+        if (name.startsWith(QStringLiteral("PG")) && name != u"PGPORT")
+            environment.remove(name);
     environment.insert(QStringLiteral("PGHOST"), socketDir());
     environment.insert(QStringLiteral("PGUSER"), superuser());
     environment.insert(QStringLiteral("PGPASSWORD"), readPassword(superuserPasswordFile(), superuser()));
     environment.insert(QStringLiteral("PGDATABASE"), database);
+    environment.insert(QStringLiteral("PGCLIENTENCODING"), QStringLiteral("UTF8"));  // the values' own encoding
     QByteArray input;
     for (const auto &[name, value] : values) {
         environment.insert(QStringLiteral("NORDA_VALOR_") + name, value);

@@ -48,6 +48,10 @@ LeituraResposta leResposta(const RespostaPasso &resposta, const RequestStep &ste
     }
     if (resposta.respondeu && sucessoHttp(resposta.status) && !resposta.json)
         leitura.incerto = true;
+    // A gateway that lost the service's answer (502) or waited for it in vain (504) passed the
+    // request on: the service may have acted on it.
+    if (resposta.respondeu && (resposta.status == 502 || resposta.status == 504))
+        leitura.incerto = true;
     // Trafegus tells a success by its id alone.
     if (!leitura.erro && !leitura.sucesso && servico == u"T" && !step.teste && step.exigeId && sucessoHttp(resposta.status))
         leitura.incerto = true;

@@ -2,9 +2,12 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QHash>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace norda::monitoring {
 namespace {
@@ -52,23 +55,48 @@ QString hexa(uint valor, int digitos)
     return out;
 }
 
+// The ways a JSON, URL or XML writer may spell one character (a UTF-16 pair for characters beyond
+// the first plane) besides itself, as patterns.
+QStringList escritas(QStringView c, uint codigo)
+{
+    QString unicode;
+    for (const QChar unidade : c)
+        unicode += QStringLiteral("\\\\u") + hexa(unidade.unicode(), 4);
+    QString porcento;
+    for (const char byte : c.toUtf8())
+        porcento += u'%' + hexa(uchar(byte), 2);
+    QStringList formas{QRegularExpression::escape(c.toString()), unicode, porcento,
+                       QStringLiteral("&#0*%1;").arg(codigo), QStringLiteral("&#[xX]0*") + hexa(codigo, 1) + u';'};
+    static const QHash<uint, QStringList> curtas{
+        {' ', {QStringLiteral("\\+")}},
+        {'/', {QStringLiteral("\\\\/")}},
+        {'"', {QStringLiteral("\\\\\""), QStringLiteral("&quot;")}},
+        {'\\', {QStringLiteral("\\\\\\\\")}},
+        {'&', {QStringLiteral("&amp;")}},
+        {'<', {QStringLiteral("&lt;")}},
+        {'>', {QStringLiteral("&gt;")}},
+        {'\'', {QStringLiteral("&apos;")}},
+        {'\b', {QStringLiteral("\\\\b")}},
+        {'\f', {QStringLiteral("\\\\f")}},
+        {'\n', {QStringLiteral("\\\\n")}},
+        {'\r', {QStringLiteral("\\\\r")}},
+        {'\t', {QStringLiteral("\\\\t")}}};
+    formas << curtas.value(codigo);
+    return formas;
+}
+
 // A pattern that matches the secret however it was written: each character as itself, percent-
-// encoded (its UTF-8 bytes; a blank also as the "+" of a form), or JSON-escaped ("\/", "\u00XX"),
-// in any mix, as encoders differ in what they leave alone.
+// encoded (its UTF-8 bytes; a blank also as the "+" of a form), JSON-escaped ("\/", "\"", "\\",
+// "\u00XX") or as an XML/HTML entity, in any mix, as encoders differ in what they leave alone.
 QRegularExpression formasDoSegredo(const QString &segredo)
 {
     QString padrao;
-    for (const QChar c : segredo) {
-        QStringList formas{QRegularExpression::escape(QString(c)), QStringLiteral("\\\\u") + hexa(c.unicode(), 4)};
-        QString porcento;
-        for (const char byte : QString(c).toUtf8())
-            porcento += u'%' + hexa(uchar(byte), 2);
-        formas << porcento;
-        if (c == u' ')
-            formas << QStringLiteral("\\+");
-        if (c == u'/')
-            formas << QStringLiteral("\\\\/");
-        padrao += QStringLiteral("(?:") + formas.join(u'|') + u')';
+    for (qsizetype i = 0; i < segredo.size(); ++i) {
+        const bool par = segredo.at(i).isHighSurrogate() && i + 1 < segredo.size() && segredo.at(i + 1).isLowSurrogate();
+        const QStringView c = QStringView(segredo).mid(i, par ? 2 : 1);
+        const uint codigo = par ? QChar::surrogateToUcs4(segredo.at(i), segredo.at(i + 1)) : segredo.at(i).unicode();
+        i += par ? 1 : 0;
+        padrao += QStringLiteral("(?:") + escritas(c, codigo).join(u'|') + u')';
     }
     return QRegularExpression(padrao);
 }
@@ -88,9 +116,22 @@ QString mascaraSegredos(const QString &text, const QStringList &segredos)
         if (masked != document.array())
             out = QString::fromUtf8(QJsonDocument(masked).toJson(QJsonDocument::Compact));
     }
-    for (const QString &segredo : segredos)
-        if (!segredo.isEmpty() && segredo != oculto)
-            out.replace(formasDoSegredo(segredo), oculto);
+    // The password of an address's user part ("https://user:password@host/", also "https:\/\/" as
+    // JSON writers may escape it).
+    static const QRegularExpression senhaDoEndereco(
+        QStringLiteral("(\\b[A-Za-z][A-Za-z0-9+.-]*:(?://|\\\\/\\\\/)[^/\\\\?#@\\s:]*:)[^/\\\\?#@\\s]+@"));
+    out.replace(senhaDoEndereco, QStringLiteral("\\1***@"));
+    // The longest first, so that a secret holding a shorter one is hidden whole.
+    QStringList porTamanho = segredos;
+    std::stable_sort(porTamanho.begin(), porTamanho.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &segredo : std::as_const(porTamanho))
+        if (!segredo.isEmpty() && segredo != oculto) {
+            const QRegularExpression formas = formasDoSegredo(segredo);
+            if (formas.isValid())
+                out.replace(formas, oculto);
+            else
+                out.replace(segredo, oculto);  // not valid UTF-16 (a lone surrogate): as written at least
+        }
     return out;
 }
 

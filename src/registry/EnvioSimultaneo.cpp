@@ -87,6 +87,8 @@ bool EnvioSimultaneo::envia(int total, const Pedido &pedido, const Resposta &res
         m_espera = &espera;
         espera.exec();
         m_espera = nullptr;
+        // Left before every answer came: every event loop was told to end (the program stops).
+        m_cancelado = m_cancelado || m_respondidos < m_total;
     }
     m_lanes.clear();  // drops what is still in flight
     m_pedido = nullptr;

@@ -143,6 +143,8 @@ HttpResponse httpExchange(QNetworkRequest request, const QByteArray &verb, const
         QEventLoop loop;
         QObject::connect(&exchange, &HttpExchangeInFlight::finished, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+        // Left before the answer: every event loop was told to end (the program stops).
+        exchange.abort();
     }
     return exchange.response();
 }

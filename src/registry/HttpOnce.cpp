@@ -166,8 +166,10 @@ void performWaiting(Hop &h)
         done = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    while (!done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // A loop that ends at once (-1) was told so with every other one (the program stops): the
+    // answer is still awaited, without a loop to spin.
+    while (!done && loop.exec(QEventLoop::ExcludeUserInputEvents) >= 0) {
+    }
     worker.join();
 }
 
@@ -175,6 +177,13 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 {
     const auto port = [](const QUrl &u) { return u.port(u.scheme() == u"https" ? 443 : 80); };
     return a.scheme() == b.scheme() && a.host() == b.host() && port(a) == port(b);
+}
+
+// A request header ("Name: value") that carries credentials.
+bool isCredential(const QByteArray &header)
+{
+    const QByteArray name = header.left(header.indexOf(':')).trimmed().toLower();
+    return name == "authorization" || name == "proxy-authorization" || name == "cookie";
 }
 
 } // namespace
@@ -202,6 +211,9 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
     QByteArray method = verb;
     QByteArray payload = body;
     HttpResponse response;
+    // A 301, 302 or 303 answered the changing request itself: it may have been acted on, so a
+    // later hop that brings no answer leaves its outcome unknown.
+    bool acted = false;
     for (int hops = 0;; ++hops) {
         const QString where = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
         Hop h;
@@ -217,7 +229,7 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
         performWaiting(h);
 
         response = {};
-        response.mayHaveArrived = h.sent;
+        response.mayHaveArrived = h.sent || acted;
         if (h.exceeded == Limit::Deadline) {
             response.error = tr("Tempo total esgotado (%1 ms) em %2").arg(bounds.deadlineMs).arg(where);
         } else if (h.exceeded == Limit::Size) {
@@ -226,7 +238,7 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
             response.error = tr("Tempo de leitura esgotado (%1 ms) em %2").arg(readTimeoutMs).arg(where);
         } else if (h.code == CURLE_PEER_FAILED_VERIFICATION || h.code == CURLE_SSL_CACERT_BADFILE) {
             response.error = tr("Certificado do servidor recusado: ") + QString::fromUtf8(h.errorText);
-            response.mayHaveArrived = false;
+            response.mayHaveArrived = acted;
         } else if (h.code == CURLE_GOT_NOTHING) {
             response.error = tr("Conexão encerrada pelo servidor sem resposta em %1").arg(where);
         } else if (h.code != CURLE_OK) {
@@ -250,6 +262,7 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
         if (!redirect || location.isEmpty() || policy == QNetworkRequest::ManualRedirectPolicy ||
             policy == QNetworkRequest::UserVerifiedRedirectPolicy)
             return response;
+        acted = acted || (response.status != 307 && response.status != 308 && method != "GET" && method != "HEAD");
         const QUrl target = url.resolved(QUrl::fromEncoded(location));
         const bool allowed = (target.scheme() == u"http" || target.scheme() == u"https") &&
                              (policy == QNetworkRequest::SameOriginRedirectPolicy
@@ -257,11 +270,13 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
                                   : !(url.scheme() == u"https" && target.scheme() == u"http"));
         if (!allowed) {
             response = {};
+            response.mayHaveArrived = acted;
             response.error = tr("Redirecionamento recusado para %1").arg(target.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
             return response;
         }
         if (hops + 1 >= request.maximumRedirectsAllowed()) {
             response = {};
+            response.mayHaveArrived = acted;
             response.error = tr("Redirecionamentos demais em %1").arg(where);
             return response;
         }
@@ -269,6 +284,9 @@ HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &
             method = "GET";
             payload.clear();
         }
+        // Credentials belong to their origin: another one gets the request without them.
+        if (!sameOrigin(url, target))
+            requestHeaders.removeIf([](const QByteArray &header) { return isCredential(header); });
         url = target;
     }
 }

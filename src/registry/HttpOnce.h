@@ -11,7 +11,9 @@ namespace norda::registry {
 // running without user input, the same bounds and time-outs, HTTPS verified against the system's
 // authorities plus caFile, and redirects followed only as the request's redirect policy allows
 // (same origin, or no downgrade); 307 and 308 repeat the request at the new place, 301, 302 and
-// 303 turn it into a GET there.
+// 303 turn it into a GET there (the request may then have been acted on: a later hop without an
+// answer, or a redirect refused, is "may have arrived"). Another origin gets it without the
+// credential headers (Authorization, Proxy-Authorization, Cookie).
 HttpResponse httpExchangeOnce(const QNetworkRequest &request, const QByteArray &verb, const QByteArray &body,
                               int readTimeoutMs, const QString &caFile, const HttpBounds &bounds);
 

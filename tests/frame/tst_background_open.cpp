@@ -105,6 +105,29 @@ private Q_SLOTS:
         }
     }
 
+    // The program told to stop (a stop signal ends every event loop) while the server works: the
+    // statement is cancelled, not waited for.
+    void stopOfTheProgramCancelsTheStatement()
+    {
+        db::Dataset slow(QStringLiteral("slow"), QStringLiteral("SELECT 1 AS x FROM pg_sleep(30)"));
+        db::BackgroundOpen open;
+        connect(&open, &db::BackgroundOpen::started, &open, [] { QTimer::singleShot(200, [] { QCoreApplication::exit(1); }); });
+        bool opened = true;
+        qint64 ms = 0;
+        QTimer::singleShot(0, &open, [&] {
+            QElapsedTimer elapsed;
+            elapsed.start();
+            opened = open.open(slow);
+            ms = elapsed.elapsed();
+        });
+        QCOMPARE(QCoreApplication::exec(), 1);
+        QVERIFY(!opened);
+        QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
+        QVERIFY(!slow.isOpen());
+        QCOMPARE(db::Statement(QStringLiteral("SELECT 7")).scalar().toInt(), 7);
+        QCOMPARE(openCursors(), 0);
+    }
+
     void failureThrowsAndLeavesTheConnectionUsable()
     {
         db::Dataset failing(QStringLiteral("failing"), QStringLiteral("SELECT 1 / CAST(:Z AS integer) AS x"));

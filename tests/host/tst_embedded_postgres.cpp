@@ -3,7 +3,9 @@
 #include "host/EmbeddedPostgres.h"
 #include "host/SchemaLoader.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -100,6 +102,36 @@ private Q_SLOTS:
             QVERIFY(superuserFile.open(QIODevice::ReadOnly));
             QVERIFY(signsIn(cluster, EmbeddedPostgres::superuser(), QString::fromUtf8(superuserFile.readAll()).trimmed()));
             QCOMPARE(mode(cluster.superuserPasswordFile()), mode_t(0600));
+            // The superuser's scripts reach this cluster only, whatever server the caller's own
+            // PG* settings name (its password would go there otherwise).
+            {
+                QTcpServer elsewhere;
+                QVERIFY(elsewhere.listen(QHostAddress::LocalHost));
+                QTemporaryDir services;
+                QFile service(services.filePath(QStringLiteral("pg_service.conf")));
+                QVERIFY(service.open(QIODevice::WriteOnly));
+                service.write("[elsewhere]\nhostaddr=127.0.0.1\nport=" + QByteArray::number(elsewhere.serverPort()) + '\n');
+                service.close();
+                const QList<QPair<QByteArray, QByteArray>> settings{
+                    {"PGSERVICEFILE", QFile::encodeName(service.fileName())}, {"PGSERVICE", "elsewhere"},
+                    {"PGHOSTADDR", "127.0.0.1"}, {"PGCONNECT_TIMEOUT", "3"}, {"PGSSLMODE", "disable"}};
+                for (const auto &[name, value] : settings)
+                    qputenv(name.constData(), value);
+                const auto restore = qScopeGuard([&] {
+                    for (const auto &setting : settings)
+                        qunsetenv(setting.first.constData());
+                });
+                cluster.runAsSuperuser(QStringLiteral("postgres"), QStringLiteral("SELECT 1;"));
+                QVERIFY(!elsewhere.waitForNewConnection(100));
+                // The program's own connections too.
+                qunsetenv("PGSERVICE");
+                qputenv("PGHOSTADDR", "127.0.0.2");
+                {
+                    QSqlDatabase own = cluster.connect(QStringLiteral("own"), QStringLiteral("postgres"));
+                    QCOMPARE(scalar(own, QStringLiteral("SELECT 7")).toInt(), 7);
+                }
+                QSqlDatabase::removeDatabase(QStringLiteral("own"));
+            }
             // A failed statement's values stay out of the server's log.
             QSqlQuery failing(db);
             failing.prepare(QStringLiteral("SELECT 1 / 0 WHERE ? <> ''"));

@@ -114,6 +114,21 @@ private Q_SLOTS:
         QTest::newRow("Basic Base64") << "Authorization: Basic " + basic << QStringList{basic} << "Authorization: Basic ***";
         QTest::newRow("Basic Base64 encoded") << "h=" + QString::fromLatin1(QUrl::toPercentEncoding(basic)) << QStringList{basic}
                                               << "h=***";
+        const QStringList aspas{QStringLiteral("a\"b\\c\t1")};
+        QTest::newRow("JSON \\\" \\\\ \\t") << "{\"m\":\"x a\\\"b\\\\c\\t1 y\"}" << aspas << "{\"m\":\"x *** y\"}";
+        QTest::newRow("XML entities") << "<senha>S3nh&#64;+Rav&amp;x</senha><s>S3nh@&#x2B;Rav&#X26;x</s>" << ravex
+                                      << "<senha>***</senha><s>***</s>";
+        QTest::newRow("XML &quot;") << "<m v=\"a&quot;b\\c&#9;1\"/>" << aspas << "<m v=\"***\"/>";
+        const QStringList emoji{QStringLiteral("p\U0001F600!")};
+        QTest::newRow("beyond the first plane, as written") << QStringLiteral("s=p\U0001F600!") << emoji << "s=***";
+        QTest::newRow("beyond the first plane, percent") << "s=p%F0%9F%98%80%21" << emoji << "s=***";
+        QTest::newRow("beyond the first plane, \\u pair") << "s=p\\ud83d\\uDE00!" << emoji << "s=***";
+        QTest::newRow("a secret holding another") << "t=xxabcyy; p=abc" << QStringList{QStringLiteral("abc"), QStringLiteral("xxabcyy")}
+                                                  << "t=***; p=***";
+        QTest::newRow("address with a password") << "GET https://ana:p4ss%40w@h.x:8080/v?q=1 ftp://u:x@y/ http://h/a:b@c"
+                                                 << QStringList{} << "GET https://ana:***@h.x:8080/v?q=1 ftp://u:***@y/ http://h/a:b@c";
+        QTest::newRow("address with a password, JSON-escaped") << "{\"u\":\"https:\\/\\/ana:s%21@h\\/v\"}" << QStringList{}
+                                                               << "{\"u\":\"https:\\/\\/ana:***@h\\/v\"}";
         QTest::newRow("other text untouched") << "S3nh@ Rav&x; S3nh%40" << ravex << "S3nh@ Rav&x; S3nh%40";
     }
     void mascaraFormasCodificadas()

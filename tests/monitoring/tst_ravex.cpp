@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTextEdit>
 #include <QToolButton>
@@ -363,6 +364,8 @@ private Q_SLOTS:
         QTest::newRow("served, connection dropped") << FakeReply{200, {}, {}, 0, true} << true;
         QTest::newRow("served, answer without id") << jsonReply(200, "{\"success\":true}") << true;
         QTest::newRow("served, answer too late") << FakeReply{200, "{\"success\":true,\"data\":9}", {}, 600, false} << true;
+        QTest::newRow("served, gateway time-out") << FakeReply{504, "<html>504 Gateway Time-out</html>", {}, 0, false} << true;
+        QTest::newRow("served, bad gateway") << FakeReply{502, "<html>502 Bad Gateway</html>", {}, 0, false} << true;
         QTest::newRow("500, then 200") << FakeReply{500, "Internal Server Error", {}, 0, false} << false;
     }
     void orderAnswerLostOrRefused()
@@ -407,6 +410,44 @@ private Q_SLOTS:
         for (auto it = f->ravex.creationCounts().constBegin(); it != f->ravex.creationCounts().constEnd(); ++it)
             if (it.key() != u"pedido:100")
                 QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    }
+
+    // A send under way in a session of another role: the server hides that session's start from
+    // this one, which must still read the claim as held, not as the leftover of a dead session;
+    // once that session is gone, its claim reads as outcome unknown.
+    void claimOfAnotherRolesSessionIsHeldUntilItEnds()
+    {
+        pedido100();
+        const QString role = QStringLiteral("outra_sessao_") + f->database.databaseName();
+        f->database.execAsSuperuser(QStringLiteral("CREATE ROLE :\"papel\" LOGIN PASSWORD 'outra';"), {{QStringLiteral("papel"), role}});
+        const QString conexao = QStringLiteral("outra_sessao");
+        {
+            QSqlDatabase outra = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), conexao);
+            outra.setHostName(test::TestDatabase::socketDir());
+            outra.setDatabaseName(f->database.databaseName());
+            outra.setUserName(role);
+            outra.setPassword(QStringLiteral("outra"));
+            QVERIFY2(outra.open(), qPrintable(outra.lastError().text()));
+            QSqlQuery propria(outra);
+            QVERIFY(propria.exec(QStringLiteral("SELECT pid, backend_start::text FROM pg_stat_activity WHERE pid = pg_backend_pid()")));
+            QVERIFY(propria.next());
+            QVERIFY(!propria.value(1).isNull());
+            f->exec(QStringLiteral("INSERT INTO norda_ven.envio_monitoramento (objeto, chave, estado, operacao, pid, inicio_sessao)"
+                                   " VALUES ('PEDIDO', 100, 'S', 'Envia Pedido', %1, '%2')")
+                        .arg(propria.value(0).toInt())
+                        .arg(propria.value(1).toString()));
+            const QString log = enviaPedido(100);
+            QVERIFY2(log.contains(QStringLiteral("O pedido 100 está em envio por outra sessão (Envia Pedido)")), qPrintable(log));
+            QVERIFY((*dialogs)->texts(ui::Dialogs::Kind::Question).isEmpty());
+            QCOMPARE(f->requestsOn("/pedidos"), 0);
+            QCOMPARE(count("SELECT count(*) FROM norda_ven.envio_monitoramento WHERE estado = 'S'"), 1);
+            outra.close();
+        }
+        QSqlDatabase::removeDatabase(conexao);
+        QTRY_COMPARE(count(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = '%1'").arg(role)), 0);
+        QVERIFY(enviaPedido(100).contains(QStringLiteral("O pedido 100 não foi enviado novamente")));
+        QCOMPARE(f->requestsOn("/pedidos"), 0);
+        f->database.execAsSuperuser(QStringLiteral("DROP ROLE :\"papel\";"), {{QStringLiteral("papel"), role}});
     }
 
     void clientWithoutTypeIsRefusedBeforeAnyRequest()

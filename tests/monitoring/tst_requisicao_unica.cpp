@@ -8,8 +8,11 @@
 #include "registry/HttpExchange.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+
+#include <ctime>
 
 using namespace norda;
 using fakes::FakeReply;
@@ -112,6 +115,8 @@ private Q_SLOTS:
         QTest::newRow("307 same origin: same request again") << 307 << false << QByteArray("POST");
         QTest::newRow("303 same origin: a GET") << 303 << false << QByteArray("GET");
         QTest::newRow("307 other origin: refused") << 307 << true << QByteArray();
+        QTest::newRow("303 other origin: refused") << 303 << true << QByteArray();
+        QTest::newRow("302 other origin: refused") << 302 << true << QByteArray();
     }
     void redirects()
     {
@@ -131,6 +136,8 @@ private Q_SLOTS:
             QVERIFY(!resposta.answered());
             QVERIFY(resposta.error.contains(QStringLiteral("Redirecionamento recusado")));
             QCOMPARE(outro.received().size(), 0);
+            // A 307 says the request was not acted on; after a 302 or 303 it may have been.
+            QCOMPARE(resposta.mayHaveArrived, status != 307);
             return;
         }
         QVERIFY2(resposta.answered(), qPrintable(resposta.error));
@@ -138,6 +145,30 @@ private Q_SLOTS:
         QCOMPARE(server.receivedOn(QStringLiteral("/velho")).size(), 1);
         QCOMPARE(server.receivedOn(QStringLiteral("/novo")).size(), 1);
         QCOMPARE(server.receivedOn(QStringLiteral("/novo")).first().method, verboSeguinte);
+    }
+
+    // A redirect the policy lets go to another origin takes the request there without its
+    // credentials; within the origin they stay.
+    void credentialsStayWithTheirOrigin()
+    {
+        FakeServer server, outro;
+        server.listenLocal();
+        outro.listenLocal();
+        server.answer(QStringLiteral("/velho"), FakeReply{307, {}, {{"Location", outro.url(QStringLiteral("/novo")).toEncoded()}}, 0, false});
+        outro.answer(QStringLiteral("/novo"), FakeReply{307, {}, {{"Location", "/fim"}}, 0, false});
+        outro.answer(QStringLiteral("/fim"), FakeReply{200, "ok", {}, 0, false});
+        QNetworkRequest r = pedido(server.url(QStringLiteral("/velho")), QNetworkRequest::NoLessSafeRedirectPolicy);
+        r.setRawHeader("Cookie", "sessao=segredo");
+        const registry::HttpResponse resposta = registry::httpExchange(r, "POST", "corpo", 2000);
+        QVERIFY2(resposta.answered(), qPrintable(resposta.error));
+        QCOMPARE(server.receivedOn(QStringLiteral("/velho")).first().header("Authorization"), QByteArray("Bearer segredo"));
+        for (const QString &caminho : {QStringLiteral("/novo"), QStringLiteral("/fim")}) {
+            QCOMPARE(outro.receivedOn(caminho).size(), 1);
+            QCOMPARE(outro.receivedOn(caminho).first().method, QByteArray("POST"));
+            QCOMPARE(outro.receivedOn(caminho).first().header("Authorization"), QByteArray());
+            QCOMPARE(outro.receivedOn(caminho).first().header("Cookie"), QByteArray());
+            QCOMPARE(outro.receivedOn(caminho).first().header("Content-Type"), QByteArray("application/json"));
+        }
     }
 
     void httpsVerifiesThePeer()
@@ -173,6 +204,40 @@ private Q_SLOTS:
         const registry::HttpResponse resposta = registry::httpExchange(pedido(server.url(QStringLiteral("/lento"))), "POST", "x", 2000);
         QVERIFY2(resposta.answered(), qPrintable(resposta.error));
         QVERIFY2(batidas >= 5, qPrintable(QString::number(batidas)));
+    }
+
+    // The program told to stop (a stop signal ends every event loop) while a request is under
+    // way: its answer is still awaited (the outcome must be known), without spinning a core.
+    void stopOfTheProgramStillAwaitsTheAnswer()
+    {
+        FakeServer server;
+        server.listenLocal();
+        server.answer(QStringLiteral("/lento"), FakeReply{200, "ok", {}, 800, false});
+        const QUrl url = server.url(QStringLiteral("/lento"));
+        QThread thread;
+        thread.start();
+        server.moveToThread(&thread);
+        registry::HttpResponse resposta;
+        std::clock_t cpu = 0;
+        qint64 ms = 0;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(50, [] { QCoreApplication::exit(1); });
+            const std::clock_t antes = std::clock();
+            QElapsedTimer relogio;
+            relogio.start();
+            resposta = registry::httpExchange(pedido(url), "POST", "x", 3000);
+            cpu = std::clock() - antes;
+            ms = relogio.elapsed();
+        });
+        QCOMPARE(QCoreApplication::exec(), 1);
+        QThread *principal = QThread::currentThread();
+        QMetaObject::invokeMethod(&server, [&] { server.moveToThread(principal); }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+        QVERIFY2(resposta.answered(), qPrintable(resposta.error));
+        QCOMPARE(resposta.body, QByteArray("ok"));
+        const qint64 cpuMs = qint64(cpu) * 1000 / CLOCKS_PER_SEC;
+        QVERIFY2(cpuMs < ms / 2, qPrintable(QStringLiteral("%1 ms of processor in %2 ms").arg(cpuMs).arg(ms)));
     }
 };
 

@@ -597,6 +597,34 @@ private Q_SLOTS:
         QCOMPARE(holder.answered, 20);
     }
 
+    // The program told to stop (a stop signal ends every event loop) while clients are asked:
+    // the queries end unanswered and the step is not taken as done, nor a lone query as answered.
+    void stopOfTheProgramEndsTheQueries()
+    {
+        HoldingServer holder;
+        const QUrl url(QStringLiteral("http://127.0.0.1:%1/x").arg(holder.serverPort()));
+        registry::EnvioSimultaneo envio(2, 5000, {});
+        bool completo = true;
+        int respostas = 0;
+        registry::HttpResponse sozinha;
+        sozinha.status = 200;
+        QTimer::singleShot(0, &holder, [&] {
+            QTimer::singleShot(250, [] { QCoreApplication::exit(1); });
+            completo = envio.envia(
+                20, [&](int) { return QNetworkRequest(url); }, [&](int, const registry::HttpResponse &) { ++respostas; });
+        });
+        QCOMPARE(QCoreApplication::exec(), 1);
+        QVERIFY(!completo);
+        QVERIFY2(respostas < 20, qPrintable(QString::number(respostas)));
+        QTimer::singleShot(0, &holder, [&] {
+            QTimer::singleShot(30, [] { QCoreApplication::exit(1); });
+            sozinha = registry::httpExchange(QNetworkRequest(url), "GET", {}, 5000);
+        });
+        QCOMPARE(QCoreApplication::exec(), 1);
+        QVERIFY(!sozinha.answered());
+        QCOMPARE(sozinha.status, 0);
+    }
+
     void readTimeOutEndsTheQuery()
     {
         server = std::make_unique<fakes::FakeServer>();

@@ -152,6 +152,10 @@ bool BackgroundOpen::open(Dataset &dataset)
         if (PQconsumeInput(handle) && PQisBusy(handle))
             loop.exec();
     }
+    // Left while the statement still runs: every event loop was told to end (the program stops).
+    // Waiting for the statement could take as long as it runs; it is cancelled instead.
+    if (PQconsumeInput(handle) && PQisBusy(handle))
+        cancel();
 
     // The statement's one result, then the end of the results.
     Result result(PQgetResult(handle), &PQclear);
