@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -46,6 +47,54 @@ int significantDigits(const QString &text)
     for (qsizetype i = first; i < last; ++i)
         digits += isAsciiDigit(text[i]) ? 1 : 0;
     return digits;
+}
+
+// A plain decimal text split into its sign and its digits, whole and fraction padded to the
+// given lengths, so that two numbers' digits line up.
+struct AlignedDigits {
+    bool negative = false;
+    QString digits;  // whole digits then fraction digits, without the point
+};
+
+AlignedDigits aligned(const QString &text, qsizetype wholeLength, qsizetype fractionLength)
+{
+    const bool negative = text.startsWith(u'-');
+    const QString unsignedText = negative ? text.mid(1) : text;
+    const qsizetype point = unsignedText.indexOf(u'.');
+    const QString whole = point < 0 ? unsignedText : unsignedText.left(point);
+    const QString fraction = point < 0 ? QString() : unsignedText.mid(point + 1);
+    return {negative, whole.rightJustified(wholeLength, u'0') + fraction.leftJustified(fractionLength, u'0')};
+}
+
+qsizetype wholeLength(const QString &text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    return (point < 0 ? text.size() : point) - (text.startsWith(u'-') ? 1 : 0);
+}
+
+qsizetype fractionLength(const QString &text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    return point < 0 ? 0 : text.size() - point - 1;
+}
+
+bool isZero(const QString &digits)
+{
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'0'; });
+}
+
+// Digits of two magnitudes of one length: a + b, or a - b when a >= b; a carry widens the result.
+QString addMagnitudes(const QString &a, const QString &b, bool subtract)
+{
+    QString result(a.size(), u'0');
+    int carry = 0;
+    for (qsizetype i = a.size() - 1; i >= 0; --i) {
+        int digit = a[i].unicode() - u'0' + (subtract ? -1 : 1) * (b[i].unicode() - u'0') + carry;
+        carry = digit < 0 ? -1 : digit > 9 ? 1 : 0;
+        digit -= carry * 10;
+        result[i] = QChar(u'0' + digit);
+    }
+    return carry > 0 ? QStringLiteral("1") + result : result;
 }
 
 void registerConversions()
@@ -134,6 +183,39 @@ QString decimalText(const QVariant &value)
     default:
         return isDecimal(value) ? value.value<Decimal>().text() : QString();
     }
+}
+
+QString addDecimalTexts(const QString &left, const QString &right)
+{
+    const qsizetype whole = std::max(wholeLength(left), wholeLength(right));
+    const qsizetype fraction = std::max(fractionLength(left), fractionLength(right));
+    AlignedDigits a = aligned(left, whole, fraction);
+    AlignedDigits b = aligned(right, whole, fraction);
+    if (a.negative != b.negative && a.digits < b.digits)
+        std::swap(a, b);  // the larger magnitude first, so that it gives the sign
+    QString digits = addMagnitudes(a.digits, b.digits, a.negative != b.negative);
+    const bool negative = a.negative && !isZero(digits);
+    qsizetype firstWhole = 0;
+    while (firstWhole < digits.size() - fraction - 1 && digits[firstWhole] == u'0')
+        ++firstWhole;
+    QString text = (negative ? QStringLiteral("-") : QString()) + digits.mid(firstWhole, digits.size() - fraction - firstWhole);
+    if (fraction > 0)
+        text += u'.' + digits.right(fraction);
+    return text;
+}
+
+int compareDecimalTexts(const QString &left, const QString &right)
+{
+    const qsizetype whole = std::max(wholeLength(left), wholeLength(right));
+    const qsizetype fraction = std::max(fractionLength(left), fractionLength(right));
+    const AlignedDigits a = aligned(left, whole, fraction);
+    const AlignedDigits b = aligned(right, whole, fraction);
+    const bool aNegative = a.negative && !isZero(a.digits);
+    const bool bNegative = b.negative && !isZero(b.digits);
+    if (aNegative != bNegative)
+        return aNegative ? -1 : 1;
+    const int magnitude = QString::compare(a.digits, b.digits);
+    return aNegative ? -magnitude : magnitude;
 }
 
 } // namespace norda::db
