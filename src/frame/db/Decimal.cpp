@@ -49,33 +49,41 @@ int significantDigits(const QString &text)
     return digits;
 }
 
-// A plain decimal text split into its sign and its digits, whole and fraction padded to the
-// given lengths, so that two numbers' digits line up.
+// A plain decimal text's sign and digits (whole then fraction, without the point), padded so
+// that two numbers' digits line up.
 struct AlignedDigits {
     bool negative = false;
-    QString digits;  // whole digits then fraction digits, without the point
+    QString digits;
 };
 
-AlignedDigits aligned(const QString &text, qsizetype wholeLength, qsizetype fractionLength)
-{
-    const bool negative = text.startsWith(u'-');
-    const QString unsignedText = negative ? text.mid(1) : text;
-    const qsizetype point = unsignedText.indexOf(u'.');
-    const QString whole = point < 0 ? unsignedText : unsignedText.left(point);
-    const QString fraction = point < 0 ? QString() : unsignedText.mid(point + 1);
-    return {negative, whole.rightJustified(wholeLength, u'0') + fraction.leftJustified(fractionLength, u'0')};
-}
+struct AlignedPair {
+    AlignedDigits left;
+    AlignedDigits right;
+    qsizetype fractionLength = 0;
+};
 
-qsizetype wholeLength(const QString &text)
+AlignedPair aligned(const QString &left, const QString &right)
 {
-    const qsizetype point = text.indexOf(u'.');
-    return (point < 0 ? text.size() : point) - (text.startsWith(u'-') ? 1 : 0);
-}
-
-qsizetype fractionLength(const QString &text)
-{
-    const qsizetype point = text.indexOf(u'.');
-    return point < 0 ? 0 : text.size() - point - 1;
+    struct Parts {
+        bool negative;
+        QString whole;
+        QString fraction;
+    };
+    const auto split = [](const QString &text) {
+        const bool negative = text.startsWith(u'-');
+        const QString unsignedText = negative ? text.mid(1) : text;
+        const qsizetype point = unsignedText.indexOf(u'.');
+        return Parts{negative, point < 0 ? unsignedText : unsignedText.left(point),
+                     point < 0 ? QString() : unsignedText.mid(point + 1)};
+    };
+    const Parts l = split(left);
+    const Parts r = split(right);
+    const qsizetype whole = std::max(l.whole.size(), r.whole.size());
+    const qsizetype fraction = std::max(l.fraction.size(), r.fraction.size());
+    const auto pad = [&](const Parts &p) {
+        return AlignedDigits{p.negative, p.whole.rightJustified(whole, u'0') + p.fraction.leftJustified(fraction, u'0')};
+    };
+    return {pad(l), pad(r), fraction};
 }
 
 bool isZero(const QString &digits)
@@ -187,18 +195,16 @@ QString decimalText(const QVariant &value)
 
 QString addDecimalTexts(const QString &left, const QString &right)
 {
-    const qsizetype whole = std::max(wholeLength(left), wholeLength(right));
-    const qsizetype fraction = std::max(fractionLength(left), fractionLength(right));
-    AlignedDigits a = aligned(left, whole, fraction);
-    AlignedDigits b = aligned(right, whole, fraction);
+    auto [a, b, fraction] = aligned(left, right);
     if (a.negative != b.negative && a.digits < b.digits)
         std::swap(a, b);  // the larger magnitude first, so that it gives the sign
-    QString digits = addMagnitudes(a.digits, b.digits, a.negative != b.negative);
-    const bool negative = a.negative && !isZero(digits);
+    const QString digits = addMagnitudes(a.digits, b.digits, a.negative != b.negative);
+    const qsizetype wholeLength = digits.size() - fraction;
     qsizetype firstWhole = 0;
-    while (firstWhole < digits.size() - fraction - 1 && digits[firstWhole] == u'0')
+    while (firstWhole < wholeLength - 1 && digits[firstWhole] == u'0')
         ++firstWhole;
-    QString text = (negative ? QStringLiteral("-") : QString()) + digits.mid(firstWhole, digits.size() - fraction - firstWhole);
+    QString text = a.negative && !isZero(digits) ? QStringLiteral("-") : QString();
+    text += digits.mid(firstWhole, wholeLength - firstWhole);
     if (fraction > 0)
         text += u'.' + digits.right(fraction);
     return text;
@@ -206,10 +212,7 @@ QString addDecimalTexts(const QString &left, const QString &right)
 
 int compareDecimalTexts(const QString &left, const QString &right)
 {
-    const qsizetype whole = std::max(wholeLength(left), wholeLength(right));
-    const qsizetype fraction = std::max(fractionLength(left), fractionLength(right));
-    const AlignedDigits a = aligned(left, whole, fraction);
-    const AlignedDigits b = aligned(right, whole, fraction);
+    const auto [a, b, fraction] = aligned(left, right);
     const bool aNegative = a.negative && !isZero(a.digits);
     const bool bNegative = b.negative && !isZero(b.digits);
     if (aNegative != bNegative)
