@@ -595,6 +595,10 @@
         <translation>Route undo completed.</translation>
     </message>
     <message>
+        <source>A rota já foi desfeita por outra sessão; não há nada a desfazer.</source>
+        <translation>The route was already undone by another session; there is nothing to undo.</translation>
+    </message>
+    <message>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
         <translation>No active routes were found in this period!</translation>
     </message>

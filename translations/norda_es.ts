@@ -595,6 +595,10 @@
         <translation>Proceso deshacer ruta concluido.</translation>
     </message>
     <message>
+        <source>A rota já foi desfeita por outra sessão; não há nada a desfazer.</source>
+        <translation>La ruta ya fue deshecha por otra sesión; no hay nada que deshacer.</translation>
+    </message>
+    <message>
         <source>Não foi Encontrada rotas Ativas nesse Período!</source>
         <translation>¡No se encontraron rutas activas en este período!</translation>
     </message>

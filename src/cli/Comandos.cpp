@@ -364,9 +364,16 @@ void desfaz(const Opcoes &o, Relato &relato)
         recusa(relato, tr("O retorno %1 não é da empresa %2.").arg(o.retorno).arg(o.empresa));
     if (RoutingLayout(p.layout).sendsThroughApi())
         recusa(relato, QCoreApplication::translate("norda::AbaRoteirizados", "Processo desfazer rota Ravex não permitido."));
-    if (routing::import::desfazRetorno(o.retorno)) {
+    switch (routing::import::desfazRetorno(o.retorno)) {
+    case routing::import::ResultadoDesfazer::Desfeito:
         relato.mensagens << QCoreApplication::translate("norda::AbaRoteirizados", "Processo desfazer rota concluído.");
         return;
+    case routing::import::ResultadoDesfazer::JaDesfeito:  // nothing to do: status 0
+        relato.mensagens << QCoreApplication::translate(
+            "norda::AbaRoteirizados", "A rota já foi desfeita por outra sessão; não há nada a desfazer.");
+        return;
+    case routing::import::ResultadoDesfazer::Recusado:
+        break;
     }
     relato.mensagens << QCoreApplication::translate(
         "norda::AbaRoteirizados", "A rota não pode ser desfeita, verifique o motivo no campo inconsistências.");

@@ -445,7 +445,7 @@ QFrame *TF_IntegracaoPedidosRoteirizacao::createLoadSelectionPanel(QWidget *tab,
     hidden->hide();
     panel->layout()->addWidget(hidden);
     // The grid's list goes before the grid when the window is destroyed.
-    auto count = [this, grid, hidden, list = QPointer<db::Dataset>(grid->dataset())] {
+    auto count = [grid, hidden, list = QPointer<db::Dataset>(grid->dataset())] {
         const int n = list && list->isOpen() ? routing::marcadosOcultos(*list, grid->rowsInDisplayOrder()) : 0;
         hidden->setText(tr("Marcados fora do filtro: %1").arg(n));
         hidden->setVisible(n > 0);

@@ -25,15 +25,25 @@ QByteArray textoJson(const QString &texto)
 }
 
 // A number as a JSON number token from its exact decimal text ("-0.000001"); null when the value
-// is no number. Qt's JSON values hold doubles, which would round a long decimal.
+// is no number. Qt's JSON values hold doubles, which would round a long decimal. An integer keeps
+// its whole digits when its fraction is only zeros ("12.00", the scale of a numeric column), and is
+// null for a real fraction, as a double's fraction always was.
 QByteArray numeroJson(const QVariant &valor, bool inteiro)
 {
     static const QRegularExpression numero(QStringLiteral("^-?(0|[1-9]\\d*)(\\.\\d+)?$"));
+    static const QRegularExpression fracaoNula(QStringLiteral("\\.0+$"));
     QString texto = db::decimalText(valor);
     if (texto.isEmpty() && valor.typeId() == QMetaType::QString)
         texto = valor.toString().trimmed();
-    if (!numero.match(texto).hasMatch() || (inteiro && texto.contains(u'.')))
+    if (!numero.match(texto).hasMatch())
         return QByteArrayLiteral("null");
+    if (inteiro) {
+        texto.remove(fracaoNula);
+        if (texto.contains(u'.'))
+            return QByteArrayLiteral("null");
+        if (texto == u"-0")
+            texto = QStringLiteral("0");
+    }
     return texto.toLatin1();
 }
 

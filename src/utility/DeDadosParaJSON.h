@@ -49,7 +49,8 @@ private:
 
 // One row of a data set as a JSON object, the map's entries in order. An entry with a column the
 // data set has gives the field NomeColunaAPI (the column when that is empty): tpNumeric and tpMoney
-// a number written digit for digit from the exact decimal, tpInteger an integer, tpBoolean true or
+// a number written digit for digit from the exact decimal, tpInteger an integer (digit for digit
+// without a fraction of zeros, null for a real fraction), tpBoolean true or
 // false, tpDate "yyyy-MM-dd", tpDateTime "yyyy-MM-ddTHH:mm:ss", tpString a text (a number's own
 // digits). A null value, or one that is not of the entry's kind, is null; entries without a column,
 // or whose column the data set lacks, are left out.

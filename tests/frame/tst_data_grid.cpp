@@ -78,6 +78,41 @@ private Q_SLOTS:
         QCOMPARE(cell(0, 3).data().toString(), QStringLiteral("1235"));
     }
 
+    // Exact numbers beyond a double's digits: the group headers sum them digit for digit (with
+    // the doubles among them) and the grid orders them exactly; doubles alone sum as doubles.
+    void exactNumbersInGroupsAndOrder()
+    {
+        db::Dataset numbers(QStringLiteral("Q_Numeros"), QStringLiteral(
+            "SELECT * FROM (VALUES (1, 'A', 9007199254740993.5, 0.1::float8), (2, 'A', 0.01, 0.2::float8),"
+            " (3, 'B', 9007199254740993.25, 1::float8), (4, 'B', 9007199254740993, 2::float8),"
+            " (5, 'A', NULL, NULL)) t(codigo, grupo, valor, aproximado) ORDER BY codigo"));
+        ui::DataGrid numbersGrid;
+        numbersGrid.setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Código")},
+                                {QStringLiteral("GRUPO"), QStringLiteral("Grupo")},
+                                {QStringLiteral("VALOR"), QStringLiteral("Valor")},
+                                {QStringLiteral("APROXIMADO"), QStringLiteral("Aproximado")}});
+        numbersGrid.setDataset(&numbers);
+        numbers.open();
+        numbersGrid.view()->sortByColumn(2, Qt::AscendingOrder);
+        QCOMPARE(numbersGrid.rowsInDisplayOrder(), (QList<int>{4, 1, 3, 2, 0}));
+
+        numbersGrid.setGroupingEnabled(true);
+        numbersGrid.setGroupTotals({{QStringLiteral("VALOR"), QStringLiteral("Soma")},
+                                    {QStringLiteral("VALOR"), QStringLiteral("Com formato"), QStringLiteral(",0.00")},
+                                    {QStringLiteral("APROXIMADO"), QStringLiteral("Aproximado")}});
+        numbersGrid.groupBy(QStringLiteral("GRUPO"));
+        QAbstractItemModel *grouped = numbersGrid.view()->model();
+        QStringList headers;
+        for (int r = 0; r < grouped->rowCount(); ++r)
+            if (numbersGrid.datasetRow(grouped->index(r, 0)) < 0)
+                headers << grouped->index(r, 0).data().toString();
+        QCOMPARE(headers, (QStringList{
+            QStringLiteral("Grupo: A  —  Soma: 9007199254740993,51  ·  Com formato: 9.007.199.254.740.993,51"
+                           "  ·  Aproximado: 0,3"),
+            QStringLiteral("Grupo: B  —  Soma: 18014398509481986,25  ·  Com formato: 18.014.398.509.481.986,25"
+                           "  ·  Aproximado: 3")}));
+    }
+
     void rowsInDisplayOrder_data()
     {
         QTest::addColumn<QString>("filterField");

@@ -168,6 +168,36 @@ private Q_SLOTS:
                      .toBool(),
                  true);
     }
+    // Sums and order of decimal texts are exact whatever their lengths, signs and scales.
+    void decimalTextArithmetic_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("soma");
+        QTest::addColumn<int>("ordem");  // sign of a compared with b
+        QTest::newRow("beyond 15 digits") << "9007199254740993.01" << "0.01" << "9007199254740993.02" << 1;
+        QTest::newRow("a carry widens") << "999999999999999999.99" << "0.01" << "1000000000000000000.00" << 1;
+        QTest::newRow("signs differ, the negative larger") << "0.10" << "-1" << "-0.90" << 1;
+        QTest::newRow("signs differ, the positive larger") << "-12345678901234567890.5" << "12345678901234567891"
+                                                            << "0.5" << -1;
+        QTest::newRow("to zero, no minus") << "-2.50" << "2.5" << "0.00" << -1;
+        QTest::newRow("equal at other scales") << "1.50" << "1.5" << "3.00" << 0;
+        QTest::newRow("minus zero equals zero") << "-0.0" << "0" << "0.0" << 0;
+        QTest::newRow("both negative") << "-9007199254740993.25" << "-9007199254740993.5" << "-18014398509481986.75" << 1;
+        QTest::newRow("a one-digit whole") << "0.000001" << "-0.0000001" << "0.0000009" << 1;
+    }
+    void decimalTextArithmetic()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, soma);
+        QFETCH(int, ordem);
+        QCOMPARE(db::addDecimalTexts(a, b), soma);
+        QCOMPARE(db::addDecimalTexts(b, a), soma);
+        QCOMPARE(qBound(-1, db::compareDecimalTexts(a, b), 1), ordem);
+        QCOMPARE(qBound(-1, db::compareDecimalTexts(b, a), 1), -ordem);
+    }
+
     void integersBeyondDoublesStayExact()
     {
         test::TestDatabase database;

@@ -5,7 +5,8 @@
 //   roadnet FILE | pathfind FILE   imports the return file with that importer (Pathfind records
 //                                  tolls of expense type 40)
 //   visilog FILE                   imports the Visilog route service's answer held in FILE
-//   undo RETURN                    undoes the return (result 1 undone, 0 refused)
+//   undo RETURN                    undoes the return (result 1 undone, 0 refused, 2 already
+//                                  undone by another session)
 //   extend RETURN LOAD ORDER...    a service import (the Ravex profile) of one route that extends
 //                                  the load RETURN made, with the orders given
 // Prints each dialog as "<kind> <text>" on one line, each listed inconsistency as
@@ -83,8 +84,16 @@ int act(const QString &action, const QStringList &args)
         const QString answer = QString::fromUtf8(routing::import::leArquivoRetorno(args.at(0)));
         return importWith(importer, [&] { return importer.processaRetorno(answer); });
     }
-    if (action == u"undo")
-        return routing::import::desfazRetorno(args.at(0).toLongLong()) ? 1 : 0;
+    if (action == u"undo") {
+        switch (routing::import::desfazRetorno(args.at(0).toLongLong())) {
+        case routing::import::ResultadoDesfazer::Desfeito:
+            return 1;
+        case routing::import::ResultadoDesfazer::Recusado:
+            return 0;
+        case routing::import::ResultadoDesfazer::JaDesfeito:
+            return 2;
+        }
+    }
     if (action == u"extend")
         return extend(args);
     throw NordaError(QStringLiteral("unknown action ") + action);

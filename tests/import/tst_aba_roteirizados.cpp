@@ -299,6 +299,19 @@ private Q_SLOTS:
         QCOMPARE(fixture->storedSummary(), QStringLiteral("0 0 0 0 0"));
     }
 
+    // A listed return another session has undone meanwhile: the undo says there was nothing to do.
+    void undoOfAReturnUndoneElsewhere()
+    {
+        show(5);
+        process("ABC1234;1;1;2024-01-01;501;1\nABC1234;1;2;2024-01-01;502;1");
+        QCOMPARE(listed().size(), 1);
+        QCOMPARE(routing::import::desfazRetorno(list()->value(0, "ID_RETORNO_ROTEIRIZADOR").toLongLong()),
+                 routing::import::ResultadoDesfazer::Desfeito);
+        undo();
+        QCOMPARE(dlg().calls.last().text, QStringLiteral("A rota já foi desfeita por outra sessão; não há nada a desfazer."));
+        QVERIFY(listed().isEmpty());
+    }
+
     // Undo asks nothing on an empty list and is refused for the Ravex layout.
     void undoWithoutRowsOrForRavex()
     {

@@ -247,7 +247,7 @@ private Q_SLOTS:
     }
 
     // Two undos of one return at once, and three imports of the same file: one undo removes it all
-    // and the other finds nothing left to do; exactly one import stores the file.
+    // and the other says it found nothing left to do; exactly one import stores the file.
     void undoAgainstUndo()
     {
         for (int round = 0; round < kRounds; ++round) {
@@ -255,7 +255,7 @@ private Q_SLOTS:
             const QList<fault::ChildResult> r = fault::runTogether(
                 {child(QStringLiteral("undo"), {id}), child(QStringLiteral("undo"), {id})});
             const QString seen = QString::fromUtf8(r[0].out + "\n---\n" + r[1].out);
-            QVERIFY2(resultOf(r[0]) == 1 && resultOf(r[1]) == 1, qPrintable(seen));
+            QVERIFY2(QSet<int>({resultOf(r[0]), resultOf(r[1])}) == QSet<int>({1, 2}), qPrintable(seen));
             QCOMPARE(fixture->storedSummary(), QStringLiteral("0 0 0 0 0"));
             QCOMPARE(violations(), QString());
             reset();

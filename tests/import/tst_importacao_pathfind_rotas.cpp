@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(coordinates(), QStringLiteral("1:-23.5:-46.6 / 3:1.0:2.0 / L1:-19.7:-47.9"));
 
         // Undoing the return takes its loads' toll expenses with them.
-        QVERIFY(routing::import::desfazRetorno(id));
+        QCOMPARE(routing::import::desfazRetorno(id), routing::import::ResultadoDesfazer::Desfeito);
         QCOMPARE(everything(), QStringLiteral("0 0 0 0 0 0 0 1:-23.5:-46.6 / 3:1.0:2.0 / L1:-19.7:-47.9"));
     }
 
@@ -207,7 +207,8 @@ private Q_SLOTS:
         if (!state.isEmpty())
             fixture->exec(state.arg(withoutStops));
         const QString before = everything();
-        QCOMPARE(routing::import::desfazRetorno(id), reason.isEmpty());
+        QCOMPARE(routing::import::desfazRetorno(id), reason.isEmpty() ? routing::import::ResultadoDesfazer::Desfeito
+                                                                       : routing::import::ResultadoDesfazer::Recusado);
         if (reason.isEmpty()) {
             QCOMPARE(everything(), nothingStored());
             return;

@@ -133,6 +133,35 @@ private Q_SLOTS:
         QCOMPARE(erro.error, QJsonParseError::NoError);
         QCOMPARE(jsonDaLinha(*mapas::mapaTipoImpressao, dados, 0), QByteArray("{\"TipoImpressao\":9007199254740993}"));
     }
+
+    // An integer field of a numeric written with a scale: its whole digits when the fraction is
+    // zeros, null for a real fraction (as for a double with one).
+    void integerFieldOfAScaledNumeric_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("cents of zero") << "12.00" << "numeric(15,2)" << QByteArray("12");
+        QTest::newRow("2^53 + 1 with cents") << "9007199254740993.00" << "numeric(20,2)" << QByteArray("9007199254740993");
+        QTest::newRow("beyond 64 bits with cents") << "-123456789012345678901234.000" << "numeric(30,3)"
+                                                   << QByteArray("-123456789012345678901234");
+        QTest::newRow("minus zero") << "-0.00" << "numeric(15,2)" << QByteArray("0");
+        QTest::newRow("a real fraction") << "9007199254740993.50" << "numeric(20,2)" << QByteArray("null");
+        QTest::newRow("a double's fraction") << "12.5" << "float8" << QByteArray("null");
+        QTest::newRow("a text with cents") << "7.0" << "text" << QByteArray("7");
+    }
+    void integerFieldOfAScaledNumeric()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, tipo);
+        QFETCH(QByteArray, json);
+        test::TestDatabase database;
+        db::Dataset dados(QStringLiteral("Q"),
+                          QStringLiteral("SELECT CAST(CAST(:v AS text) AS %1) AS tipo_impressao_plugboleto").arg(tipo));
+        dados.setParam(QStringLiteral("v"), valor);
+        dados.open();
+        QCOMPARE(jsonDaLinha(*mapas::mapaTipoImpressao, dados, 0), "{\"TipoImpressao\":" + json + '}');
+    }
 };
 
 QTEST_MAIN(DeDadosParaJSONTest)

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -46,6 +47,62 @@ int significantDigits(const QString &text)
     for (qsizetype i = first; i < last; ++i)
         digits += isAsciiDigit(text[i]) ? 1 : 0;
     return digits;
+}
+
+// A plain decimal text's sign and digits (whole then fraction, without the point), padded so
+// that two numbers' digits line up.
+struct AlignedDigits {
+    bool negative = false;
+    QString digits;
+};
+
+struct AlignedPair {
+    AlignedDigits left;
+    AlignedDigits right;
+    qsizetype fractionLength = 0;
+};
+
+AlignedPair aligned(const QString &left, const QString &right)
+{
+    struct Parts {
+        bool negative;
+        QString whole;
+        QString fraction;
+    };
+    const auto split = [](const QString &text) {
+        const bool negative = text.startsWith(u'-');
+        const QString unsignedText = negative ? text.mid(1) : text;
+        const qsizetype point = unsignedText.indexOf(u'.');
+        return Parts{negative, point < 0 ? unsignedText : unsignedText.left(point),
+                     point < 0 ? QString() : unsignedText.mid(point + 1)};
+    };
+    const Parts l = split(left);
+    const Parts r = split(right);
+    const qsizetype whole = std::max(l.whole.size(), r.whole.size());
+    const qsizetype fraction = std::max(l.fraction.size(), r.fraction.size());
+    const auto pad = [&](const Parts &p) {
+        return AlignedDigits{p.negative, p.whole.rightJustified(whole, u'0') + p.fraction.leftJustified(fraction, u'0')};
+    };
+    return {pad(l), pad(r), fraction};
+}
+
+bool isZero(const QString &digits)
+{
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'0'; });
+}
+
+// Digits of two magnitudes of one length: a + b, or a - b when a >= b; a carry widens the result.
+QString addMagnitudes(const QString &a, const QString &b, bool subtract)
+{
+    QString result(a.size(), u'0');
+    int carry = 0;
+    for (qsizetype i = a.size() - 1; i >= 0; --i) {
+        int digit = a[i].unicode() - u'0' + (subtract ? -1 : 1) * (b[i].unicode() - u'0') + carry;
+        carry = digit < 0 ? -1 : digit > 9 ? 1 : 0;
+        digit -= carry * 10;
+        result[i] = QChar(u'0' + digit);
+    }
+    return carry > 0 ? QStringLiteral("1") + result : result;
 }
 
 void registerConversions()
@@ -134,6 +191,34 @@ QString decimalText(const QVariant &value)
     default:
         return isDecimal(value) ? value.value<Decimal>().text() : QString();
     }
+}
+
+QString addDecimalTexts(const QString &left, const QString &right)
+{
+    auto [a, b, fraction] = aligned(left, right);
+    if (a.negative != b.negative && a.digits < b.digits)
+        std::swap(a, b);  // the larger magnitude first, so that it gives the sign
+    const QString digits = addMagnitudes(a.digits, b.digits, a.negative != b.negative);
+    const qsizetype wholeLength = digits.size() - fraction;
+    qsizetype firstWhole = 0;
+    while (firstWhole < wholeLength - 1 && digits[firstWhole] == u'0')
+        ++firstWhole;
+    QString text = a.negative && !isZero(digits) ? QStringLiteral("-") : QString();
+    text += digits.mid(firstWhole, wholeLength - firstWhole);
+    if (fraction > 0)
+        text += u'.' + digits.right(fraction);
+    return text;
+}
+
+int compareDecimalTexts(const QString &left, const QString &right)
+{
+    const auto [a, b, fraction] = aligned(left, right);
+    const bool aNegative = a.negative && !isZero(a.digits);
+    const bool bNegative = b.negative && !isZero(b.digits);
+    if (aNegative != bNegative)
+        return aNegative ? -1 : 1;
+    const int magnitude = QString::compare(a.digits, b.digits);
+    return aNegative ? -magnitude : magnitude;
 }
 
 } // namespace norda::db

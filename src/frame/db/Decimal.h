@@ -42,4 +42,10 @@ bool isDecimal(const QVariant &value);
 // own text, an integer's digits, a double's shortest exact form; empty for anything else.
 QString decimalText(const QVariant &value);
 
+// Exact arithmetic on plain decimal texts (decimalText's form): the sum, with the longer of the two
+// fractions ("0.10" + "-1" = "-0.90"), and the order (negative, zero or positive as `left` is less
+// than, equal to or greater than `right`; "1.50" equals "1.5").
+QString addDecimalTexts(const QString &left, const QString &right);
+int compareDecimalTexts(const QString &left, const QString &right);
+
 } // namespace norda::db

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace norda::ui {
 
 bool isNumericValue(const QVariant &value)
@@ -75,6 +77,12 @@ bool cellLessThan(const QVariant &left, const QVariant &right)
     case 0:
         return false;
     case 1:
+        if (db::isDecimal(left) || db::isDecimal(right)) {
+            const QString leftText = db::decimalText(left);
+            const QString rightText = db::decimalText(right);
+            if (!leftText.isEmpty() && !rightText.isEmpty())
+                return db::compareDecimalTexts(leftText, rightText) < 0;
+        }
         return left.toDouble() < right.toDouble();
     case 2:
         return asDateTime(left) < asDateTime(right);
@@ -88,6 +96,28 @@ bool cellLessThan(const QVariant &left, const QVariant &right)
         return collator.compare(left.toString(), right.toString()) < 0;
     }
     }
+}
+
+QVariant cellSum(const QVariantList &values)
+{
+    if (std::any_of(values.begin(), values.end(), db::isDecimal)) {
+        QString sum = QStringLiteral("0");
+        bool exact = true;
+        for (const QVariant &value : values) {
+            if (value.isNull())
+                continue;
+            const QString text = db::decimalText(value);
+            exact = exact && !text.isEmpty();
+            if (exact)
+                sum = db::addDecimalTexts(sum, text);
+        }
+        if (exact)
+            return QVariant::fromValue(db::Decimal(sum));
+    }
+    double sum = 0;
+    for (const QVariant &value : values)
+        sum += value.toDouble();
+    return sum;
 }
 
 } // namespace norda::ui

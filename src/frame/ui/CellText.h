@@ -14,6 +14,11 @@ QString cellText(const QVariant &value, const QString &displayFormat = {});
 
 // Order of cell values for sorting: nulls first, then numbers, dates and texts by their own kind
 // (texts by the user's collation, ignoring case).
+// Numbers are compared exactly when either is a db::Decimal.
 bool cellLessThan(const QVariant &left, const QVariant &right);
+
+// The sum of cell values: exact (a db::Decimal) when any of them is one, otherwise a double as the
+// values' toDouble() add up.
+QVariant cellSum(const QVariantList &values);
 
 } // namespace norda::ui

@@ -226,12 +226,10 @@ QString GroupedRowsModel::headerText(const Group &group) const
         const int field = dataset ? dataset->fieldIndex(total.field) : -1;
         if (field < 0)
             continue;
-        double sum = 0;
+        QVariantList values;
         for (int r : group.sourceRows)
-            sum += dataset->value(proxy->mapToSource(proxy->index(r, 0)).row(), field).toDouble();
-        totals << total.caption + QStringLiteral(": ")
-                + (total.format.isEmpty() ? FormatSettings::current().formatNumber(sum)
-                                          : FormatSettings::current().formatFloat(total.format, sum));
+            values << dataset->value(proxy->mapToSource(proxy->index(r, 0)).row(), field);
+        totals << total.caption + QStringLiteral(": ") + cellText(cellSum(values), total.format);
     }
     if (!totals.isEmpty())
         text += QStringLiteral("  —  ") + totals.join(QStringLiteral("  ·  "));

@@ -263,12 +263,19 @@ void AbaRoteirizados::btnExcluirRotaClick()
         return;
     }
     // An error of the undo goes to the error window: the refusal message is for a refusal.
-    routing::import::desfazRetorno(id.toLongLong());
+    const routing::import::ResultadoDesfazer resultado = routing::import::desfazRetorno(id.toLongLong());
     localiza();
-    if (qryRetorno->locate(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), id))
-        dialogs.information(tr("A rota não pode ser desfeita, verifique o motivo no campo inconsistências."), titulo);
-    else
+    switch (resultado) {
+    case routing::import::ResultadoDesfazer::Desfeito:
         dialogs.information(tr("Processo desfazer rota concluído."), titulo);
+        break;
+    case routing::import::ResultadoDesfazer::JaDesfeito:
+        dialogs.information(tr("A rota já foi desfeita por outra sessão; não há nada a desfazer."), titulo);
+        break;
+    case routing::import::ResultadoDesfazer::Recusado:
+        dialogs.information(tr("A rota não pode ser desfeita, verifique o motivo no campo inconsistências."), titulo);
+        break;
+    }
 }
 
 void AbaRoteirizados::btnVisualizarArqClick()

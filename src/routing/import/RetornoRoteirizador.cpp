@@ -2,6 +2,7 @@
 
 #include "frame/Errors.h"
 #include "frame/db/Statement.h"
+#include "frame/db/Transaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,17 +16,26 @@ namespace {
 QString tr(const char *text) { return QCoreApplication::translate("RetornoRoteirizador", text); }
 } // namespace
 
-bool desfazRetorno(qint64 idRetornoRoteirizador)
+ResultadoDesfazer desfazRetorno(qint64 idRetornoRoteirizador)
 {
+    const auto retornoExiste = [idRetornoRoteirizador] {
+        return db::Statement(db::sqlResource(QStringLiteral("routing/import/qryRetornoExiste")))
+            .bind(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), idRetornoRoteirizador)
+            .scalar()
+            .toBool();
+    };
+    db::Transaction transacao;
+    db::Statement(db::sqlResource(QStringLiteral("routing/import/qryTravaDesfazer")))
+        .bind(QStringLiteral("ID_RETORNO_ROTEIRIZADOR"), idRetornoRoteirizador)
+        .exec();
+    if (!retornoExiste())
+        return ResultadoDesfazer::JaDesfeito;
     db::Statement(db::sqlResource(QStringLiteral("routing/import/qryDesfazerRoteirizador")))
         .bind(QStringLiteral("P_ID_RETORNO_ROTEIRIZADOR"), idRetornoRoteirizador)
         .exec();
-    return db::Statement(QStringLiteral("SELECT count(*) FROM norda_ven.retorno_roteirizador"
-                                        " WHERE id_retorno_roteirizador = :ID"))
-               .bind(QStringLiteral("ID"), idRetornoRoteirizador)
-               .scalar()
-               .toInt()
-        == 0;
+    const bool desfeito = !retornoExiste();
+    transacao.commit();
+    return desfeito ? ResultadoDesfazer::Desfeito : ResultadoDesfazer::Recusado;
 }
 
 QString gravaArquivoRetorno(const QString &nomeArquivo, const QByteArray &arquivo)
