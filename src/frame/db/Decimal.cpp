@@ -104,7 +104,7 @@ QVariant numericValue(const QString &serverText)
     return QVariant::fromValue(Decimal(serverText));
 }
 
-QVariant exactValue(const QVariant &read, QMetaType fieldType)
+QVariant exactValue(QVariant read, QMetaType fieldType)
 {
     if (fieldType.id() == QMetaType::Double && read.typeId() == QMetaType::QString && !read.isNull())
         return numericValue(read.toString());
