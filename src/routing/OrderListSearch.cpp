@@ -30,6 +30,11 @@ OrderListSearch::OrderListSearch(QWidget *window) : QFrame(window), m_window(win
     layout->addWidget(m_cancel);
     layout->addStretch(1);
     connect(m_cancel, &QToolButton::clicked, this, &OrderListSearch::cancel);
+    // The line keeps its place when hidden: showing and hiding it at every search would lay out
+    // and repaint the whole window twice.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
     hide();
 }
 

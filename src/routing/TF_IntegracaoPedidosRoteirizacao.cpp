@@ -692,7 +692,6 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick()
                 tr("OPERAÇÃO NÃO PERMITIDA! A data final do período é anterior à data inicial. Por favor verifique."));
             throw SilentAbort();
         }
-        list->close();
         routing::bindSearch(*list, selectedCompany(), edtDataInicial->date(), edtDataFinal->date());
         if (!pnlPesquisa->search(*list))
             return;

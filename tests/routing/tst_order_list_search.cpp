@@ -118,11 +118,16 @@ private Q_SLOTS:
 
     void searchingIsShownAndOtherInputWaits()
     {
+        // A search again: the previous rows are gone while the server works.
+        child<QToolButton>("B_Localizar")->click();
+        QCOMPARE(window->Q_Pedidos->rowCount(), 1);
         bool busy = false;
         QString status;
         bool cancelOffered = false;
         bool stillOpen = false;
+        bool previousRowsGone = false;
         searchBlocked([&] {
+            previousRowsGone = !window->Q_Pedidos->isOpen() && window->Q_Pedidos->rowCount() == 0;
             busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
             status = child<QLabel>("lblPesquisa")->text();
             cancelOffered = child<QToolButton>("btnCancelarPesquisa")->isVisible();
@@ -132,6 +137,7 @@ private Q_SLOTS:
             stillOpen = window->isVisible();
             unblock();
         });
+        QVERIFY(previousRowsGone);
         QVERIFY(busy);
         QCOMPARE(status, QStringLiteral("Pesquisando pedidos..."));
         QVERIFY(cancelOffered);

@@ -127,15 +127,20 @@ bool BackgroundOpen::open(Dataset &dataset)
     // here, so the cursor gets the plan the statement gets on its own. The session's setting is
     // restored afterwards.
     const Result setting(runOwn(handle, "SELECT current_setting('cursor_tuple_fraction')"));
-    if (PQresultStatus(setting.get()) != PGRES_TUPLES_OK)
+    if (PQresultStatus(setting.get()) != PGRES_TUPLES_OK) {
+        dataset.close();
         throw DatabaseError(errorText(setting.get(), handle), dataset.sql());
+    }
     const QByteArray fraction(PQgetvalue(setting.get(), 0, 0));
     runOwn(handle, "SELECT set_config('cursor_tuple_fraction', '1', false)");
     const auto restored = qScopeGuard([handle, &fraction] {
         runOwn(handle, "SELECT set_config('cursor_tuple_fraction', $1, false)", fraction.constData());
     });
-    if (!PQsendQueryParams(handle, declare.constData(), int(values.size()), nullptr, values.constData(), nullptr,
-                           nullptr, 0))
+    const bool sent = PQsendQueryParams(handle, declare.constData(), int(values.size()), nullptr, values.constData(),
+                                        nullptr, nullptr, 0);
+    // The previous rows are let go while the server works on the statement.
+    dataset.close();
+    if (!sent)
         throw DatabaseError(errorText(nullptr, handle), dataset.sql());
 
     m_connection = handle;

@@ -20,7 +20,8 @@ public:
     explicit BackgroundOpen(QObject *parent = nullptr);
 
     // True when the rows are in the dataset; false when the statement was cancelled (the dataset
-    // is then closed). A failure throws DatabaseError as Dataset::open does. Inside a transaction,
+    // is then closed). The dataset's previous rows are let go once the statement has left, while
+    // the server works. A failure throws DatabaseError as Dataset::open does. Inside a transaction,
     // or while the connection is still busy with another result, the dataset is opened the usual
     // way (a held cursor would only run at its FETCH there).
     bool open(Dataset &dataset);

@@ -56,7 +56,7 @@ void Dataset::openFrom(QSqlQuery &query)
         QVariantList row;
         row.reserve(fields.size());
         for (int c = 0; c < fields.size(); ++c)
-            row << exactValue(query.value(c), types.at(c));
+            row.emplaceBack(exactValue(query.value(c), types.at(c)));
         rows << std::move(row);
     }
 

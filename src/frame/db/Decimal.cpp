@@ -3,12 +3,16 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace norda::db {
 
 namespace {
+
+// Far from 1 a double overflows or loses its digits, however few they are.
+constexpr qsizetype kDoubleRange = 300;
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -122,6 +126,18 @@ void registerConversions()
     Q_UNUSED(registered);
 }
 
+// The double of a plain decimal text (isPlainDecimal): correctly rounded, as QLocale::c() reads
+// it, without the locale's general parsing (the lists read tens of thousands of these).
+double plainDecimalToDouble(const QString &text)
+{
+    char digits[kDoubleRange];
+    for (qsizetype i = 0; i < text.size(); ++i)
+        digits[i] = char(text[i].unicode());
+    double value = 0;
+    std::from_chars(digits, digits + text.size(), value);
+    return value;
+}
+
 } // namespace
 
 double Decimal::toDouble() const { return QLocale::c().toDouble(m_text); }
@@ -149,15 +165,13 @@ QVariant numericValue(const QString &serverText)
             return serverText.startsWith(u'-') ? -qInf() : qInf();
         return QLocale::c().toDouble(serverText);  // NaN
     }
-    // Far from 1 a double overflows or loses its digits, however few they are.
-    constexpr qsizetype kDoubleRange = 300;
     if (significantDigits(serverText) <= 15 && serverText.size() <= kDoubleRange)
-        return QLocale::c().toDouble(serverText);
+        return plainDecimalToDouble(serverText);
     registerConversions();
     return QVariant::fromValue(Decimal(serverText));
 }
 
-QVariant exactValue(const QVariant &read, QMetaType fieldType)
+QVariant exactValue(QVariant read, QMetaType fieldType)
 {
     if (fieldType.id() == QMetaType::Double && read.typeId() == QMetaType::QString && !read.isNull())
         return numericValue(read.toString());

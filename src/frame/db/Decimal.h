@@ -34,7 +34,7 @@ QVariant numericValue(const QString &serverText);
 
 // A value read by a query with numeric columns as the server's text, made a number; fieldType is
 // the column's type as the driver reports it (double for numeric columns). Others pass unchanged.
-QVariant exactValue(const QVariant &read, QMetaType fieldType);
+QVariant exactValue(QVariant read, QMetaType fieldType);
 
 bool isDecimal(const QVariant &value);
 

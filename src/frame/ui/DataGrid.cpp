@@ -281,17 +281,19 @@ void DataGrid::setFilterBarVisible(bool visible)
     d->filterText->setVisible(visible);
 }
 
-QList<int> DataGrid::rowsInDisplayOrder() const
+QList<int> DataGrid::rowsInDisplayOrder() const { return rowsInDisplayOrder(d->proxy->rowCount()); }
+
+QList<int> DataGrid::rowsInDisplayOrder(int atMost) const
 {
     QList<int> rows;
-    rows.reserve(d->proxy->rowCount());
+    rows.reserve(qMin(atMost, d->proxy->rowCount()));
     if (d->isGrouped()) {
-        for (int r = 0; r < d->grouped->rowCount(); ++r)
+        for (int r = 0; r < d->grouped->rowCount() && rows.size() < atMost; ++r)
             if (!d->grouped->isGroupRow(r))
                 rows << datasetRow(d->grouped->index(r, 0));
         return rows;
     }
-    for (int r = 0; r < d->proxy->rowCount(); ++r)
+    for (int r = 0; r < d->proxy->rowCount() && rows.size() < atMost; ++r)
         rows << d->proxy->mapToSource(d->proxy->index(r, 0)).row();
     return rows;
 }
@@ -444,7 +446,7 @@ void DataGrid::restorePlace(const Place &place)
 
 void DataGrid::goToTop()
 {
-    const QList<int> rows = rowsInDisplayOrder();
+    const QList<int> rows = rowsInDisplayOrder(1);
     if (db::Dataset *data = d->model->dataset(); data && !rows.isEmpty()) {
         data->setRecNo(rows.first());
         d->syncPending = true;

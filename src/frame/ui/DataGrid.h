@@ -65,6 +65,8 @@ public:
     // Dataset rows that pass the filter, in display order (group by group when grouped): every
     // "walk the grid" uses this.
     QList<int> rowsInDisplayOrder() const;
+    // The first atMost of them.
+    QList<int> rowsInDisplayOrder(int atMost) const;
 
     // Grouping: a "group by" box over the columns, and the sums each group's header shows.
     void setGroupingEnabled(bool enabled);
