@@ -138,9 +138,9 @@ QList<Pendente> pendentesDestaMaquina(QSet<QString> &temporariosListados)
 
 // Takes the registration key of a process of this machine until the transaction ends, waiting
 // while a transaction of that process holds it.
-void esperaProcesso(qint64 processo)
+void tomaChaveDoProcesso(qint64 processo)
 {
-    db::Statement(sql("Q_DiarioEsperaProcesso"))
+    db::Statement(sql("Q_DiarioChaveProcesso"))
         .bind(QStringLiteral("MAQUINA"), machineTag())
         .bind(QStringLiteral("PROCESSO"), processo)
         .exec();
@@ -160,7 +160,7 @@ QSet<qint64> processosConcluidos(const QStringList &sobras)
         try {
             db::Transaction transacao;
             db::Statement(sql("Q_DiarioEspera")).exec();
-            esperaProcesso(*it);
+            tomaChaveDoProcesso(*it);
             transacao.commit();
             ++it;
         } catch (const DatabaseError &) {
@@ -175,7 +175,7 @@ QSet<qint64> processosConcluidos(const QStringList &sobras)
 
 void registraDiario(const QUuid &id, int codigoEmpresa, const QList<ArquivoDiario> &arquivos)
 {
-    esperaProcesso(QCoreApplication::applicationPid());
+    tomaChaveDoProcesso(QCoreApplication::applicationPid());
     db::Statement(sql("Q_DiarioInsere"))
         .bind(QStringLiteral("ID_EXPORTACAO"), id.toString(QUuid::WithoutBraces))
         .bind(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa)
