@@ -303,19 +303,21 @@ bool removeFile(const QString &path)
 
 bool processRunning(qint64 pid) { return pid > 0 && !(::kill(pid_t(pid), 0) != 0 && errno == ESRCH); }
 
-QStringList leftoverTempFiles(const QString &folder)
+qint64 tempFileWriter(const QString &path)
 {
     static const QRegularExpression name(QStringLiteral("^\\.~norda~([^~]*)~(\\d+)~\\d+~"));
-    const QString host = machineTag();
+    const QRegularExpressionMatch m = name.match(QFileInfo(path).fileName());
+    return m.hasMatch() && m.captured(1) == machineTag() ? m.captured(2).toLongLong() : 0;
+}
+
+QStringList leftoverTempFiles(const QString &folder)
+{
     const qint64 self = QCoreApplication::applicationPid();
     QStringList leftovers;
     const QDir dir(folder);
     for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch m = name.match(entry);
-        if (!m.hasMatch() || m.captured(1) != host)
-            continue;
-        const qint64 pid = m.captured(2).toLongLong();
-        if (pid == self || !processRunning(pid))
+        const qint64 pid = tempFileWriter(entry);
+        if (pid != 0 && (pid == self || !processRunning(pid)))
             leftovers << dir.filePath(entry);
     }
     return leftovers;

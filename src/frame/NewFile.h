@@ -110,6 +110,10 @@ bool processRunning(qint64 pid);
 // this process (which calls it only when it writes none).
 QStringList leftoverTempFiles(const QString &folder);
 
+// The id of the process that wrote a temporary file of this machine, from its path; 0 for any
+// other file.
+qint64 tempFileWriter(const QString &path);
+
 // Files finished while the scope lives are handed to it instead of being moved into place, so
 // that a caller can publish a whole set at once (after recording it). Scopes do not nest. Files
 // still held when the scope goes are removed unless keep() was called.

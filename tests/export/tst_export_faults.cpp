@@ -10,6 +10,7 @@
 #include "TestDatabase.h"
 #include "frame/Errors.h"
 #include "frame/FaultPoint.h"
+#include "frame/NewFile.h"
 #include "frame/db/Database.h"
 #include "frame/db/Dataset.h"
 #include "frame/ui/Dialogs.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -229,6 +231,36 @@ private Q_SLOTS:
                      qPrintable(mensagens.join(u'|')));
         else
             QCOMPARE(mensagens, QStringList());
+    }
+
+    // The process killed while the server is still carrying out its COMMIT (here held 2 s by a
+    // deferred trigger): the next opening, started meanwhile, waits for that COMMIT instead of
+    // taking the files for leftovers of an export that registered nothing, and completes it.
+    void processoMortoDuranteOCommit()
+    {
+        pedidos(1);
+        database->exec(QStringLiteral(
+            "CREATE FUNCTION norda_ven.commit_lento() RETURNS trigger LANGUAGE plpgsql AS"
+            " $$ BEGIN PERFORM pg_sleep(2); RETURN NULL; END $$;"
+            " CREATE CONSTRAINT TRIGGER commit_lento AFTER INSERT ON norda_ven.exportacao_pendente"
+            " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION norda_ven.commit_lento()"));
+        const auto mataNoCommit = [this] {
+            if (linhasSql(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep'"))
+                != QStringList{"1"})
+                return;
+            for (const QString &nome : temporarios(arquivosDaPasta(pasta)))
+                if (const qint64 processo = tempFileWriter(nome))
+                    ::kill(pid_t(processo), SIGKILL);
+        };
+
+        const fault::ChildResult r = exportaEmOutroProcesso(1, {}, mataNoCommit);
+        QVERIFY2(r.killed, QByteArray(r.out + r.err).constData());
+        const QStringList mensagens = proximaAbertura();
+
+        confereAcordo(1);
+        QCOMPARE(pedidosRegistrados().size(), 4);
+        QVERIFY2(mensagens.size() == 1 && mensagens.first().startsWith(u"Uma exportação interrompida foi concluída"),
+                 qPrintable(mensagens.join(u'|')));
     }
 
     // Another program puts a file at each final name after the registration committed (names no

@@ -299,6 +299,56 @@ private Q_SLOTS:
         QCOMPARE(dialogs->texts(Kind::Question), QStringList());
     }
 
+    // Names held by things other than files: every order and client name of the next minute is a
+    // dangling link, a link to a file elsewhere, a folder, or another machine's temporary file. The
+    // export takes the "_1" names; what held the names stays as it was.
+    void nomesOcupados_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("tipo");
+        for (int layout : {1, 2})
+            for (const char *tipo : {"dangling", "link", "folder", "reserved"})
+                QTest::addRow("%d %s", layout, tipo) << layout << QString::fromLatin1(tipo);
+    }
+
+    void nomesOcupados()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, tipo);
+        ui::ScopedScriptedDialogs dialogs;
+        preparaPedidos(layout);
+        QVERIFY(QDir().mkpath(pasta));
+        const QString alvo = temp->filePath(QStringLiteral("alheio.txt"));
+        const QString extensao = layout == 2 ? QStringLiteral(".xlsx") : QStringLiteral(".txt");
+        const QDateTime agora = dataHoraServidor();
+        for (int s = 0; s < 60; ++s)
+            for (const QString &prefixo : {QStringLiteral("CLI"), QStringLiteral("PED")}) {
+                const QString nome = prefixo + carimboExportacao(agora.addSecs(s)) + extensao;
+                const QString caminho = QDir(pasta).filePath(nome);
+                if (tipo == u"dangling")
+                    QVERIFY(QFile::link(temp->filePath(QStringLiteral("nada")), caminho));
+                else if (tipo == u"link")
+                    QVERIFY(QFile::link(alvo, caminho));
+                else if (tipo == u"folder")
+                    QVERIFY(QDir(pasta).mkdir(nome));
+                else
+                    QVERIFY(QFile(QDir(pasta).filePath(QStringLiteral(".~norda~outra~1~1~") + nome)).open(QIODevice::WriteOnly));
+            }
+        {
+            QFile f(alvo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("alheio");
+        }
+        const OrderExport::Resultado resultado = exporta(layout, todas());
+        const QString novo = QFileInfo(resultado.arquivoPedidos).fileName();
+        QVERIFY2(novo.endsWith(QStringLiteral("_1") + extensao), qPrintable(novo));
+        QVERIFY(QFileInfo(resultado.arquivoPedidos).isFile() && !QFileInfo(resultado.arquivoPedidos).isSymLink());
+        QCOMPARE(conteudo(alvo), QByteArray("alheio"));
+        QVERIFY(!QFileInfo::exists(temp->filePath(QStringLiteral("nada"))));
+        for (const QString &registro : registroPedidos())
+            QVERIFY2(registro.endsWith(u' ' + resultado.arquivoPedidos), qPrintable(registro));
+    }
+
     // With a user filter on the grid, the marked rows it hides go neither into the files (nor the
     // scratch list they are read from) nor into the register.
     void filtroDoUsuario()

@@ -83,6 +83,13 @@ QString ImportFixture::joined(const QString &sql) const
     return scalar(QStringLiteral("SELECT string_agg(x, ' / ') FROM (") + sql + QStringLiteral(") t(x)")).toString();
 }
 
+QStringList ImportFixture::newLoads() const
+{
+    return joined(QStringLiteral("SELECT sequencial_romaneio::text FROM norda_ven.romaneio WHERE sequencial_romaneio <> 1234"
+                                 " ORDER BY sequencial_romaneio"))
+        .split(QStringLiteral(" / "), Qt::SkipEmptyParts);
+}
+
 QStringList ImportFixture::listed(const TF_ImportacaoRotas &importer)
 {
     QStringList out;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -33,6 +34,8 @@ public:
     QVariant scalar(const QString &sql) const;
     // The values of a one-column query joined by " / " (empty when it has no row).
     QString joined(const QString &sql) const;
+    // The loads the imports made (every one but the fixture's 1234), ascending.
+    QStringList newLoads() const;
     // An importer window's inconsistency list as "order|plate|message" lines.
     static QStringList listed(const TF_ImportacaoRotas &importer);
     // What an import leaves behind: return headers, loads, order links, stored inconsistencies and

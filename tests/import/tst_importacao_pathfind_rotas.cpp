@@ -99,9 +99,7 @@ private Q_SLOTS:
             + pf::stop("XYZ9876", 1, 3, 502, " 1.0", "2.0");
         const int id = import(file);
         QVERIFY2(id > 0, qPrintable(dlg().texts(Kind::Error).join(u'\n')));
-        const QStringList loads = rows(QStringLiteral("SELECT sequencial_romaneio::text FROM norda_ven.romaneio"
-                                                      " WHERE sequencial_romaneio <> 1234 ORDER BY 1"))
-                                      .split(QStringLiteral(" / "));
+        const QStringList loads = fixture->newLoads();
         QCOMPARE(loads.size(), 2);
         QCOMPARE(dlg().texts(Kind::Information),
                  QStringList{QStringLiteral("Arquivo importado com sucesso!\n\nRetorno: %1\nPasta: %2\nArquivo: RetornoPathfind.txt\n"

@@ -69,9 +69,7 @@ private Q_SLOTS:
         QVERIFY2(id > 0, qPrintable(dlg().texts(Kind::Error).join(u'\n')));
         // One message ends the import: the return, the file, each load with its orders, the counts;
         // "Abrir pasta" offered beside OK.
-        const QStringList loads = rows(QStringLiteral("SELECT sequencial_romaneio::text FROM norda_ven.romaneio"
-                                                      " WHERE sequencial_romaneio <> 1234 ORDER BY 1"))
-                                      .split(QStringLiteral(" / "));
+        const QStringList loads = fixture->newLoads();
         QCOMPARE(loads.size(), 3);
         QCOMPARE(dlg().texts(Kind::Information),
                  QStringList{QStringLiteral("Arquivo importado com sucesso!\n\nRetorno: %1\nPasta: %2\nArquivo: RotasRoadnet.txt\n"

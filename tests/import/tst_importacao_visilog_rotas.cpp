@@ -79,8 +79,7 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Arquivo importado com sucesso!\n\nRetorno: %1\nRomaneios criados: 1\n"
                                             "  Romaneio %2: 3 pedido(s)\nPedidos importados: 3\nInconsistências: 0")
                                  .arg(id)
-                                 .arg(rows(QStringLiteral("SELECT sequencial_romaneio::text FROM norda_ven.romaneio"
-                                                          " WHERE sequencial_romaneio <> 1234")))});
+                                 .arg(fixture->newLoads().join(u','))});
         QCOMPARE(dlg().actionAnswers, QList<bool>{false});
         QCOMPARE(rows(QStringLiteral("SELECT concat_ws(';', id_retorno_roteirizador = %1, codigo_empresa, nome_arquivo,"
                                      " arquivo IS NULL, situacao, data_importacao::date = current_date)"
@@ -115,8 +114,7 @@ private Q_SLOTS:
                                             "  Romaneio %2: 1 pedido(s)\nPedidos importados: 1\nInconsistências: 1\n"
                                             "  QQQ0000: Veículo não cadastrado.")
                                  .arg(id)
-                                 .arg(rows(QStringLiteral("SELECT sequencial_romaneio::text FROM norda_ven.romaneio"
-                                                          " WHERE sequencial_romaneio <> 1234")))});
+                                 .arg(fixture->newLoads().join(u','))});
     }
 
     // What passes is committed; a route whose orders all fail keeps no load; an empty plate leaves

@@ -136,10 +136,46 @@ QList<Pendente> pendentesDestaMaquina(QSet<QString> &temporariosListados)
     return pendentes;
 }
 
+// Takes the registration key of a process of this machine until the transaction ends, waiting
+// while a transaction of that process holds it.
+void tomaChaveDoProcesso(qint64 processo)
+{
+    db::Statement(sql("Q_DiarioChaveProcesso"))
+        .bind(QStringLiteral("MAQUINA"), machineTag())
+        .bind(QStringLiteral("PROCESSO"), processo)
+        .exec();
+}
+
+// The writers of leftover temporary files whose registration is over: an exporter killed right
+// after sending its COMMIT may have left a transaction that the server is still committing, whose
+// journal row (listing those files) is seen only once it is. Processes whose key cannot be had in
+// the completion's wait are left out: their files stay for a later sweep.
+QSet<qint64> processosConcluidos(const QStringList &sobras)
+{
+    QSet<qint64> processos;
+    for (const QString &sobra : sobras)
+        processos.insert(tempFileWriter(sobra));
+    processos.remove(QCoreApplication::applicationPid());
+    for (auto it = processos.begin(); it != processos.end();) {
+        try {
+            db::Transaction transacao;
+            db::Statement(sql("Q_DiarioEspera")).exec();
+            tomaChaveDoProcesso(*it);
+            transacao.commit();
+            ++it;
+        } catch (const DatabaseError &) {
+            it = processos.erase(it);
+        }
+    }
+    processos.insert(QCoreApplication::applicationPid());
+    return processos;
+}
+
 } // namespace
 
 void registraDiario(const QUuid &id, int codigoEmpresa, const QList<ArquivoDiario> &arquivos)
 {
+    tomaChaveDoProcesso(QCoreApplication::applicationPid());
     db::Statement(sql("Q_DiarioInsere"))
         .bind(QStringLiteral("ID_EXPORTACAO"), id.toString(QUuid::WithoutBraces))
         .bind(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa)
@@ -192,6 +228,7 @@ void concluiExportacoesPendentes(const QString &pasta)
     // The folder's leftovers are read before the journal: a temporary file that a completion in
     // another session places and removes meanwhile is then either listed or gone.
     const QStringList sobras = pasta.trimmed().isEmpty() ? QStringList() : leftoverTempFiles(pasta);
+    const QSet<qint64> concluidos = processosConcluidos(sobras);
     QStringList colocados, perdidos, falhas;
     QSet<QString> temporariosListados;
     for (const Pendente &pendente : pendentesDestaMaquina(temporariosListados)) {
@@ -248,7 +285,8 @@ void concluiExportacoesPendentes(const QString &pasta)
 
     QStringList naoRemovidos;
     for (const QString &temporario : sobras)
-        if (!temporariosListados.contains(temporario) && !removeFile(temporario))
+        if (concluidos.contains(tempFileWriter(temporario)) && !temporariosListados.contains(temporario)
+            && !removeFile(temporario))
             naoRemovidos << temporario;
     relataArquivosNaoRemovidos(naoRemovidos);
 }
