@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -136,15 +137,49 @@ DeferredPublication *&currentScope()
 
 } // namespace
 
+namespace {
+
+// Where numberedName puts the number: before the extension of the file name, or at its end.
+qsizetype numberSlot(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot <= slash + 1 ? path.size() : dot;
+}
+
+// Links the temporary file at `name` when that is free, reserved against other writers by an
+// empty temporary file while the link is made, as NewFile reserves its names; `name`, or empty
+// when it is taken.
+QString linkIfFree(const QString &temp, const QString &name)
+{
+    if (nameTaken(name))
+        return QString();
+    const QFileInfo info(name);
+    const QString reserva = info.dir().filePath(tempName(info.fileName()));
+    const int fd = openNew(reserva);
+    if (fd < 0)
+        throw NordaError(tr("Não foi possível criar o arquivo \"%1\": %2").arg(name, systemError(errno)));
+    ::close(fd);
+    int error = reservedByOther(name, reserva) || exists(name) ? EEXIST : 0;
+    if (error == 0 && ::link(QFile::encodeName(temp).constData(), QFile::encodeName(name).constData()) != 0)
+        error = errno;
+    ::unlink(QFile::encodeName(reserva).constData());
+    if (error == EEXIST)
+        return QString();
+    if (error != 0)
+        throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(name, systemError(error)));
+    faultPoint("file.linked-under-free-name");
+    return name;
+}
+
+} // namespace
+
 QString numberedName(const QString &path, int n)
 {
     if (n == 0)
         return path;
-    const qsizetype slash = path.lastIndexOf(u'/');
-    qsizetype dot = path.lastIndexOf(u'.');
-    if (dot <= slash + 1)
-        dot = path.size();
-    return path.left(dot) + u'_' + QString::number(n) + path.mid(dot);
+    const qsizetype slot = numberSlot(path);
+    return path.left(slot) + u'_' + QString::number(n) + path.mid(slot);
 }
 
 NewFile::NewFile(QString target, NewFileName naming) : m_target(std::move(target))
@@ -263,35 +298,46 @@ void publish(const PendingFile &file)
         throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(file.target, systemError(error)));
 }
 
+QString numberedLink(const PendingFile &file)
+{
+    struct stat temp;
+    if (::lstat(QFile::encodeName(file.temp).constData(), &temp) != 0 || temp.st_nlink < 2)
+        return QString();
+    const QFileInfo target(file.target);
+    const QString fileName = target.fileName();
+    const qsizetype slot = numberSlot(fileName);
+    const QByteArray stem = QFile::encodeName(fileName.left(slot) + u'_'), extension = QFile::encodeName(fileName.mid(slot));
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return QString();
+    QString found;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (!name.startsWith(stem) || !name.endsWith(extension) || name.size() <= stem.size() + extension.size())
+            continue;
+        const QByteArrayView number = name.sliced(stem.size(), name.size() - stem.size() - extension.size());
+        if (number.front() == '0' || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        struct stat st;
+        const QByteArray path = folder + '/' + name.toByteArray();
+        if (::lstat(path.constData(), &st) == 0 && st.st_dev == temp.st_dev && st.st_ino == temp.st_ino) {
+            found = QFile::decodeName(path);
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
 QString linkUnderFreeName(const PendingFile &file)
 {
-    const QByteArray temp = QFile::encodeName(file.temp);
-    for (int n = 1;; ++n) {
-        const QString name = numberedName(file.target, n);
-        const QByteArray encoded = QFile::encodeName(name);
-        if (!sameFile(temp, encoded)) {
-            if (nameTaken(name))
-                continue;
-            // Reserved by an empty temporary file while the link is made, as NewFile does.
-            const QFileInfo info(name);
-            const QString reserva = info.dir().filePath(tempName(info.fileName()));
-            const int fd = openNew(reserva);
-            if (fd < 0)
-                throw NordaError(tr("Não foi possível criar o arquivo \"%1\": %2").arg(name, systemError(errno)));
-            ::close(fd);
-            int error = reservedByOther(name, reserva) || exists(name) ? EEXIST : 0;
-            if (error == 0 && ::link(temp.constData(), encoded.constData()) != 0)
-                error = errno;
-            ::unlink(QFile::encodeName(reserva).constData());
-            if (error == EEXIST)
-                continue;
-            if (error != 0)
-                throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(name, systemError(error)));
-        }
-        if (const int error = syncPath(QFileInfo(name).absolutePath(), O_RDONLY | O_DIRECTORY))
-            throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(name, systemError(error)));
-        return name;
-    }
+    QString name = numberedLink(file);
+    for (int n = 1; name.isEmpty(); ++n)
+        name = linkIfFree(file.temp, numberedName(file.target, n));
+    if (const int error = syncPath(QFileInfo(name).absolutePath(), O_RDONLY | O_DIRECTORY))
+        throw NordaError(tr("Não foi possível gravar o arquivo \"%1\": %2").arg(name, systemError(error)));
+    return name;
 }
 
 bool nameTaken(const QString &target) { return exists(target) || reservedByOther(target, QString()); }

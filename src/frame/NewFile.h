@@ -86,11 +86,16 @@ public:
 // (TargetTaken when another file holds it).
 void publish(const PendingFile &file);
 
-// For a finished file whose target another file holds: links the temporary file under the first
-// numbered form of the target (numberedName 1, 2, ...) that is free, reserved against other
-// writers as NewFile reserves its names, or that is the temporary file already (linked by an
-// attempt cut short); syncs the folder and returns that name. The temporary name stays, for the
-// caller to remove once the new name is recorded. Throws NordaError naming the target.
+// The numbered form of the target (numberedName 1, 2, ...) that is a link of the temporary file
+// already (made by a placement cut short before its new name was recorded), or empty. Reads the
+// folder only when the temporary file has more than one name.
+QString numberedLink(const PendingFile &file);
+
+// For a finished file whose target another file holds: the numberedLink when there is one, else
+// links the temporary file under the first numbered form of the target that is free, reserved
+// against other writers as NewFile reserves its names; syncs the folder and returns that name. The
+// temporary name stays, for the caller to remove once the new name is recorded. Throws NordaError
+// naming the target.
 QString linkUnderFreeName(const PendingFile &file);
 
 // The name of this machine as temporary file names and the export journal carry it.

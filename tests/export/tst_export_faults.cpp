@@ -29,6 +29,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace norda;
 using namespace norda::routing;
@@ -317,6 +318,54 @@ private Q_SLOTS:
         }
         const QString pedidoFinal = QDir(pasta).filePath(definitivos(arquivosDaPasta(pasta)).filter(u"REMESSA_PEDIDO").value(0));
         QVERIFY2(pedidoFinal.endsWith(u"_1.txt"), qPrintable(pedidoFinal));
+        for (const QString &registro : registroPedidos())
+            QVERIFY2(registro.endsWith(u' ' + pedidoFinal), qPrintable(registro));
+        confereAcordo(3);
+        QCOMPARE(pedidosRegistrados().size(), 4);
+    }
+
+    // A completion killed right after linking a file under "_1" (its target held by another
+    // program), before the new name was committed; the other program's files then go. The next
+    // opening finishes with the "_1" name: no file of the export stands under two names, and the
+    // register names the one that holds the orders.
+    void nomeNumeradoDeUmaColocacaoInterrompida()
+    {
+        pedidos(3);
+        fault::ChildFaults faults;
+        faults.killAt = QStringLiteral("export.committed");
+        QVERIFY(exportaEmOutroProcesso(3, faults).killed);
+        QStringList alheios;
+        for (const QString &t : temporarios(arquivosDaPasta(pasta))) {
+            alheios << QDir(pasta).filePath(t.section(u'~', 5));
+            QFile alheio(alheios.last());
+            QVERIFY(alheio.open(QIODevice::WriteOnly));
+            alheio.write("de outro programa");
+        }
+        faults.killAt = QStringLiteral("file.linked-under-free-name");
+        QVERIFY(fault::runChild(QStringLiteral(EXPORT_CHILD),
+                                {database->databaseName(), QStringLiteral("3"), pasta, QStringLiteral("recover")}, faults)
+                    .killed);
+        const QStringList numerados = definitivos(arquivosDaPasta(pasta)).filter(QStringLiteral("_1."));
+        QCOMPARE(numerados.size(), 1);
+        for (const QString &alheio : std::as_const(alheios))
+            QVERIFY(QFile::remove(alheio));
+
+        const QStringList mensagens = proximaAbertura();
+
+        QVERIFY2(mensagens.size() == 1 && mensagens.first().startsWith(u"Uma exportação interrompida foi concluída"),
+                 qPrintable(mensagens.join(u'|')));
+        const QStringList finais = definitivos(arquivosDaPasta(pasta));
+        QCOMPARE(finais.size(), 3);
+        QVERIFY2(finais.contains(numerados.first()), qPrintable(finais.join(u' ')));
+        QSet<quint64> inodes;
+        for (const QString &nome : finais) {
+            struct stat st;
+            QCOMPARE(::lstat(QFile::encodeName(QDir(pasta).filePath(nome)).constData(), &st), 0);
+            QCOMPARE(st.st_nlink, nlink_t(1));
+            inodes.insert(st.st_ino);
+        }
+        QCOMPARE(inodes.size(), 3);
+        const QString pedidoFinal = QDir(pasta).filePath(finais.filter(u"REMESSA_PEDIDO").value(0));
         for (const QString &registro : registroPedidos())
             QVERIFY2(registro.endsWith(u' ' + pedidoFinal), qPrintable(registro));
         confereAcordo(3);

@@ -11,7 +11,8 @@
 // (orders registered, journal row not yet written, inside the transaction), "export.before-commit"
 // (orders and journal row written, COMMIT not sent), "export.committed" (registration committed, no
 // file in place yet) and "export.file-published" (after each file moved into place); every NewFile
-// passes "file.finished" when a file is complete on disk under its temporary name.
+// passes "file.finished" when a file is complete on disk under its temporary name, and
+// "file.linked-under-free-name" after linking one under a numbered name (its target held).
 //
 // In a child process (the usual way: the fault must not take the test with it):
 //   test side   ChildFaults faults; faults.killAt = "export.committed";

@@ -79,15 +79,19 @@ QString literalDe(const QList<int> &numeros)
 // Places one file of the export. A target held by another file: the file is linked under the next
 // free numbered name and its register rows and journal entry take that name, in the caller's
 // transaction when there is one; its temporary name goes to `aRemover`, for removal once that is
-// committed (until then a completion finds it, and the link, under the entry's old name).
+// committed (until then a completion finds it, and the link, under the entry's old name). A file
+// linked under a numbered name already, by a placement cut short before that was committed, keeps
+// that name even when its target has been freed meanwhile: one file, one name.
 void colocaArquivo(const QUuid &id, ArquivoDiario &arquivo, QList<ArquivoDiario> &todos, QStringList &aRemover)
 {
-    try {
-        publish(arquivo.arquivo);
-        return;
-    } catch (const TargetTaken &) {
-        if (!QFileInfo::exists(arquivo.arquivo.temp))
-            throw;
+    if (numberedLink(arquivo.arquivo).isEmpty()) {
+        try {
+            publish(arquivo.arquivo);
+            return;
+        } catch (const TargetTaken &) {
+            if (!QFileInfo::exists(arquivo.arquivo.temp))
+                throw;
+        }
     }
     const QString antigo = arquivo.arquivo.target;
     const QString novo = linkUnderFreeName(arquivo.arquivo);
