@@ -207,6 +207,8 @@ NewFile::~NewFile()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+    if (!m_privateFolder.isEmpty())
+        removeFile(m_privateFolder);
     if (!m_handedOver)
         ::unlink(QFile::encodeName(m_temp).constData());
 }
@@ -243,19 +245,33 @@ void NewFile::flushBuffer()
     m_buffer.resize(0);  // keeps its capacity for the next writes
 }
 
-void NewFile::closeForExternalWriter()
+QString NewFile::closeForExternalWriter()
 {
     if (m_fd >= 0 && ::close(m_fd) != 0)
         fail(systemError(errno));
     m_fd = -1;
-    m_external = true;
+    const QFileInfo info(m_target);
+    const QString folder = info.dir().filePath(tempName(info.fileName()));
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
+        fail(systemError(errno));
+    m_privateFolder = folder;
+    faultPoint("file.external-writer");
+    return externalPath();
 }
+
+QString NewFile::externalPath() const { return m_privateFolder + u'/' + QFileInfo(m_target).fileName(); }
 
 void NewFile::finish()
 {
-    if (m_external) {
-        if (const int error = syncPath(m_temp, O_RDONLY))
+    if (!m_privateFolder.isEmpty()) {
+        const QString written = externalPath();
+        if (const int error = syncPath(written, O_RDONLY))
             fail(systemError(error));
+        // rename() replaces the temporary name itself, whatever is there now (never follows a link).
+        if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(m_temp).constData()) != 0)
+            fail(systemError(errno));
+        if (!removeFile(std::exchange(m_privateFolder, QString())))
+            fail(systemError(errno));
         return;
     }
     flushBuffer();
@@ -344,7 +360,16 @@ bool nameTaken(const QString &target) { return exists(target) || reservedByOther
 
 bool removeFile(const QString &path)
 {
-    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (::unlink(encoded.constData()) == 0 || errno == ENOENT)
+        return true;
+    if (errno != EISDIR)
+        return false;
+    // The private folder of an external writer: the one file it writes (named as the target), then
+    // the folder; a folder holding anything else stays.
+    const QString target = QFileInfo(path).fileName().section(u'~', 5);
+    ::unlink(QFile::encodeName(path + u'/' + target).constData());
+    return ::rmdir(encoded.constData()) == 0 || errno == ENOENT;
 }
 
 bool processRunning(qint64 pid) { return pid > 0 && !(::kill(pid_t(pid), 0) != 0 && errno == ESRCH); }
@@ -361,7 +386,7 @@ QStringList leftoverTempFiles(const QString &folder)
     const qint64 self = QCoreApplication::applicationPid();
     QStringList leftovers;
     const QDir dir(folder);
-    for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         const qint64 pid = tempFileWriter(entry);
         if (pid != 0 && (pid == self || !processRunning(pid)))
             leftovers << dir.filePath(entry);

@@ -51,8 +51,11 @@ public:
     void write(const QByteArray &bytes);
     // Flushes, syncs and closes the file: it is complete on disk under its temporary name.
     void finish();
-    // For a library that writes the file itself by its path (finish() syncs what it wrote).
-    void closeForExternalWriter();
+    // For a library that writes the file itself by its path: the path it is to write, a file in a
+    // folder of this object's own (mode 0700, beside the temporary file, named like one), so that
+    // nobody can put a link where the library opens its file. finish() syncs what it wrote and
+    // moves it over the temporary file, which reserves the name meanwhile.
+    QString closeForExternalWriter();
 
     // Moves the finished file to its target (see publish) — or, inside a DeferredPublication,
     // hands it to that set instead.
@@ -60,13 +63,14 @@ public:
 
 private:
     void flushBuffer();
+    QString externalPath() const;
     [[noreturn]] void fail(const QString &reason) const;
 
     QString m_target;
     QString m_temp;
     QByteArray m_buffer;
     int m_fd = -1;
-    bool m_external = false;
+    QString m_privateFolder;  // closeForExternalWriter: the library's folder
     bool m_handedOver = false;
 };
 
@@ -105,14 +109,15 @@ QString machineTag();
 // process): a name to be avoided by whoever picks a free one.
 bool nameTaken(const QString &target);
 
-// Removes a file; true when it is gone (also when it was never there).
+// Removes a file, or the private folder of an external writer (NewFile::closeForExternalWriter)
+// with the file in it; true when it is gone (also when it was never there).
 bool removeFile(const QString &path);
 
 // Whether a process of this machine with that id is running.
 bool processRunning(qint64 pid);
 
-// Temporary files of this machine in the folder whose writing process is no longer running or is
-// this process (which calls it only when it writes none).
+// Temporary files (and external writers' private folders) of this machine in the folder whose
+// writing process is no longer running or is this process (which calls it only when it writes none).
 QStringList leftoverTempFiles(const QString &folder);
 
 // The id of the process that wrote a temporary file of this machine, from its path; 0 for any

@@ -372,6 +372,50 @@ private Q_SLOTS:
         QCOMPARE(pedidosRegistrados().size(), 4);
     }
 
+    // Someone with write access to the folder swaps a workbook's temporary file for a link to a
+    // file elsewhere between its creation and the library's write: the library writes into the
+    // export's private folder, the link's target stays as it was, a real workbook is placed.
+    void planilhaComTemporarioTrocadoPorLink()
+    {
+        pedidos(2);
+        const QString vitima = temp->filePath(QStringLiteral("vitima"));
+        {
+            QFile f(vitima);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("de outro usuario");
+        }
+        int trocados = 0;
+        setFaultHandler([&](const char *passo) {
+            if (qstrcmp(passo, "file.external-writer") != 0)
+                return;
+            // The temporary file of the workbook about to be written: its target is the one of
+            // the private folder just made (finished workbooks wait under theirs too).
+            const QDir dir(pasta);
+            for (const QString &privada : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+                for (const QString &t : temporarios(arquivosDaPasta(pasta)).filter(u'~' + privada.section(u'~', 5)))
+                    if (QFile::remove(dir.filePath(t)) && QFile::link(vitima, dir.filePath(t)))
+                        ++trocados;
+        });
+        QList<int> linhas;
+        const std::unique_ptr<db::Dataset> pendentes = marcados(2, linhas);
+        ui::ScopedScriptedDialogs dialogs;
+        const OrderExport::Resultado resultado = OrderExport(2, 2, pasta, *pendentes, linhas).executa();
+        fault::clearFaults();
+
+        QVERIFY(trocados > 0);
+        QCOMPARE(conteudo(vitima), QByteArray("de outro usuario"));
+        QVERIFY(!resultado.arquivos.isEmpty());
+        for (const QString &arquivo : resultado.arquivos) {
+            struct stat st;
+            QCOMPARE(::lstat(QFile::encodeName(arquivo).constData(), &st), 0);
+            QVERIFY2(S_ISREG(st.st_mode), qPrintable(arquivo));
+            QVERIFY2(conteudo(arquivo).startsWith("PK"), qPrintable(arquivo));
+        }
+        QCOMPARE(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+                 resultado.arquivos.size());
+        QCOMPARE(pedidosRegistrados().size(), 4);
+    }
+
     // The connection lost after the first file is written: the failure names the file the export
     // was at, and nothing stays.
     void backendTerminadoNaGravacao()
@@ -435,7 +479,7 @@ private Q_SLOTS:
     }
 
     // A temporary file that cannot be removed when the registration fails is reported by its path
-    // (here it was replaced by a folder of the same name, which unlink refuses).
+    // (here it was replaced by a folder of the same name holding another file, which stays).
     void remocaoQueFalhaEAvisada()
     {
         pedidos(3);
@@ -451,6 +495,8 @@ private Q_SLOTS:
             bloqueado = QDir(pasta).filePath(temporarios(arquivosDaPasta(pasta)).first());
             QFile::remove(bloqueado);
             QDir().mkdir(bloqueado);
+            QFile outro(bloqueado + QStringLiteral("/outro"));
+            QVERIFY(outro.open(QIODevice::WriteOnly));
         });
         QList<int> linhas;
         const std::unique_ptr<db::Dataset> pendentes = marcados(3, linhas);

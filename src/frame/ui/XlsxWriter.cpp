@@ -29,9 +29,9 @@ QString failureText(const QString &path, const QString &reason)
 
 class Workbook {
 public:
-    Workbook(const QString &tempPath, const QString &targetPath) : m_target(targetPath)
+    Workbook(const QString &path, const QString &targetPath) : m_target(targetPath)
     {
-        m_workbook = workbook_new(QFile::encodeName(tempPath).constData());
+        m_workbook = workbook_new(QFile::encodeName(path).constData());
         if (!m_workbook)
             throw NordaError(failureText(m_target, QStringLiteral("workbook_new")));
     }
@@ -124,8 +124,7 @@ QString writeXlsx(const QString &path, const XlsxSheet &sheet, NewFileName namin
             failureText(path, QCoreApplication::translate("XlsxWriter", "linhas demais para uma planilha")));
 
     NewFile file(path, naming);
-    file.closeForExternalWriter();
-    Workbook workbook(file.tempPath(), file.target());
+    Workbook workbook(file.closeForExternalWriter(), file.target());
     const QByteArray name = sheet.name.toUtf8();
     lxw_worksheet *worksheet = workbook.require(
         workbook_add_worksheet(workbook.get(), name.isEmpty() ? nullptr : name.constData()), "workbook_add_worksheet");
