@@ -114,6 +114,7 @@ class ExportFaultsTest : public QObject {
     {
         const QStringList arquivos = arquivosDaPasta(pasta);
         QCOMPARE(temporarios(arquivos), QStringList());
+        QCOMPARE(QDir(pasta).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         for (const QString &nome : definitivos(arquivos))
             QCOMPARE(confereLinhas(QDir(pasta).filePath(nome)), QString());
         QCOMPARE(pedidosNosArquivos(layout), pedidosRegistrados());
@@ -206,6 +207,7 @@ private Q_SLOTS:
             QTest::newRow(QByteArray(l + ": final name linked, temporary name not removed").constData())
                 << layout << "file.linked" << true;
         }
+        QTest::newRow("2: workbook being written in its private folder") << 2 << "file.external-writer" << false;
     }
 
     void processoMorto()
