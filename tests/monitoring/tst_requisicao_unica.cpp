@@ -8,6 +8,7 @@
 #include "registry/HttpExchange.h"
 
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -72,6 +73,20 @@ private Q_SLOTS:
         QCOMPARE(server.received().first().body, QByteArray(R"({"a":1})"));
         QCOMPARE(server.received().first().header("Authorization"), QByteArray("Bearer segredo"));
         QVERIFY(relogio.elapsed() < 1500);
+    }
+
+    // The exchanges that run side by side go through Qt Network, which may send a request again: one
+    // that changes the peer is refused there before it leaves.
+    void sideBySideExchangesTakeOnlyReadingVerbs()
+    {
+        FakeServer server;
+        server.listenLocal();
+        QNetworkAccessManager manager;
+        registry::HttpExchangeInFlight exchange(manager, pedido(server.url(QStringLiteral("/cria"))), "POST", "{}", 300);
+        QVERIFY(exchange.isFinished());
+        QVERIFY(!exchange.response().answered());
+        QTest::qWait(100);
+        QCOMPARE(server.received().size(), 0);
     }
 
     void requestThatNeverLeftIsNoUnknownOutcome()
