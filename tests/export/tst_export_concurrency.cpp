@@ -39,7 +39,7 @@ class ExportConcurrencyTest : public QObject {
     QString pasta;
     QHash<QString, QByteArray> vistos;  // file name → hash of its bytes when first seen
 
-    fault::ChildSpec filho(int layout, const QString &modo, const QList<int> &pedidos = {}) const
+    fault::ChildRun filho(int layout, const QString &modo, const QList<int> &pedidos = {}) const
     {
         QStringList numeros;
         for (int p : pedidos)
@@ -241,7 +241,7 @@ private Q_SLOTS:
             novosPedidos(3, rodada);
             fault::ChildFaults morte;
             morte.killAt = QStringLiteral("export.committed");
-            const fault::ChildSpec exportacao = filho(3, QStringLiteral("export"));
+            const fault::ChildRun exportacao = filho(3, QStringLiteral("export"));
             QVERIFY(fault::runChild(exportacao.program, exportacao.args, morte).killed);
             const auto r = fault::runTogether({filho(3, QStringLiteral("recover")), filho(3, QStringLiteral("recover"))});
             ambosConcluem(r);

@@ -74,7 +74,7 @@ class ImportConcurrencyTest : public QObject {
     std::unique_ptr<TestDatabase> database;
     std::unique_ptr<ImportFixture> fixture;
 
-    fault::ChildSpec child(const QString &action, const QStringList &args) const
+    fault::ChildRun child(const QString &action, const QStringList &args) const
     {
         return {QStringLiteral(IMPORT_CHILD), QStringList{database->databaseName(), action} + args, {}};
     }

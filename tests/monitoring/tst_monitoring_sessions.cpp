@@ -19,7 +19,7 @@
 
 using namespace norda;
 using test::fault::ChildResult;
-using test::fault::ChildSpec;
+using test::fault::ChildRun;
 
 namespace {
 
@@ -56,14 +56,14 @@ class MonitoringSessionsTest : public QObject {
     std::unique_ptr<test::RavexFixture> f;
 
     QVariant scalar(const QString &sql) const { return f->scalar(sql); }
-    ChildSpec filho(const QString &operacao, int empresa, qint64 chave) const
+    ChildRun filho(const QString &operacao, int empresa, qint64 chave) const
     {
         return {QStringLiteral(MONITORING_CHILD),
                 {f->database.databaseName(), operacao, QString::number(empresa), QString::number(chave)},
                 {}};
     }
     static QString saida(const ChildResult &r) { return QString::fromUtf8(r.out + r.err); }
-    ChildSpec desfaz(qint64 retorno) const
+    ChildRun desfaz(qint64 retorno) const
     {
         return {QStringLiteral(IMPORT_CHILD), {f->database.databaseName(), QStringLiteral("undo"), QString::number(retorno)}, {}};
     }
@@ -357,7 +357,7 @@ private Q_SLOTS:
         ServidorEmThread servidor(f->server);
         test::fault::ChildFaults morte;
         morte.killAt = QStringLiteral("monitoring.passo.respondeu");
-        ChildSpec c = filho("pedido", 4, 300);
+        ChildRun c = filho("pedido", 4, 300);
         const ChildResult morto = test::fault::runChild(c.program, c.args, morte);
         QVERIFY2(morto.killed, qPrintable(saida(morto)));
         const ChildResult recusado = test::fault::runChild(c.program, c.args, {});

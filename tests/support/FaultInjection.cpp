@@ -198,7 +198,7 @@ ChildResult runChild(const QString &program, const QStringList &args, const Chil
     return result;
 }
 
-QList<ChildResult> runTogether(const QList<ChildSpec> &children, int timeoutMs)
+QList<ChildResult> runTogether(const QList<ChildRun> &children, int timeoutMs)
 {
     QTemporaryDir work;
     const QString barrier = work.filePath(QStringLiteral("barrier"));
@@ -206,17 +206,17 @@ QList<ChildResult> runTogether(const QList<ChildSpec> &children, int timeoutMs)
         qFatal("runTogether: no working folder");
     std::vector<std::unique_ptr<QProcess>> processes;
     for (qsizetype i = 0; i < children.size(); ++i) {
-        const ChildSpec &spec = children[i];
-        QProcessEnvironment env = childEnvironment(spec.faults);
-        env.insert(QLatin1String(kBarrierAt), spec.faults.barrierAt.isEmpty() ? QStringLiteral("test.barrier")
-                                                                              : spec.faults.barrierAt);
+        const ChildRun &child = children[i];
+        QProcessEnvironment env = childEnvironment(child.faults);
+        env.insert(QLatin1String(kBarrierAt), child.faults.barrierAt.isEmpty() ? QStringLiteral("test.barrier")
+                                                                              : child.faults.barrierAt);
         env.insert(QLatin1String(kBarrierDir), barrier);
         env.insert(QLatin1String(kBarrierParties), QString::number(children.size()));
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env);
         process->setStandardOutputFile(work.filePath(QStringLiteral("out%1").arg(i)));
         process->setStandardErrorFile(work.filePath(QStringLiteral("err%1").arg(i)));
-        process->start(spec.program, spec.args);
+        process->start(child.program, child.args);
         processes.push_back(std::move(process));
     }
     for (qsizetype i = 0; i < children.size(); ++i)

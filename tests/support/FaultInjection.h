@@ -61,7 +61,7 @@ struct ChildFaults {
     QString barrierAt;         // runTogether: empty = "test.barrier"
 };
 
-struct ChildSpec {
+struct ChildRun {
     QString program;
     QStringList args;
     ChildFaults faults;
@@ -83,7 +83,7 @@ ChildResult runChild(const QString &program, const QStringList &args, const Chil
 // Starts every child at once, releases them together from their barrier steps and waits for all
 // of them; results in the children's order. Fails the test (qFatal) when one cannot be started or
 // does not end in time. Output goes through files, so a talkative child never blocks on a pipe.
-QList<ChildResult> runTogether(const QList<ChildSpec> &children, int timeoutMs = 120000);
+QList<ChildResult> runTogether(const QList<ChildRun> &children, int timeoutMs = 120000);
 
 // One look for a backend of the database that is executing COMMIT while asleep in pg_sleep (a
 // deferred trigger that sleeps makes the COMMIT last); terminates it from a connection of its own
