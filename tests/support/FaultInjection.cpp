@@ -208,8 +208,8 @@ QList<ChildResult> runTogether(const QList<ChildRun> &children, int timeoutMs)
     for (qsizetype i = 0; i < children.size(); ++i) {
         const ChildRun &child = children[i];
         QProcessEnvironment env = childEnvironment(child.faults);
-        env.insert(QLatin1String(kBarrierAt), child.faults.barrierAt.isEmpty() ? QStringLiteral("test.barrier")
-                                                                              : child.faults.barrierAt);
+        const QString step = child.faults.barrierAt.isEmpty() ? QStringLiteral("test.barrier") : child.faults.barrierAt;
+        env.insert(QLatin1String(kBarrierAt), step);
         env.insert(QLatin1String(kBarrierDir), barrier);
         env.insert(QLatin1String(kBarrierParties), QString::number(children.size()));
         auto process = std::make_unique<QProcess>();
