@@ -96,17 +96,24 @@ BEGIN
     SELECT string_agg(m.motivo, E'\r\n' ORDER BY m.sequencial_romaneio, m.ordem, m.sequencial_pedido)
       INTO v_motivos
       FROM (
-            SELECT ro.sequencial_romaneio, 1 AS ordem, 0 AS sequencial_pedido,
-                   'Romaneio ' || ro.sequencial_romaneio || ' já foi expedido.' AS motivo
+            -- One reason a row, each load read once.
+            SELECT ro.sequencial_romaneio, r.ordem, 0 AS sequencial_pedido,
+                   'Romaneio ' || ro.sequencial_romaneio || r.motivo AS motivo
               FROM norda_ven.romaneio ro
+             CROSS JOIN LATERAL (VALUES
+                   (1, ro.expedido = 1, ' já foi expedido.'),
+                   (2, ro.em_expedicao = 1 AND ro.expedido = 0, ' está em expedição.'),
+                   (4, EXISTS (SELECT 1 FROM norda_mat.nota_saida n WHERE n.sequencial_romaneio = ro.sequencial_romaneio),
+                    ' possui nota fiscal.'),
+                   (5, EXISTS (SELECT 1 FROM norda_fis.cte c WHERE c.sequencial_romaneio = ro.sequencial_romaneio),
+                    ' possui CT-e.'),
+                   (6, coalesce(ro.status_monitoramento, 0) IN (1, 2)
+                       OR (ro.status_monitoramento = 3 AND ro.id_viagem_trafegus IS NULL)
+                       OR ro.id_viagem_monitoramento IS NOT NULL,
+                    ' possui viagem no sistema de monitoramento; cancele a viagem antes de desfazer a rota.')
+                 ) AS r(ordem, recusa, motivo)
              WHERE ro.sequencial_romaneio = ANY (v_romaneios)
-               AND ro.expedido = 1
-            UNION ALL
-            SELECT ro.sequencial_romaneio, 2, 0,
-                   'Romaneio ' || ro.sequencial_romaneio || ' está em expedição.'
-              FROM norda_ven.romaneio ro
-             WHERE ro.sequencial_romaneio = ANY (v_romaneios)
-               AND ro.em_expedicao = 1 AND ro.expedido = 0
+               AND r.recusa
             UNION ALL
             SELECT p.sequencial_romaneio, 3, p.sequencial_pedido,
                    'Romaneio ' || p.sequencial_romaneio || ' possui o pedido ' || p.sequencial_pedido
@@ -117,26 +124,6 @@ BEGIN
                                  FROM norda_ven.retorno_roteirizador_pedido rp
                                 WHERE rp.id_retorno_roteirizador = v_retorno
                                   AND rp.sequencial_pedido = p.sequencial_pedido)
-            UNION ALL
-            SELECT ro.sequencial_romaneio, 4, 0,
-                   'Romaneio ' || ro.sequencial_romaneio || ' possui nota fiscal.'
-              FROM norda_ven.romaneio ro
-             WHERE ro.sequencial_romaneio = ANY (v_romaneios)
-               AND EXISTS (SELECT 1 FROM norda_mat.nota_saida n WHERE n.sequencial_romaneio = ro.sequencial_romaneio)
-            UNION ALL
-            SELECT ro.sequencial_romaneio, 5, 0,
-                   'Romaneio ' || ro.sequencial_romaneio || ' possui CT-e.'
-              FROM norda_ven.romaneio ro
-             WHERE ro.sequencial_romaneio = ANY (v_romaneios)
-               AND EXISTS (SELECT 1 FROM norda_fis.cte c WHERE c.sequencial_romaneio = ro.sequencial_romaneio)
-            UNION ALL
-            SELECT ro.sequencial_romaneio, 6, 0,
-                   'Romaneio ' || ro.sequencial_romaneio || ' possui viagem no sistema de monitoramento; cancele a viagem antes de desfazer a rota.'
-              FROM norda_ven.romaneio ro
-             WHERE ro.sequencial_romaneio = ANY (v_romaneios)
-               AND (coalesce(ro.status_monitoramento, 0) IN (1, 2)
-                    OR (ro.status_monitoramento = 3 AND ro.id_viagem_trafegus IS NULL)
-                    OR ro.id_viagem_monitoramento IS NOT NULL)
             UNION ALL
             SELECT e.chave::integer, 7, 0,
                    CASE WHEN e.estado = 'S' AND EXISTS (SELECT 1 FROM pg_stat_activity a
