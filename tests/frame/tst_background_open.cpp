@@ -2,6 +2,7 @@
 #include "frame/Errors.h"
 #include "frame/db/BackgroundOpen.h"
 #include "frame/db/Dataset.h"
+#include "frame/db/Decimal.h"
 #include "frame/db/Statement.h"
 
 #include <QElapsedTimer>
@@ -59,6 +60,25 @@ private Q_SLOTS:
         // The cursor is planned for all its rows; the session's own setting is back.
         QCOMPARE(db::Statement(QStringLiteral("SELECT current_setting('cursor_tuple_fraction')")).scalar().toString(),
                  QStringLiteral("0.1"));
+    }
+
+    // Numbers go out as the layer writes them everywhere (a double in its shortest exact form, a
+    // decimal digit for digit); a text the protocol would cut at a NUL is refused, not shortened.
+    void parametersAsTheLayerWritesThem()
+    {
+        db::Dataset numbers(QStringLiteral("numbers"),
+                            QStringLiteral("SELECT CAST(:V AS numeric) = 0.1 AS tenth, CAST(:E AS numeric)::text AS exact"));
+        numbers.setParam(QStringLiteral("V"), 0.1);
+        numbers.setParam(QStringLiteral("E"), QVariant::fromValue(db::Decimal(QStringLiteral("12345678901234567890123.45"))));
+        QVERIFY(db::BackgroundOpen().open(numbers));
+        QCOMPARE(numbers.value(0, QStringLiteral("TENTH")), QVariant(true));
+        QCOMPARE(numbers.value(0, QStringLiteral("EXACT")), QVariant(QStringLiteral("12345678901234567890123.45")));
+
+        db::Dataset text(QStringLiteral("text"), QStringLiteral("SELECT CAST(:T AS text) AS t"));
+        text.setParam(QStringLiteral("T"), QStringLiteral("a\0b"));
+        QVERIFY_THROWS_EXCEPTION(NordaError, db::BackgroundOpen().open(text));
+        QVERIFY(!text.isOpen());
+        QCOMPARE(openCursors(), 0);
     }
 
     void eventsRunWhileTheServerWorks()

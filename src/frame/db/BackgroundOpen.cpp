@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "Dataset.h"
+#include "Decimal.h"
 #include "NamedSql.h"
 #include "Statement.h"
 #include "frame/Errors.h"
@@ -43,21 +44,14 @@ PGconn *connectionHandle(const QSqlDatabase &connection)
 // A parameter in libpq's text form, as the server reads a literal of the parameter's type.
 QByteArray parameterText(const QVariant &value)
 {
+    // Numbers as the layer writes them everywhere: integers, the shortest exact form of a double
+    // (0.1, not 0.10000000000000001) and exact decimals digit for digit.
+    const QString number = decimalText(value);
+    if (!number.isEmpty())
+        return number.toLatin1();
     switch (value.typeId()) {
     case QMetaType::Bool:
         return value.toBool() ? "true" : "false";
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return value.toString().toLatin1();
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QByteArray::number(value.toDouble(), 'g', 17);
     case QMetaType::QDate:
         return value.toDate().toString(Qt::ISODate).toLatin1();
     case QMetaType::QTime:
@@ -65,6 +59,9 @@ QByteArray parameterText(const QVariant &value)
     case QMetaType::QDateTime:
         return value.toDateTime().toString(Qt::ISODateWithMs).toLatin1();
     case QMetaType::QString:
+        // libpq ends a parameter at its first NUL: refuse it rather than send a shorter text.
+        if (value.toString().contains(QChar(u'\0')))
+            throw NordaError(QStringLiteral("Parâmetro de texto com caractere nulo."));
         return value.toString().toUtf8();
     default:
         throw NordaError(QStringLiteral("Tipo de parâmetro não suportado: %1").arg(QString::fromLatin1(value.typeName())));
