@@ -126,8 +126,11 @@ BEGIN
                                   AND rp.sequencial_pedido = p.sequencial_pedido)
             UNION ALL
             SELECT e.chave::integer, 7, 0,
+                   -- A running session as the sends judge it: its start is visible only within its role.
                    CASE WHEN e.estado = 'S' AND EXISTS (SELECT 1 FROM pg_stat_activity a
-                                                         WHERE a.pid = e.pid AND a.backend_start = e.inicio_sessao)
+                                                         WHERE a.pid = e.pid
+                                                           AND (a.backend_start = e.inicio_sessao
+                                                                OR a.backend_start IS NULL OR e.inicio_sessao IS NULL))
                         THEN 'Romaneio ' || e.chave || ' está em operação de monitoramento (' || e.operacao || ') em outra sessão.'
                         ELSE 'Romaneio ' || e.chave || ' possui envio ao sistema de monitoramento de resultado desconhecido ('
                              || e.operacao || ').'
