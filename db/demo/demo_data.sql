@@ -139,7 +139,8 @@ BEGIN
 
     TRUNCATE norda_ven.retorno_roteirizador_pedido, norda_ven.retorno_roteirizador,
              norda_ven.retorno_roteirizador_inconsis, norda_ven.pedido_integracao,
-             norda_ven.item_pedido, norda_ven.pedido, norda_ven.romaneio, norda_ven.parametros,
+             norda_ven.item_pedido, norda_ven.pedido, norda_ven.pedido_linha_roteirizacao,
+             norda_ven.romaneio, norda_ven.parametros,
              norda_ven.produto, norda_ven.categoria_pedido, norda_fin.local_entrega,
              norda_fin.cliente, norda_fin.tipo_cliente, norda_fin.representante,
              norda_fin.regiao_venda, norda_fin.cidade, norda_mat.estado,

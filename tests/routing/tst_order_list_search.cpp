@@ -42,7 +42,7 @@ class OrderListSearchTest : public QObject {
     {
         QSqlQuery query(blockerDb());
         QVERIFY(query.exec("BEGIN"));
-        QVERIFY(query.exec("LOCK TABLE norda_ven.pedido_integracao IN ACCESS EXCLUSIVE MODE"));
+        QVERIFY(query.exec("LOCK TABLE norda_ven.pedido_linha_roteirizacao IN ACCESS EXCLUSIVE MODE"));
         blocked = true;
     }
     void unblock() const

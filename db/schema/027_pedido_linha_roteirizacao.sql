@@ -1,0 +1,558 @@
+-- The pending routing list kept as rows: norda_ven.pedido_linha_roteirizacao holds one row per
+-- order. pendente says whether the order belongs to the pending list by everything that does not
+-- depend on the company's sales parameters: closed, status not C/R, not blocked at SEFAZ, never
+-- registered as sent, with a client whose state is registered, a representative, an order
+-- category and at least one unlabelled item. A pending order's row carries the list's columns
+-- (the order's, its client's or delivery place's, the per-order totals of its items); the other
+-- orders' rows carry only the key. The list statement filters the rows by the company's routed
+-- status and filter date, which it still reads from norda_ven.parametros.
+--
+-- The rows never drift from the tables they are computed from: every statement that writes one
+-- of those tables recomputes, before it ends, the rows of the orders it touched, through one
+-- routine (pedido_linha_roteirizacao_atualiza) and one computation
+-- (pedido_linha_roteirizacao_calculada). The routine first locks the orders' rows in key order
+-- and computes in a later statement, so under READ COMMITTED it sees every write committed by
+-- a session that held those rows before; it always writes each row it recomputes, so a
+-- REPEATABLE READ or SERIALIZABLE transaction whose snapshot misses such a write fails with a
+-- serialization error instead of storing a stale row.
+
+CREATE TABLE norda_ven.pedido_linha_roteirizacao (
+    sequencial_pedido       integer      PRIMARY KEY REFERENCES norda_ven.pedido ON DELETE CASCADE,
+    pendente                boolean      NOT NULL,
+    codigo_empresa          integer,
+    situacao                varchar(1),
+    situacao_sintegra       varchar(1),
+    data_emissao            date,
+    data_entrega            date,
+    data_faturamento        date,
+    sequencial_romaneio     integer,
+    observacao_pedido       text,
+    tempo_servico           integer,
+    total_qtde              numeric,
+    total_peso              numeric,
+    valor_total             numeric,
+    codigo_cliente          integer,
+    razao_social            varchar(100),
+    nome_fantazia           varchar(60),
+    cgc                     varchar(18),
+    tipo_pessoa             varchar(1),
+    inscricao_estadual      varchar(20),
+    e_mail                  varchar(100),
+    contato                 varchar(60),
+    id_integracao_ravex     integer,
+    endereco                text,
+    numero                  varchar,
+    bairro                  varchar,
+    cidade                  varchar,
+    uf                      varchar,
+    estado                  varchar,
+    cep                     text,
+    telefone                text,
+    sequencial_regiao_venda integer,
+    nome                    varchar(60),
+    representante           varchar(60),
+    codigo_representante    integer,
+    consulta_sefaz          integer,
+    descricao_tipo_cliente  varchar(60)
+);
+CREATE INDEX ix_pedido_linha_roteirizacao_emissao
+    ON norda_ven.pedido_linha_roteirizacao (codigo_empresa, data_emissao) WHERE pendente;
+CREATE INDEX ix_pedido_linha_roteirizacao_faturamento
+    ON norda_ven.pedido_linha_roteirizacao (codigo_empresa, data_faturamento) WHERE pendente;
+CREATE INDEX ix_pedido_linha_roteirizacao_entrega
+    ON norda_ven.pedido_linha_roteirizacao (codigo_empresa, data_entrega) WHERE pendente;
+
+-- Ways from a changed register row to the orders that show it.
+CREATE INDEX IF NOT EXISTS ix_item_pedido_produto ON norda_ven.item_pedido (sequencial_produto);
+CREATE INDEX IF NOT EXISTS ix_pedido_cliente_entrega
+    ON norda_ven.pedido ((coalesce(codigo_cliente_remessa, codigo_cliente)));
+CREATE INDEX IF NOT EXISTS ix_pedido_local_entrega
+    ON norda_ven.pedido (sequencial_local_entrega) WHERE sequencial_local_entrega IS NOT NULL;
+CREATE INDEX IF NOT EXISTS ix_cliente_entidade ON norda_fin.cliente (id_entidade);
+
+-- The rows the given orders must have now (orders that do not exist give none).
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_calculada(p_pedidos integer[])
+RETURNS SETOF norda_ven.pedido_linha_roteirizacao
+LANGUAGE sql STABLE AS $$
+WITH pedidos AS MATERIALIZED (
+    SELECT p.*,
+           p.fechado = 1
+           AND p.situacao NOT IN ('C', 'R')
+           AND coalesce(p.situacao_sintegra, 'N') <> 'B'
+           AND NOT EXISTS (SELECT 1 FROM norda_ven.pedido_integracao pi
+                            WHERE pi.sequencial_pedido = p.sequencial_pedido) AS candidato
+      FROM norda_ven.pedido p
+     WHERE p.sequencial_pedido = ANY (p_pedidos)
+),
+itens AS (
+    SELECT i.sequencial_pedido,
+           coalesce(sum(norda_ven.item_volumes(i.expedido = 1, i, pr)), 0) AS total_qtde,
+           coalesce(sum(norda_ven.item_peso(i, pr)), 0) AS total_peso,
+           sum(coalesce(round(norda_ven.item_valor(i, pr), 2), 0)) AS valor_total
+      FROM norda_ven.item_pedido i
+      JOIN norda_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+     WHERE i.sequencial_pedido = ANY (ARRAY(SELECT c.sequencial_pedido FROM pedidos c WHERE c.candidato))
+     GROUP BY i.sequencial_pedido
+    HAVING bool_or(i.rotulo IS NULL)
+),
+linhas AS (
+    SELECT p.sequencial_pedido,
+           p.codigo_empresa,
+           p.situacao,
+           p.situacao_sintegra,
+           p.data_emissao,
+           p.data_entrega,
+           p.data_faturamento,
+           p.sequencial_romaneio,
+           substr(coalesce(p.observacao, cli.nome_fantazia), 1, 20) AS observacao_pedido,
+           coalesce(p.hora_final - p.hora_inicial, 20) AS tempo_servico,
+           it.total_qtde,
+           it.total_peso,
+           it.valor_total,
+           cli.codigo_cliente,
+           cli.razao_social,
+           cli.nome_fantazia,
+           cli.cgc,
+           cli.tipo_pessoa,
+           cli.inscricao_estadual,
+           cli.e_mail,
+           cli.contato,
+           cli.id_integracao_ravex,
+           nullif(CASE WHEN le.sequencial_local_entrega IS NULL THEN concat(cli.endereco, ', ' || cli.numero) ELSE concat(le.endereco, ', ' || le.numero) END, '') AS endereco,
+           coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.numero ELSE le.numero END, '0') AS numero,
+           coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.bairro ELSE le.bairro END, ' ') AS bairro,
+           coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.cidade ELSE le.cidade END, ' ') AS cidade,
+           coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.uf ELSE le.uf END, ' ') AS uf,
+           coalesce(CASE WHEN le.sequencial_local_entrega IS NULL THEN est.nome ELSE est_le.nome END, ' ') AS estado,
+           substr(norda.so_numero(CASE WHEN le.sequencial_local_entrega IS NULL THEN cli.cep ELSE le.cep END), 1, 10) AS cep,
+           substr(norda.so_numero(tel.telefone), 1, 20) AS telefone,
+           rv.sequencial_regiao_venda,
+           rv.nome,
+           rep.nome_fantasia AS representante,
+           rep.codigo_representante,
+           coalesce(cat.consulta_sit_cliente_sefaz, 0) AS consulta_sefaz,
+           tc.descricao AS descricao_tipo_cliente
+      FROM pedidos p
+      JOIN itens it ON it.sequencial_pedido = p.sequencial_pedido
+      JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
+      JOIN norda_mat.estado est ON est.uf = cli.uf
+      LEFT JOIN norda_fin.local_entrega le ON le.sequencial_local_entrega = p.sequencial_local_entrega
+      LEFT JOIN norda_mat.estado est_le ON est_le.uf = le.uf
+      LEFT JOIN norda_fin.regiao_venda rv ON rv.sequencial_regiao_venda = cli.sequencial_regiao_venda
+      JOIN norda_fin.representante rep ON rep.codigo_representante = p.codigo_representante
+      JOIN norda_ven.categoria_pedido cat ON cat.codigo_categoria_pedido = p.codigo_categoria_pedido
+      LEFT JOIN norda_fin.tipo_cliente tc ON tc.sequencial_tipo_cliente = cli.sequencial_tipo_cliente
+      LEFT JOIN LATERAL norda_ven.entidade_telefone_principal(cli.id_entidade, NULL) tel ON true
+     WHERE p.candidato
+)
+SELECT p.sequencial_pedido, l.sequencial_pedido IS NOT NULL,
+       l.codigo_empresa, l.situacao, l.situacao_sintegra, l.data_emissao, l.data_entrega,
+       l.data_faturamento, l.sequencial_romaneio, l.observacao_pedido, l.tempo_servico,
+       l.total_qtde, l.total_peso, l.valor_total, l.codigo_cliente, l.razao_social,
+       l.nome_fantazia, l.cgc, l.tipo_pessoa, l.inscricao_estadual, l.e_mail, l.contato,
+       l.id_integracao_ravex, l.endereco, l.numero, l.bairro, l.cidade, l.uf, l.estado, l.cep,
+       l.telefone, l.sequencial_regiao_venda, l.nome, l.representante, l.codigo_representante,
+       l.consulta_sefaz, l.descricao_tipo_cliente
+  FROM pedidos p
+  LEFT JOIN linhas l ON l.sequencial_pedido = p.sequencial_pedido
+$$;
+
+-- Recomputes the stored rows of the given orders: gives a new order its row, locks the rows in
+-- key order, then writes every one of them from a fresh computation. It runs with its owner's
+-- rights, so a suite role that may write orders or registers needs no right on the rows.
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza(p_pedidos integer[])
+RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF coalesce(cardinality(p_pedidos), 0) = 0 THEN
+        RETURN;
+    END IF;
+    INSERT INTO norda_ven.pedido_linha_roteirizacao (sequencial_pedido, pendente)
+    SELECT p.sequencial_pedido, false
+      FROM norda_ven.pedido p
+     WHERE p.sequencial_pedido = ANY (p_pedidos)
+     ORDER BY p.sequencial_pedido
+        ON CONFLICT (sequencial_pedido) DO NOTHING;
+    PERFORM 1
+       FROM norda_ven.pedido_linha_roteirizacao l
+      WHERE l.sequencial_pedido = ANY (p_pedidos)
+      ORDER BY l.sequencial_pedido
+        FOR UPDATE;
+    UPDATE norda_ven.pedido_linha_roteirizacao l
+       SET (pendente, codigo_empresa, situacao, situacao_sintegra, data_emissao, data_entrega,
+            data_faturamento, sequencial_romaneio, observacao_pedido, tempo_servico, total_qtde,
+            total_peso, valor_total, codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa,
+            inscricao_estadual, e_mail, contato, id_integracao_ravex, endereco, numero, bairro,
+            cidade, uf, estado, cep, telefone, sequencial_regiao_venda, nome, representante,
+            codigo_representante, consulta_sefaz, descricao_tipo_cliente)
+         = (c.pendente, c.codigo_empresa, c.situacao, c.situacao_sintegra, c.data_emissao, c.data_entrega,
+            c.data_faturamento, c.sequencial_romaneio, c.observacao_pedido, c.tempo_servico, c.total_qtde,
+            c.total_peso, c.valor_total, c.codigo_cliente, c.razao_social, c.nome_fantazia, c.cgc, c.tipo_pessoa,
+            c.inscricao_estadual, c.e_mail, c.contato, c.id_integracao_ravex, c.endereco, c.numero, c.bairro,
+            c.cidade, c.uf, c.estado, c.cep, c.telefone, c.sequencial_regiao_venda, c.nome, c.representante,
+            c.codigo_representante, c.consulta_sefaz, c.descricao_tipo_cliente)
+      FROM norda_ven.pedido_linha_roteirizacao_calculada(p_pedidos) c
+     WHERE l.sequencial_pedido = c.sequencial_pedido;
+END;
+$$;
+
+-- Every order's row, recomputed (a TRUNCATE of a table the rows read).
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT p.sequencial_pedido FROM norda_ven.pedido p));
+    RETURN NULL;
+END;
+$$;
+
+-- The statement triggers. Each one collects, from the statement's old and new rows, the orders
+-- whose row may have changed: the rows whose columns the list reads differ (EXCEPT over those
+-- columns, both ways, so a changed key counts on both sides), mapped to their orders. A write
+-- that leaves those columns alone (the route import's client coordinates, an order's value or
+-- load columns other than the load number) recomputes nothing.
+
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_item() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT DISTINCT n.sequencial_pedido FROM novos n));
+    ELSIF TG_OP = 'DELETE' THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT DISTINCT o.sequencial_pedido FROM antigos o));
+    ELSE
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+            SELECT DISTINCT d.sequencial_pedido
+              FROM ((SELECT sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                            quantidade_expedido, quantidade_peso, peso_medio_estoque, expedido,
+                            modo_embarque, valor_unitario, rotulo FROM novos
+                     EXCEPT
+                     SELECT sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                            quantidade_expedido, quantidade_peso, peso_medio_estoque, expedido,
+                            modo_embarque, valor_unitario, rotulo FROM antigos)
+                    UNION ALL
+                    (SELECT sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                            quantidade_expedido, quantidade_peso, peso_medio_estoque, expedido,
+                            modo_embarque, valor_unitario, rotulo FROM antigos
+                     EXCEPT
+                     SELECT sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                            quantidade_expedido, quantidade_peso, peso_medio_estoque, expedido,
+                            modo_embarque, valor_unitario, rotulo FROM novos)) d));
+    END IF;
+    RETURN NULL;
+END;
+$$;
+
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT n.sequencial_pedido FROM novos n));
+    ELSE
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+            SELECT DISTINCT d.sequencial_pedido
+              FROM ((SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
+                            sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
+                            situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
+                            data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
+                       FROM novos
+                     EXCEPT
+                     SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
+                            sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
+                            situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
+                            data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
+                       FROM antigos)
+                    UNION ALL
+                    (SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
+                            sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
+                            situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
+                            data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
+                       FROM antigos
+                     EXCEPT
+                     SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
+                            sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
+                            situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
+                            data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
+                       FROM novos)) d));
+    END IF;
+    RETURN NULL;
+END;
+$$;
+
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT n.sequencial_pedido FROM novos n));
+    ELSIF TG_OP = 'DELETE' THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT o.sequencial_pedido FROM antigos o));
+    ELSE
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+            SELECT d.sequencial_pedido
+              FROM ((SELECT sequencial_pedido FROM novos EXCEPT SELECT sequencial_pedido FROM antigos)
+                    UNION
+                    (SELECT sequencial_pedido FROM antigos EXCEPT SELECT sequencial_pedido FROM novos)) d));
+    END IF;
+    RETURN NULL;
+END;
+$$;
+
+-- The orders that show one of the given clients (as the client, or as the delivery client).
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_clientes(p_clientes integer[]) RETURNS void
+LANGUAGE sql AS $$
+    SELECT norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+        SELECT p.sequencial_pedido
+          FROM norda_ven.pedido p
+         WHERE coalesce(p.codigo_cliente_remessa, p.codigo_cliente) = ANY (p_clientes)))
+$$;
+
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_cliente() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
+        SELECT d.codigo_cliente
+          FROM ((SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual,
+                        e_mail, contato, id_entidade, id_integracao_ravex, endereco, numero, bairro,
+                        cidade, uf, cep, sequencial_regiao_venda, sequencial_tipo_cliente FROM novos
+                 EXCEPT
+                 SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual,
+                        e_mail, contato, id_entidade, id_integracao_ravex, endereco, numero, bairro,
+                        cidade, uf, cep, sequencial_regiao_venda, sequencial_tipo_cliente FROM antigos)
+                UNION
+                (SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual,
+                        e_mail, contato, id_entidade, id_integracao_ravex, endereco, numero, bairro,
+                        cidade, uf, cep, sequencial_regiao_venda, sequencial_tipo_cliente FROM antigos
+                 EXCEPT
+                 SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual,
+                        e_mail, contato, id_entidade, id_integracao_ravex, endereco, numero, bairro,
+                        cidade, uf, cep, sequencial_regiao_venda, sequencial_tipo_cliente FROM novos)) d));
+    RETURN NULL;
+END;
+$$;
+
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_local_entrega() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+        SELECT p.sequencial_pedido
+          FROM norda_ven.pedido p
+         WHERE p.sequencial_local_entrega IN (
+               SELECT d.sequencial_local_entrega
+                 FROM ((SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM novos
+                        EXCEPT
+                        SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM antigos)
+                       UNION
+                       (SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM antigos
+                        EXCEPT
+                        SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM novos)) d)));
+    RETURN NULL;
+END;
+$$;
+
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_produto() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+        SELECT DISTINCT i.sequencial_pedido
+          FROM norda_ven.item_pedido i
+         WHERE i.sequencial_produto IN (
+               SELECT d.sequencial_produto
+                 FROM ((SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida,
+                               codigo_unidade_peso, peso_liquido FROM novos
+                        EXCEPT
+                        SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida,
+                               codigo_unidade_peso, peso_liquido FROM antigos)
+                       UNION
+                       (SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida,
+                               codigo_unidade_peso, peso_liquido FROM antigos
+                        EXCEPT
+                        SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida,
+                               codigo_unidade_peso, peso_liquido FROM novos)) d)));
+    RETURN NULL;
+END;
+$$;
+
+-- A state registered, renamed or removed: the clients and delivery places of that state.
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_estado() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_ufs text[];
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        v_ufs := ARRAY(SELECT n.uf FROM novos n);
+    ELSIF TG_OP = 'DELETE' THEN
+        v_ufs := ARRAY(SELECT o.uf FROM antigos o);
+    ELSE
+        v_ufs := ARRAY(SELECT d.uf
+                         FROM ((SELECT uf, nome FROM novos EXCEPT SELECT uf, nome FROM antigos)
+                               UNION
+                               (SELECT uf, nome FROM antigos EXCEPT SELECT uf, nome FROM novos)) d);
+    END IF;
+    IF cardinality(v_ufs) > 0 THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+            SELECT p.sequencial_pedido
+              FROM norda_ven.pedido p
+              JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
+              LEFT JOIN norda_fin.local_entrega le ON le.sequencial_local_entrega = p.sequencial_local_entrega
+             WHERE cli.uf = ANY (v_ufs) OR le.uf = ANY (v_ufs)));
+    END IF;
+    RETURN NULL;
+END;
+$$;
+
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_regiao_venda() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
+        SELECT cli.codigo_cliente
+          FROM norda_fin.cliente cli
+         WHERE cli.sequencial_regiao_venda IN (
+               SELECT d.sequencial_regiao_venda
+                 FROM ((SELECT sequencial_regiao_venda, nome FROM novos EXCEPT SELECT sequencial_regiao_venda, nome FROM antigos)
+                       UNION
+                       (SELECT sequencial_regiao_venda, nome FROM antigos EXCEPT SELECT sequencial_regiao_venda, nome FROM novos)) d)));
+    RETURN NULL;
+END;
+$$;
+
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_tipo_cliente() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
+        SELECT cli.codigo_cliente
+          FROM norda_fin.cliente cli
+         WHERE cli.sequencial_tipo_cliente IN (
+               SELECT d.sequencial_tipo_cliente
+                 FROM ((SELECT sequencial_tipo_cliente, descricao FROM novos EXCEPT SELECT sequencial_tipo_cliente, descricao FROM antigos)
+                       UNION
+                       (SELECT sequencial_tipo_cliente, descricao FROM antigos EXCEPT SELECT sequencial_tipo_cliente, descricao FROM novos)) d)));
+    RETURN NULL;
+END;
+$$;
+
+-- Any telephone written: the clients of its entity (before and after).
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_telefone() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_entidades integer[];
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        v_entidades := ARRAY(SELECT n.id_entidade FROM novos n);
+    ELSIF TG_OP = 'DELETE' THEN
+        v_entidades := ARRAY(SELECT o.id_entidade FROM antigos o);
+    ELSE
+        v_entidades := ARRAY(SELECT d.id_entidade
+                               FROM ((SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM novos
+                                      EXCEPT
+                                      SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM antigos)
+                                     UNION
+                                     (SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM antigos
+                                      EXCEPT
+                                      SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM novos)) d);
+    END IF;
+    IF cardinality(v_entidades) > 0 THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
+            SELECT cli.codigo_cliente FROM norda_fin.cliente cli WHERE cli.id_entidade = ANY (v_entidades)));
+    END IF;
+    RETURN NULL;
+END;
+$$;
+
+-- The representative's display name and the category's SEFAZ flag.
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_representante() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+        SELECT p.sequencial_pedido
+          FROM norda_ven.pedido p
+         WHERE p.codigo_representante IN (
+               SELECT d.codigo_representante
+                 FROM ((SELECT codigo_representante, nome_fantasia FROM novos EXCEPT SELECT codigo_representante, nome_fantasia FROM antigos)
+                       UNION
+                       (SELECT codigo_representante, nome_fantasia FROM antigos EXCEPT SELECT codigo_representante, nome_fantasia FROM novos)) d)));
+    RETURN NULL;
+END;
+$$;
+
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_categoria() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+        SELECT p.sequencial_pedido
+          FROM norda_ven.pedido p
+         WHERE p.codigo_categoria_pedido IN (
+               SELECT d.codigo_categoria_pedido
+                 FROM ((SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM novos
+                        EXCEPT SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM antigos)
+                       UNION
+                       (SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM antigos
+                        EXCEPT SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM novos)) d)));
+    RETURN NULL;
+END;
+$$;
+
+-- Triggers: INSERT, UPDATE and DELETE where a row of that kind can change an order's row; rows
+-- of the other registers are referenced by key, so they cannot be removed while an order shows
+-- them and a new one is shown by no order yet.
+CREATE TRIGGER pedido_linha_roteirizacao_item_i AFTER INSERT ON norda_ven.item_pedido
+    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_item();
+CREATE TRIGGER pedido_linha_roteirizacao_item_u AFTER UPDATE ON norda_ven.item_pedido
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_item();
+CREATE TRIGGER pedido_linha_roteirizacao_item_d AFTER DELETE ON norda_ven.item_pedido
+    REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_item();
+CREATE TRIGGER pedido_linha_roteirizacao_item_t AFTER TRUNCATE ON norda_ven.item_pedido
+    FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas();
+
+CREATE TRIGGER pedido_linha_roteirizacao_pedido_i AFTER INSERT ON norda_ven.pedido
+    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido();
+CREATE TRIGGER pedido_linha_roteirizacao_pedido_u AFTER UPDATE ON norda_ven.pedido
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido();
+
+CREATE TRIGGER pedido_linha_roteirizacao_integracao_i AFTER INSERT ON norda_ven.pedido_integracao
+    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao();
+CREATE TRIGGER pedido_linha_roteirizacao_integracao_u AFTER UPDATE ON norda_ven.pedido_integracao
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao();
+CREATE TRIGGER pedido_linha_roteirizacao_integracao_d AFTER DELETE ON norda_ven.pedido_integracao
+    REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao();
+CREATE TRIGGER pedido_linha_roteirizacao_integracao_t AFTER TRUNCATE ON norda_ven.pedido_integracao
+    FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas();
+
+CREATE TRIGGER pedido_linha_roteirizacao_cliente_u AFTER UPDATE ON norda_fin.cliente
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_cliente();
+CREATE TRIGGER pedido_linha_roteirizacao_local_entrega_u AFTER UPDATE ON norda_fin.local_entrega
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_local_entrega();
+CREATE TRIGGER pedido_linha_roteirizacao_produto_u AFTER UPDATE ON norda_ven.produto
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_produto();
+
+CREATE TRIGGER pedido_linha_roteirizacao_estado_i AFTER INSERT ON norda_mat.estado
+    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_estado();
+CREATE TRIGGER pedido_linha_roteirizacao_estado_u AFTER UPDATE ON norda_mat.estado
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_estado();
+CREATE TRIGGER pedido_linha_roteirizacao_estado_d AFTER DELETE ON norda_mat.estado
+    REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_estado();
+CREATE TRIGGER pedido_linha_roteirizacao_estado_t AFTER TRUNCATE ON norda_mat.estado
+    FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas();
+
+CREATE TRIGGER pedido_linha_roteirizacao_regiao_venda_u AFTER UPDATE ON norda_fin.regiao_venda
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_regiao_venda();
+CREATE TRIGGER pedido_linha_roteirizacao_tipo_cliente_u AFTER UPDATE ON norda_fin.tipo_cliente
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_tipo_cliente();
+CREATE TRIGGER pedido_linha_roteirizacao_representante_u AFTER UPDATE ON norda_fin.representante
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_representante();
+CREATE TRIGGER pedido_linha_roteirizacao_categoria_u AFTER UPDATE ON norda_ven.categoria_pedido
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_categoria();
+
+CREATE TRIGGER pedido_linha_roteirizacao_telefone_i AFTER INSERT ON norda_ven.entidade_telefone
+    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_telefone();
+CREATE TRIGGER pedido_linha_roteirizacao_telefone_u AFTER UPDATE ON norda_ven.entidade_telefone
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_telefone();
+CREATE TRIGGER pedido_linha_roteirizacao_telefone_d AFTER DELETE ON norda_ven.entidade_telefone
+    REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_telefone();
+CREATE TRIGGER pedido_linha_roteirizacao_telefone_t AFTER TRUNCATE ON norda_ven.entidade_telefone
+    FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas();
+
+-- Emptied by hand or by a TRUNCATE of the orders: every order still there gets its row back.
+CREATE TRIGGER pedido_linha_roteirizacao_t AFTER TRUNCATE ON norda_ven.pedido_linha_roteirizacao
+    FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas();
+
+-- The rows of the orders there are now.
+INSERT INTO norda_ven.pedido_linha_roteirizacao
+SELECT * FROM norda_ven.pedido_linha_roteirizacao_calculada(ARRAY(SELECT p.sequencial_pedido FROM norda_ven.pedido p));
