@@ -298,6 +298,13 @@ private Q_SLOTS:
         add("item key renumbered", "UPDATE norda_ven.item_pedido SET sequencial_item_pedido = sequencial_item_pedido + 1000",
             Effect::Same);
         add("item monitoring id", kItem.arg("id_integracao_ravex = 5", "true"), Effect::Same);
+        add("item upsert", kNewItem.arg("1, 100, 10, 2, 3, NULL") + " ON CONFLICT (sequencial_item_pedido) DO UPDATE"
+                                                                   " SET quantidade = 9");
+        add("item merge",
+            "MERGE INTO norda_ven.item_pedido i USING (VALUES (100, 6), (108, 2)) AS v(pedido, qtd)"
+            " ON i.sequencial_pedido = v.pedido WHEN MATCHED THEN UPDATE SET quantidade = v.qtd"
+            " WHEN NOT MATCHED THEN INSERT (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade)"
+            " VALUES (1001, v.pedido, 10, v.qtd)");
 
         // Products
         add("product peso_liquido of a box", kProduct.arg("peso_liquido = 3").arg(10));
@@ -451,6 +458,7 @@ private Q_SLOTS:
         add("truncate register", "TRUNCATE norda_ven.pedido_integracao");
         add("truncate telephones", "TRUNCATE norda_ven.entidade_telefone");
         add("truncate orders", "TRUNCATE norda_ven.pedido CASCADE");
+        add("truncate products", "TRUNCATE norda_ven.produto CASCADE");
         add("write rolled back to a savepoint, another kept",
             "SAVEPOINT s;" + kClient.arg("razao_social = 'X'").arg(1) + "; ROLLBACK TO SAVEPOINT s;"
                 + kItem.arg("quantidade = 9", of100));

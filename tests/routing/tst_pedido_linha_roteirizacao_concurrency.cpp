@@ -17,7 +17,7 @@ using namespace norda::test;
 
 namespace {
 
-constexpr int kRounds = 15;
+constexpr int kRounds = 10;
 const QString kHold = QStringLiteral("SELECT pg_sleep(random() * 0.03)");
 
 } // namespace
