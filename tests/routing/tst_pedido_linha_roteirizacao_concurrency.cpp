@@ -104,6 +104,41 @@ private Q_SLOTS:
                " VALUES (100 + {n}, 1, 'C', '(11) 4000-{n}', 1)"
             << QStringList();
     }
+    // A session in REPEATABLE READ whose snapshot misses the other's recompute of the row it
+    // recomputes ends with a serialization failure instead of storing a stale row.
+    void repeatableRead_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("item update x client update")
+            << "UPDATE norda_ven.item_pedido SET quantidade = {n} + 1 WHERE sequencial_pedido = 100"
+            << "UPDATE norda_fin.cliente SET razao_social = 'Cliente {n}' WHERE codigo_cliente = 1";
+        QTest::newRow("client update x item update")
+            << "UPDATE norda_fin.cliente SET razao_social = 'Cliente {n}' WHERE codigo_cliente = 1"
+            << "UPDATE norda_ven.item_pedido SET quantidade = {n} + 1 WHERE sequencial_pedido = 100";
+    }
+    void repeatableRead()
+    {
+        QFETCH(QString, write);
+        QFETCH(QString, other);
+        int failures = 0;
+        for (int round = 1; round <= kRounds; ++round) {
+            const QString n = QString::number(round);
+            // The snapshot is taken before the barrier, so the other session's commit is missed.
+            const QList<fault::ChildResult> results = fault::runTogether(
+                {child({QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"), QStringLiteral("SELECT 1"),
+                        QStringLiteral("BARRIER"), QStringLiteral("SELECT pg_sleep(0.02)"), QString(write).replace(QStringLiteral("{n}"), n)}),
+                 child({QStringLiteral("BARRIER"), QString(other).replace(QStringLiteral("{n}"), n)})});
+            QVERIFY2(results[1].out.trimmed() == "committed", results[1].out.constData());
+            const QByteArray out = results[0].out.trimmed();
+            QVERIFY2(out == "committed" || out.startsWith("error 40001 "), out.constData());
+            failures += out != "committed";
+            const QStringList drift = routingRowsDrift();
+            QVERIFY2(drift.isEmpty(), qPrintable(QStringLiteral("round %1:\n").arg(round) + drift.join(u'\n')));
+        }
+        QVERIFY2(failures > 0, "the stale snapshot never met the other's commit: the case missed its target");
+    }
+
     void sameOrder()
     {
         QFETCH(QString, setup);
