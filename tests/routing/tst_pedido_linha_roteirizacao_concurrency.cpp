@@ -104,6 +104,37 @@ private Q_SLOTS:
                " VALUES (100 + {n}, 1, 'C', '(11) 4000-{n}', 1)"
             << QStringList();
     }
+    void sameOrder()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QStringList, acceptedErrors);
+        QMap<QString, int> errors;
+        for (int round = 1; round <= kRounds; ++round) {
+            const QString n = QString::number(round);
+            if (!setup.isEmpty())
+                fixture->exec(QString(setup).replace(QStringLiteral("{n}"), n));
+            const QList<fault::ChildResult> results = fault::runTogether(
+                {child({QStringLiteral("BARRIER"), QString(first).replace(QStringLiteral("{n}"), n), kHold}),
+                 child({QStringLiteral("BARRIER"), QString(second).replace(QStringLiteral("{n}"), n), kHold})});
+            for (const fault::ChildResult &r : results) {
+                const QByteArray out = r.out.trimmed();
+                if (out == "committed")
+                    continue;
+                const QString state = QString::fromUtf8(out.split(' ').value(1));
+                QVERIFY2(!r.killed && out.startsWith("error ") && acceptedErrors.contains(state),
+                         QByteArray("round " + n.toUtf8() + ": " + r.out + r.err).constData());
+                ++errors[state];
+            }
+            const QStringList drift = routingRowsDrift();
+            QVERIFY2(drift.isEmpty(), qPrintable(QStringLiteral("round %1:\n").arg(round) + drift.join(u'\n')));
+        }
+        for (auto it = errors.cbegin(); it != errors.cend(); ++it)
+            qInfo("%s: %d of %d sessions ended with %s", QTest::currentDataTag(), it.value(), 2 * kRounds,
+                  qPrintable(it.key()));
+    }
+
     // A session in REPEATABLE READ whose snapshot misses the other's recompute of the row it
     // recomputes ends with a serialization failure instead of storing a stale row.
     void repeatableRead_data()
@@ -137,37 +168,6 @@ private Q_SLOTS:
             QVERIFY2(drift.isEmpty(), qPrintable(QStringLiteral("round %1:\n").arg(round) + drift.join(u'\n')));
         }
         QVERIFY2(failures > 0, "the stale snapshot never met the other's commit: the case missed its target");
-    }
-
-    void sameOrder()
-    {
-        QFETCH(QString, setup);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QStringList, acceptedErrors);
-        QMap<QString, int> errors;
-        for (int round = 1; round <= kRounds; ++round) {
-            const QString n = QString::number(round);
-            if (!setup.isEmpty())
-                fixture->exec(QString(setup).replace(QStringLiteral("{n}"), n));
-            const QList<fault::ChildResult> results = fault::runTogether(
-                {child({QStringLiteral("BARRIER"), QString(first).replace(QStringLiteral("{n}"), n), kHold}),
-                 child({QStringLiteral("BARRIER"), QString(second).replace(QStringLiteral("{n}"), n), kHold})});
-            for (const fault::ChildResult &r : results) {
-                const QByteArray out = r.out.trimmed();
-                if (out == "committed")
-                    continue;
-                const QString state = QString::fromUtf8(out.split(' ').value(1));
-                QVERIFY2(!r.killed && out.startsWith("error ") && acceptedErrors.contains(state),
-                         QByteArray("round " + n.toUtf8() + ": " + r.out + r.err).constData());
-                ++errors[state];
-            }
-            const QStringList drift = routingRowsDrift();
-            QVERIFY2(drift.isEmpty(), qPrintable(QStringLiteral("round %1:\n").arg(round) + drift.join(u'\n')));
-        }
-        for (auto it = errors.cbegin(); it != errors.cend(); ++it)
-            qInfo("%s: %d of %d sessions ended with %s", QTest::currentDataTag(), it.value(), 2 * kRounds,
-                  qPrintable(it.key()));
     }
 };
 
