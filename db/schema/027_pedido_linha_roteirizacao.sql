@@ -79,9 +79,9 @@ WITH pedidos AS MATERIALIZED (
            p.fechado = 1
            AND p.situacao NOT IN ('C', 'R')
            AND coalesce(p.situacao_sintegra, 'N') <> 'B'
-           AND NOT EXISTS (SELECT 1 FROM norda_ven.pedido_integracao pi
-                            WHERE pi.sequencial_pedido = p.sequencial_pedido) AS candidato
+           AND pi.sequencial_pedido IS NULL AS candidato
       FROM norda_ven.pedido p
+      LEFT JOIN norda_ven.pedido_integracao pi ON pi.sequencial_pedido = p.sequencial_pedido
      WHERE p.sequencial_pedido = ANY (p_pedidos)
 ),
 itens AS (
@@ -157,22 +157,18 @@ SELECT p.sequencial_pedido, l.sequencial_pedido IS NOT NULL,
   LEFT JOIN linhas l ON l.sequencial_pedido = p.sequencial_pedido
 $$;
 
--- Recomputes the stored rows of the given orders: gives a new order its row, locks the rows in
--- key order, then writes every one of them from a fresh computation. It runs with its owner's
--- rights, so a suite role that may write orders or registers needs no right on the rows.
+-- Recomputes the stored rows of the given orders: locks the rows in key order, then writes every
+-- one of them from a fresh computation. It runs with its owner's rights, so a suite role that may
+-- write orders or registers needs no right on the rows. Its statements find their rows by key;
+-- random_page_cost as for storage without seek time keeps the planner on the key indexes for a
+-- few thousand orders (at the default it reads whole tables from about a thousand on).
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza(p_pedidos integer[])
 RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET random_page_cost = 1.1 AS $$
 BEGIN
     IF coalesce(cardinality(p_pedidos), 0) = 0 THEN
         RETURN;
     END IF;
-    INSERT INTO norda_ven.pedido_linha_roteirizacao (sequencial_pedido, pendente)
-    SELECT p.sequencial_pedido, false
-      FROM norda_ven.pedido p
-     WHERE p.sequencial_pedido = ANY (p_pedidos)
-     ORDER BY p.sequencial_pedido
-        ON CONFLICT (sequencial_pedido) DO NOTHING;
     PERFORM 1
        FROM norda_ven.pedido_linha_roteirizacao l
       WHERE l.sequencial_pedido = ANY (p_pedidos)
@@ -192,15 +188,30 @@ BEGIN
             c.cidade, c.uf, c.estado, c.cep, c.telefone, c.sequencial_regiao_venda, c.nome, c.representante,
             c.codigo_representante, c.consulta_sefaz, c.descricao_tipo_cliente)
       FROM norda_ven.pedido_linha_roteirizacao_calculada(p_pedidos) c
-     WHERE l.sequencial_pedido = c.sequencial_pedido;
+     WHERE l.sequencial_pedido = c.sequencial_pedido
+       AND l.sequencial_pedido = ANY (p_pedidos);
 END;
 $$;
 
--- Every order's row, recomputed (a TRUNCATE of a table the rows read).
+-- Gives the given orders a row where they have none (a new order), not yet pending.
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_cria(p_pedidos integer[]) RETURNS void
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+    INSERT INTO norda_ven.pedido_linha_roteirizacao (sequencial_pedido, pendente)
+    SELECT p.sequencial_pedido, false
+      FROM norda_ven.pedido p
+     WHERE p.sequencial_pedido = ANY (p_pedidos)
+     ORDER BY p.sequencial_pedido
+        ON CONFLICT (sequencial_pedido) DO NOTHING
+$$;
+
+-- Every order's row, recomputed (a TRUNCATE of a table the rows read, or of the rows).
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_pedidos integer[] := ARRAY(SELECT p.sequencial_pedido FROM norda_ven.pedido p);
 BEGIN
-    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT p.sequencial_pedido FROM norda_ven.pedido p));
+    PERFORM norda_ven.pedido_linha_roteirizacao_cria(v_pedidos);
+    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(v_pedidos);
     RETURN NULL;
 END;
 $$;
@@ -245,6 +256,7 @@ CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
     IF TG_OP = 'INSERT' THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_cria(ARRAY(SELECT n.sequencial_pedido FROM novos n));
         PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT n.sequencial_pedido FROM novos n));
     ELSE
         PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
@@ -277,11 +289,37 @@ BEGIN
 END;
 $$;
 
+-- An order registered as sent leaves the pending list whatever else holds: its row is written
+-- not pending without a computation (an export registers thousands at once). Like the
+-- recomputation it locks the rows in key order and writes every one of them, so it waits for a
+-- session writing one of them and then writes over it.
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_enviados(p_pedidos integer[]) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET random_page_cost = 1.1 AS $$
+BEGIN
+    PERFORM 1
+       FROM norda_ven.pedido_linha_roteirizacao l
+      WHERE l.sequencial_pedido = ANY (p_pedidos)
+      ORDER BY l.sequencial_pedido
+        FOR UPDATE;
+    UPDATE norda_ven.pedido_linha_roteirizacao l
+       SET (pendente, codigo_empresa, situacao, situacao_sintegra, data_emissao, data_entrega,
+            data_faturamento, sequencial_romaneio, observacao_pedido, tempo_servico, total_qtde,
+            total_peso, valor_total, codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa,
+            inscricao_estadual, e_mail, contato, id_integracao_ravex, endereco, numero, bairro,
+            cidade, uf, estado, cep, telefone, sequencial_regiao_venda, nome, representante,
+            codigo_representante, consulta_sefaz, descricao_tipo_cliente)
+         = (false, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+            NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+            NULL, NULL, NULL, NULL, NULL, NULL)
+     WHERE l.sequencial_pedido = ANY (p_pedidos);
+END;
+$$;
+
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT n.sequencial_pedido FROM novos n));
+        PERFORM norda_ven.pedido_linha_roteirizacao_enviados(ARRAY(SELECT n.sequencial_pedido FROM novos n));
     ELSIF TG_OP = 'DELETE' THEN
         PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT o.sequencial_pedido FROM antigos o));
     ELSE
