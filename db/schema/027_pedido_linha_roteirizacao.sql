@@ -1,11 +1,12 @@
 -- The pending routing list kept as rows: norda_ven.pedido_linha_roteirizacao holds one row per
 -- order. pendente says whether the order belongs to the pending list by everything that does not
--- depend on the company's sales parameters: closed, status not C/R, not blocked at SEFAZ, never
--- registered as sent, with a client whose state is registered, a representative, an order
+-- depend on the company's sales parameters or on the register of sent orders: closed, status not
+-- C/R, not blocked at SEFAZ, with a client whose state is registered, a representative, an order
 -- category and at least one unlabelled item. A pending order's row carries the list's columns
 -- (the order's, its client's or delivery place's, the per-order totals of its items); the other
 -- orders' rows carry only the key. The list statement filters the rows by the company's routed
--- status and filter date, which it still reads from norda_ven.parametros.
+-- status and filter date, which it reads from norda_ven.parametros, and leaves out the orders
+-- registered as sent: an export registers thousands of orders at once and writes no list row.
 --
 -- The rows never drift from the tables they are computed from: every statement that writes one
 -- of those tables recomputes, before it ends, the rows of the orders it touched, through one
@@ -81,10 +82,8 @@ WITH pedidos AS MATERIALIZED (
     SELECT p.*,
            p.fechado = 1
            AND p.situacao NOT IN ('C', 'R')
-           AND coalesce(p.situacao_sintegra, 'N') <> 'B'
-           AND pi.sequencial_pedido IS NULL AS candidato
+           AND coalesce(p.situacao_sintegra, 'N') <> 'B' AS candidato
       FROM norda_ven.pedido p
-      LEFT JOIN norda_ven.pedido_integracao pi ON pi.sequencial_pedido = p.sequencial_pedido
      WHERE p.sequencial_pedido = ANY (p_pedidos)
 ),
 itens AS (
@@ -288,51 +287,6 @@ BEGIN
                             situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
                             data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
                        FROM novos)) d));
-    END IF;
-    RETURN NULL;
-END;
-$$;
-
--- An order registered as sent leaves the pending list whatever else holds: its row is written
--- not pending without a computation (an export registers thousands at once). Like the
--- recomputation it locks the rows in key order and writes every one of them, so it waits for a
--- session writing one of them and then writes over it.
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_enviados(p_pedidos integer[]) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET random_page_cost = 1.1 AS $$
-BEGIN
-    LOCK TABLE norda_ven.pedido_linha_roteirizacao IN ROW EXCLUSIVE MODE;
-    PERFORM 1
-       FROM norda_ven.pedido_linha_roteirizacao l
-      WHERE l.sequencial_pedido = ANY (p_pedidos)
-      ORDER BY l.sequencial_pedido
-        FOR UPDATE;
-    UPDATE norda_ven.pedido_linha_roteirizacao l
-       SET (pendente, codigo_empresa, situacao, situacao_sintegra, data_emissao, data_entrega,
-            data_faturamento, sequencial_romaneio, observacao_pedido, tempo_servico, total_qtde,
-            total_peso, valor_total, codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa,
-            inscricao_estadual, e_mail, contato, id_integracao_ravex, endereco, numero, bairro,
-            cidade, uf, estado, cep, telefone, sequencial_regiao_venda, nome, representante,
-            codigo_representante, consulta_sefaz, descricao_tipo_cliente)
-         = (false, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-            NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-            NULL, NULL, NULL, NULL, NULL, NULL)
-     WHERE l.sequencial_pedido = ANY (p_pedidos);
-END;
-$$;
-
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao() RETURNS trigger
-LANGUAGE plpgsql AS $$
-BEGIN
-    IF TG_OP = 'INSERT' THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_enviados(ARRAY(SELECT n.sequencial_pedido FROM novos n));
-    ELSIF TG_OP = 'DELETE' THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT o.sequencial_pedido FROM antigos o));
-    ELSE
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-            SELECT d.sequencial_pedido
-              FROM ((SELECT sequencial_pedido FROM novos EXCEPT SELECT sequencial_pedido FROM antigos)
-                    UNION
-                    (SELECT sequencial_pedido FROM antigos EXCEPT SELECT sequencial_pedido FROM novos)) d));
     END IF;
     RETURN NULL;
 END;
@@ -564,15 +518,6 @@ CREATE TRIGGER pedido_linha_roteirizacao_pedido_i AFTER INSERT ON norda_ven.pedi
     REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido();
 CREATE TRIGGER pedido_linha_roteirizacao_pedido_u AFTER UPDATE ON norda_ven.pedido
     REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido();
-
-CREATE TRIGGER pedido_linha_roteirizacao_integracao_i AFTER INSERT ON norda_ven.pedido_integracao
-    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao();
-CREATE TRIGGER pedido_linha_roteirizacao_integracao_u AFTER UPDATE ON norda_ven.pedido_integracao
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao();
-CREATE TRIGGER pedido_linha_roteirizacao_integracao_d AFTER DELETE ON norda_ven.pedido_integracao
-    REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao();
-CREATE TRIGGER pedido_linha_roteirizacao_integracao_t AFTER TRUNCATE ON norda_ven.pedido_integracao
-    FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas();
 
 CREATE TRIGGER pedido_linha_roteirizacao_cliente_u AFTER UPDATE ON norda_fin.cliente
     REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_cliente();
