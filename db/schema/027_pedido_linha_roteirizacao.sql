@@ -1,23 +1,27 @@
 -- The pending routing list kept as rows: norda_ven.pedido_linha_roteirizacao holds one row per
 -- order. pendente says whether the order belongs to the pending list by everything that does not
--- depend on the company's sales parameters: closed, status not C/R, not blocked at SEFAZ, never
--- registered as sent, with a client whose state is registered, a representative, an order
+-- depend on the company's sales parameters or on the register of sent orders: closed, status not
+-- C/R, not blocked at SEFAZ, with a client whose state is registered, a representative, an order
 -- category and at least one unlabelled item. A pending order's row carries the list's columns
 -- (the order's, its client's or delivery place's, the per-order totals of its items); the other
 -- orders' rows carry only the key. The list statement filters the rows by the company's routed
--- status and filter date, which it still reads from norda_ven.parametros.
+-- status and filter date, which it reads from norda_ven.parametros, and leaves out the orders
+-- registered as sent: an export registers thousands of orders at once and writes no list row.
 --
 -- The rows never drift from the tables they are computed from: every statement that writes one
 -- of those tables recomputes, before it ends, the rows of the orders it touched, through one
 -- routine (pedido_linha_roteirizacao_atualiza) and one computation
--- (pedido_linha_roteirizacao_calculada). The routine first locks the orders' rows in key order
--- and computes in a later statement, so under READ COMMITTED it sees every write committed by
--- a session that held those rows before; it always writes each row it recomputes, so a
--- REPEATABLE READ or SERIALIZABLE transaction whose snapshot misses such a write fails with a
--- serialization error instead of storing a stale row.
+-- (pedido_linha_roteirizacao_calculada). The routine first takes the table (ROW EXCLUSIVE) and
+-- locks the orders' rows in key order, and computes in a later statement, so under READ COMMITTED
+-- it sees every write committed by a session that held those rows before; it always writes each
+-- row it recomputes, so a REPEATABLE READ or SERIALIZABLE transaction whose snapshot misses such
+-- a write fails with a serialization error instead of storing a stale row. A change of a register
+-- row the list shows (a client's name, a product's weight) first waits for the table (SHARE ROW
+-- EXCLUSIVE) and then looks up the orders that show it, so an order that another session is
+-- pointing at that row is either seen by the lookup or recomputed after this change.
 
 CREATE TABLE norda_ven.pedido_linha_roteirizacao (
-    sequencial_pedido       integer      PRIMARY KEY REFERENCES norda_ven.pedido ON DELETE CASCADE,
+    sequencial_pedido       integer      PRIMARY KEY REFERENCES norda_ven.pedido ON DELETE CASCADE ON UPDATE CASCADE,
     pendente                boolean      NOT NULL,
     codigo_empresa          integer,
     situacao                varchar(1),
@@ -78,9 +82,7 @@ WITH pedidos AS MATERIALIZED (
     SELECT p.*,
            p.fechado = 1
            AND p.situacao NOT IN ('C', 'R')
-           AND coalesce(p.situacao_sintegra, 'N') <> 'B'
-           AND NOT EXISTS (SELECT 1 FROM norda_ven.pedido_integracao pi
-                            WHERE pi.sequencial_pedido = p.sequencial_pedido) AS candidato
+           AND coalesce(p.situacao_sintegra, 'N') <> 'B' AS candidato
       FROM norda_ven.pedido p
      WHERE p.sequencial_pedido = ANY (p_pedidos)
 ),
@@ -157,22 +159,19 @@ SELECT p.sequencial_pedido, l.sequencial_pedido IS NOT NULL,
   LEFT JOIN linhas l ON l.sequencial_pedido = p.sequencial_pedido
 $$;
 
--- Recomputes the stored rows of the given orders: gives a new order its row, locks the rows in
--- key order, then writes every one of them from a fresh computation. It runs with its owner's
--- rights, so a suite role that may write orders or registers needs no right on the rows.
+-- Recomputes the stored rows of the given orders: locks the rows in key order, then writes every
+-- one of them from a fresh computation. It runs with its owner's rights, so a suite role that may
+-- write orders or registers needs no right on the rows. Its statements find their rows by key;
+-- random_page_cost as for storage without seek time keeps the planner on the key indexes for a
+-- few thousand orders (at the default it reads whole tables from about a thousand on).
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza(p_pedidos integer[])
 RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET random_page_cost = 1.1 AS $$
 BEGIN
     IF coalesce(cardinality(p_pedidos), 0) = 0 THEN
         RETURN;
     END IF;
-    INSERT INTO norda_ven.pedido_linha_roteirizacao (sequencial_pedido, pendente)
-    SELECT p.sequencial_pedido, false
-      FROM norda_ven.pedido p
-     WHERE p.sequencial_pedido = ANY (p_pedidos)
-     ORDER BY p.sequencial_pedido
-        ON CONFLICT (sequencial_pedido) DO NOTHING;
+    LOCK TABLE norda_ven.pedido_linha_roteirizacao IN ROW EXCLUSIVE MODE;
     PERFORM 1
        FROM norda_ven.pedido_linha_roteirizacao l
       WHERE l.sequencial_pedido = ANY (p_pedidos)
@@ -192,15 +191,30 @@ BEGIN
             c.cidade, c.uf, c.estado, c.cep, c.telefone, c.sequencial_regiao_venda, c.nome, c.representante,
             c.codigo_representante, c.consulta_sefaz, c.descricao_tipo_cliente)
       FROM norda_ven.pedido_linha_roteirizacao_calculada(p_pedidos) c
-     WHERE l.sequencial_pedido = c.sequencial_pedido;
+     WHERE l.sequencial_pedido = c.sequencial_pedido
+       AND l.sequencial_pedido = ANY (p_pedidos);
 END;
 $$;
 
--- Every order's row, recomputed (a TRUNCATE of a table the rows read).
+-- Gives the given orders a row where they have none (a new order), not yet pending.
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_cria(p_pedidos integer[]) RETURNS void
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+    INSERT INTO norda_ven.pedido_linha_roteirizacao (sequencial_pedido, pendente)
+    SELECT p.sequencial_pedido, false
+      FROM norda_ven.pedido p
+     WHERE p.sequencial_pedido = ANY (p_pedidos)
+     ORDER BY p.sequencial_pedido
+        ON CONFLICT (sequencial_pedido) DO NOTHING
+$$;
+
+-- Every order's row, recomputed (a TRUNCATE of a table the rows read, or of the rows).
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_pedidos integer[] := ARRAY(SELECT p.sequencial_pedido FROM norda_ven.pedido p);
 BEGIN
-    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT p.sequencial_pedido FROM norda_ven.pedido p));
+    PERFORM norda_ven.pedido_linha_roteirizacao_cria(v_pedidos);
+    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(v_pedidos);
     RETURN NULL;
 END;
 $$;
@@ -245,6 +259,7 @@ CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
     IF TG_OP = 'INSERT' THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_cria(ARRAY(SELECT n.sequencial_pedido FROM novos n));
         PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT n.sequencial_pedido FROM novos n));
     ELSE
         PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
@@ -277,21 +292,16 @@ BEGIN
 END;
 $$;
 
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao() RETURNS trigger
-LANGUAGE plpgsql AS $$
+-- A register row the list shows has changed. Before the orders that show it are looked up, this
+-- waits for every open transaction that wrote list rows, and keeps any other from writing them
+-- until this transaction ends: the lookup then sees every committed change of which orders show
+-- the row (an order given another client, an item of another product, a client moved to another
+-- state), and a recomputation that comes later sees this change. Register writes that leave the
+-- shown columns alone (a client's coordinates) take no such lock.
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_trava_cadastro() RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-    IF TG_OP = 'INSERT' THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT n.sequencial_pedido FROM novos n));
-    ELSIF TG_OP = 'DELETE' THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT o.sequencial_pedido FROM antigos o));
-    ELSE
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-            SELECT d.sequencial_pedido
-              FROM ((SELECT sequencial_pedido FROM novos EXCEPT SELECT sequencial_pedido FROM antigos)
-                    UNION
-                    (SELECT sequencial_pedido FROM antigos EXCEPT SELECT sequencial_pedido FROM novos)) d));
-    END IF;
-    RETURN NULL;
+    LOCK TABLE norda_ven.pedido_linha_roteirizacao IN SHARE ROW EXCLUSIVE MODE;
 END;
 $$;
 
@@ -306,66 +316,61 @@ $$;
 
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_cliente() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_chaves integer[];
 BEGIN
-    PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
-        SELECT d.codigo_cliente
-          FROM ((SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual,
-                        e_mail, contato, id_entidade, id_integracao_ravex, endereco, numero, bairro,
-                        cidade, uf, cep, sequencial_regiao_venda, sequencial_tipo_cliente FROM novos
-                 EXCEPT
-                 SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual,
-                        e_mail, contato, id_entidade, id_integracao_ravex, endereco, numero, bairro,
-                        cidade, uf, cep, sequencial_regiao_venda, sequencial_tipo_cliente FROM antigos)
-                UNION
-                (SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual,
-                        e_mail, contato, id_entidade, id_integracao_ravex, endereco, numero, bairro,
-                        cidade, uf, cep, sequencial_regiao_venda, sequencial_tipo_cliente FROM antigos
-                 EXCEPT
-                 SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual,
-                        e_mail, contato, id_entidade, id_integracao_ravex, endereco, numero, bairro,
-                        cidade, uf, cep, sequencial_regiao_venda, sequencial_tipo_cliente FROM novos)) d));
+    v_chaves := ARRAY(SELECT d.codigo_cliente
+                   FROM ((SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual, e_mail, contato,
+                                id_entidade, id_integracao_ravex, endereco, numero, bairro, cidade, uf, cep,
+                                sequencial_regiao_venda, sequencial_tipo_cliente FROM novos EXCEPT SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual, e_mail, contato,
+                                id_entidade, id_integracao_ravex, endereco, numero, bairro, cidade, uf, cep,
+                                sequencial_regiao_venda, sequencial_tipo_cliente FROM antigos)
+                         UNION
+                         (SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual, e_mail, contato,
+                                id_entidade, id_integracao_ravex, endereco, numero, bairro, cidade, uf, cep,
+                                sequencial_regiao_venda, sequencial_tipo_cliente FROM antigos EXCEPT SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual, e_mail, contato,
+                                id_entidade, id_integracao_ravex, endereco, numero, bairro, cidade, uf, cep,
+                                sequencial_regiao_venda, sequencial_tipo_cliente FROM novos)) d);
+    IF cardinality(v_chaves) > 0 THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
+        PERFORM norda_ven.pedido_linha_roteirizacao_clientes(v_chaves);
+    END IF;
     RETURN NULL;
 END;
 $$;
 
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_local_entrega() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_chaves integer[];
 BEGIN
-    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-        SELECT p.sequencial_pedido
-          FROM norda_ven.pedido p
-         WHERE p.sequencial_local_entrega IN (
-               SELECT d.sequencial_local_entrega
-                 FROM ((SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM novos
-                        EXCEPT
-                        SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM antigos)
-                       UNION
-                       (SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM antigos
-                        EXCEPT
-                        SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM novos)) d)));
+    v_chaves := ARRAY(SELECT d.sequencial_local_entrega
+                   FROM ((SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM novos EXCEPT SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM antigos)
+                         UNION
+                         (SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM antigos EXCEPT SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM novos)) d);
+    IF cardinality(v_chaves) > 0 THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+            SELECT p.sequencial_pedido FROM norda_ven.pedido p WHERE p.sequencial_local_entrega = ANY (v_chaves)));
+    END IF;
     RETURN NULL;
 END;
 $$;
 
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_produto() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_chaves integer[];
 BEGIN
-    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-        SELECT DISTINCT i.sequencial_pedido
-          FROM norda_ven.item_pedido i
-         WHERE i.sequencial_produto IN (
-               SELECT d.sequencial_produto
-                 FROM ((SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida,
-                               codigo_unidade_peso, peso_liquido FROM novos
-                        EXCEPT
-                        SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida,
-                               codigo_unidade_peso, peso_liquido FROM antigos)
-                       UNION
-                       (SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida,
-                               codigo_unidade_peso, peso_liquido FROM antigos
-                        EXCEPT
-                        SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida,
-                               codigo_unidade_peso, peso_liquido FROM novos)) d)));
+    v_chaves := ARRAY(SELECT d.sequencial_produto
+                   FROM ((SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida, codigo_unidade_peso, peso_liquido FROM novos EXCEPT SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida, codigo_unidade_peso, peso_liquido FROM antigos)
+                         UNION
+                         (SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida, codigo_unidade_peso, peso_liquido FROM antigos EXCEPT SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida, codigo_unidade_peso, peso_liquido FROM novos)) d);
+    IF cardinality(v_chaves) > 0 THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+            SELECT DISTINCT i.sequencial_pedido FROM norda_ven.item_pedido i WHERE i.sequencial_produto = ANY (v_chaves)));
+    END IF;
     RETURN NULL;
 END;
 $$;
@@ -374,25 +379,26 @@ $$;
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_estado() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_ufs text[];
+    v_chaves text[];
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        v_ufs := ARRAY(SELECT n.uf FROM novos n);
+        v_chaves := ARRAY(SELECT n.uf FROM novos n);
     ELSIF TG_OP = 'DELETE' THEN
-        v_ufs := ARRAY(SELECT o.uf FROM antigos o);
+        v_chaves := ARRAY(SELECT o.uf FROM antigos o);
     ELSE
-        v_ufs := ARRAY(SELECT d.uf
-                         FROM ((SELECT uf, nome FROM novos EXCEPT SELECT uf, nome FROM antigos)
-                               UNION
-                               (SELECT uf, nome FROM antigos EXCEPT SELECT uf, nome FROM novos)) d);
+        v_chaves := ARRAY(SELECT d.uf
+                   FROM ((SELECT uf, nome FROM novos EXCEPT SELECT uf, nome FROM antigos)
+                         UNION
+                         (SELECT uf, nome FROM antigos EXCEPT SELECT uf, nome FROM novos)) d);
     END IF;
-    IF cardinality(v_ufs) > 0 THEN
+    IF cardinality(v_chaves) > 0 THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
         PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
             SELECT p.sequencial_pedido
               FROM norda_ven.pedido p
               JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
               LEFT JOIN norda_fin.local_entrega le ON le.sequencial_local_entrega = p.sequencial_local_entrega
-             WHERE cli.uf = ANY (v_ufs) OR le.uf = ANY (v_ufs)));
+             WHERE cli.uf = ANY (v_chaves) OR le.uf = ANY (v_chaves)));
     END IF;
     RETURN NULL;
 END;
@@ -400,30 +406,36 @@ $$;
 
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_regiao_venda() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_chaves integer[];
 BEGIN
-    PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
-        SELECT cli.codigo_cliente
-          FROM norda_fin.cliente cli
-         WHERE cli.sequencial_regiao_venda IN (
-               SELECT d.sequencial_regiao_venda
-                 FROM ((SELECT sequencial_regiao_venda, nome FROM novos EXCEPT SELECT sequencial_regiao_venda, nome FROM antigos)
-                       UNION
-                       (SELECT sequencial_regiao_venda, nome FROM antigos EXCEPT SELECT sequencial_regiao_venda, nome FROM novos)) d)));
+    v_chaves := ARRAY(SELECT d.sequencial_regiao_venda
+                   FROM ((SELECT sequencial_regiao_venda, nome FROM novos EXCEPT SELECT sequencial_regiao_venda, nome FROM antigos)
+                         UNION
+                         (SELECT sequencial_regiao_venda, nome FROM antigos EXCEPT SELECT sequencial_regiao_venda, nome FROM novos)) d);
+    IF cardinality(v_chaves) > 0 THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
+        PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
+            SELECT cli.codigo_cliente FROM norda_fin.cliente cli WHERE cli.sequencial_regiao_venda = ANY (v_chaves)));
+    END IF;
     RETURN NULL;
 END;
 $$;
 
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_tipo_cliente() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_chaves integer[];
 BEGIN
-    PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
-        SELECT cli.codigo_cliente
-          FROM norda_fin.cliente cli
-         WHERE cli.sequencial_tipo_cliente IN (
-               SELECT d.sequencial_tipo_cliente
-                 FROM ((SELECT sequencial_tipo_cliente, descricao FROM novos EXCEPT SELECT sequencial_tipo_cliente, descricao FROM antigos)
-                       UNION
-                       (SELECT sequencial_tipo_cliente, descricao FROM antigos EXCEPT SELECT sequencial_tipo_cliente, descricao FROM novos)) d)));
+    v_chaves := ARRAY(SELECT d.sequencial_tipo_cliente
+                   FROM ((SELECT sequencial_tipo_cliente, descricao FROM novos EXCEPT SELECT sequencial_tipo_cliente, descricao FROM antigos)
+                         UNION
+                         (SELECT sequencial_tipo_cliente, descricao FROM antigos EXCEPT SELECT sequencial_tipo_cliente, descricao FROM novos)) d);
+    IF cardinality(v_chaves) > 0 THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
+        PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
+            SELECT cli.codigo_cliente FROM norda_fin.cliente cli WHERE cli.sequencial_tipo_cliente = ANY (v_chaves)));
+    END IF;
     RETURN NULL;
 END;
 $$;
@@ -432,25 +444,22 @@ $$;
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_telefone() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_entidades integer[];
+    v_chaves integer[];
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        v_entidades := ARRAY(SELECT n.id_entidade FROM novos n);
+        v_chaves := ARRAY(SELECT n.id_entidade FROM novos n);
     ELSIF TG_OP = 'DELETE' THEN
-        v_entidades := ARRAY(SELECT o.id_entidade FROM antigos o);
+        v_chaves := ARRAY(SELECT o.id_entidade FROM antigos o);
     ELSE
-        v_entidades := ARRAY(SELECT d.id_entidade
-                               FROM ((SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM novos
-                                      EXCEPT
-                                      SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM antigos)
-                                     UNION
-                                     (SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM antigos
-                                      EXCEPT
-                                      SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM novos)) d);
+        v_chaves := ARRAY(SELECT d.id_entidade
+                   FROM ((SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM novos EXCEPT SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM antigos)
+                         UNION
+                         (SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM antigos EXCEPT SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM novos)) d);
     END IF;
-    IF cardinality(v_entidades) > 0 THEN
+    IF cardinality(v_chaves) > 0 THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
         PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
-            SELECT cli.codigo_cliente FROM norda_fin.cliente cli WHERE cli.id_entidade = ANY (v_entidades)));
+            SELECT cli.codigo_cliente FROM norda_fin.cliente cli WHERE cli.id_entidade = ANY (v_chaves)));
     END IF;
     RETURN NULL;
 END;
@@ -459,32 +468,36 @@ $$;
 -- The representative's display name and the category's SEFAZ flag.
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_representante() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_chaves integer[];
 BEGIN
-    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-        SELECT p.sequencial_pedido
-          FROM norda_ven.pedido p
-         WHERE p.codigo_representante IN (
-               SELECT d.codigo_representante
-                 FROM ((SELECT codigo_representante, nome_fantasia FROM novos EXCEPT SELECT codigo_representante, nome_fantasia FROM antigos)
-                       UNION
-                       (SELECT codigo_representante, nome_fantasia FROM antigos EXCEPT SELECT codigo_representante, nome_fantasia FROM novos)) d)));
+    v_chaves := ARRAY(SELECT d.codigo_representante
+                   FROM ((SELECT codigo_representante, nome_fantasia FROM novos EXCEPT SELECT codigo_representante, nome_fantasia FROM antigos)
+                         UNION
+                         (SELECT codigo_representante, nome_fantasia FROM antigos EXCEPT SELECT codigo_representante, nome_fantasia FROM novos)) d);
+    IF cardinality(v_chaves) > 0 THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+            SELECT p.sequencial_pedido FROM norda_ven.pedido p WHERE p.codigo_representante = ANY (v_chaves)));
+    END IF;
     RETURN NULL;
 END;
 $$;
 
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_categoria() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_chaves integer[];
 BEGIN
-    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-        SELECT p.sequencial_pedido
-          FROM norda_ven.pedido p
-         WHERE p.codigo_categoria_pedido IN (
-               SELECT d.codigo_categoria_pedido
-                 FROM ((SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM novos
-                        EXCEPT SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM antigos)
-                       UNION
-                       (SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM antigos
-                        EXCEPT SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM novos)) d)));
+    v_chaves := ARRAY(SELECT d.codigo_categoria_pedido
+                   FROM ((SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM novos EXCEPT SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM antigos)
+                         UNION
+                         (SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM antigos EXCEPT SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM novos)) d);
+    IF cardinality(v_chaves) > 0 THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
+            SELECT p.sequencial_pedido FROM norda_ven.pedido p WHERE p.codigo_categoria_pedido = ANY (v_chaves)));
+    END IF;
     RETURN NULL;
 END;
 $$;
@@ -505,15 +518,6 @@ CREATE TRIGGER pedido_linha_roteirizacao_pedido_i AFTER INSERT ON norda_ven.pedi
     REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido();
 CREATE TRIGGER pedido_linha_roteirizacao_pedido_u AFTER UPDATE ON norda_ven.pedido
     REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido();
-
-CREATE TRIGGER pedido_linha_roteirizacao_integracao_i AFTER INSERT ON norda_ven.pedido_integracao
-    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao();
-CREATE TRIGGER pedido_linha_roteirizacao_integracao_u AFTER UPDATE ON norda_ven.pedido_integracao
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao();
-CREATE TRIGGER pedido_linha_roteirizacao_integracao_d AFTER DELETE ON norda_ven.pedido_integracao
-    REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_integracao();
-CREATE TRIGGER pedido_linha_roteirizacao_integracao_t AFTER TRUNCATE ON norda_ven.pedido_integracao
-    FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas();
 
 CREATE TRIGGER pedido_linha_roteirizacao_cliente_u AFTER UPDATE ON norda_fin.cliente
     REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_cliente();

@@ -9,11 +9,12 @@
 --
 -- The rows come finished from norda_ven.pedido_linha_roteirizacao, which the database keeps
 -- equal to that computation in every statement that writes what it reads (the rules, the totals
--- and the columns are in norda_ven.pedido_linha_roteirizacao_calculada). Only what depends on the
--- company's sales parameters is decided here: the routed status and the filter date. The filter
--- date is chosen by three ranges, each gated by the company's filter code, so the planner
--- estimates the period's rows from the date statistics, and the OR of the three ranges lets the
--- partial (company, date) indexes of the pending rows narrow the scan.
+-- and the columns are in norda_ven.pedido_linha_roteirizacao_calculada). Decided here: what
+-- depends on the company's sales parameters (the routed status and the filter date) and the
+-- register of sent orders, an anti join on its unique order key. The filter date is chosen by
+-- three ranges, each gated by the company's filter code, so the planner estimates the period's
+-- rows from the date statistics, and the OR of the three ranges lets the partial (company, date)
+-- indexes of the pending rows narrow the scan.
 SELECT 0 AS selecionado,
        l.sequencial_pedido,
        l.situacao,
@@ -64,4 +65,5 @@ SELECT 0 AS selecionado,
         OR l.data_emissao BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)
         OR l.data_entrega BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date))
    AND l.situacao = par.roteirizar_pedidos
+   AND NOT EXISTS (SELECT 1 FROM norda_ven.pedido_integracao pi WHERE pi.sequencial_pedido = l.sequencial_pedido)
  ORDER BY l.sequencial_pedido
