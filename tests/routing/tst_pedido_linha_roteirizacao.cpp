@@ -177,7 +177,7 @@ class PedidoLinhaRoteirizacaoTest : public QObject {
         QCOMPARE(actual.join(u'\n'), expected.join(u'\n'));
     }
 
-    // Runs the write (run by `run`) between the two looks at the rows and checks both.
+    // Runs the write between two looks at the rows: no drift after it, and the effect it should have.
     static void checkWrite(const std::function<QString()> &run, Effect effect)
     {
         const QStringList before = computedRows();
