@@ -163,10 +163,13 @@ $$;
 -- one of them from a fresh computation. It runs with its owner's rights, so a suite role that may
 -- write orders or registers needs no right on the rows. Its statements find their rows by key;
 -- random_page_cost as for storage without seek time keeps the planner on the key indexes for a
--- few thousand orders (at the default it reads whole tables from about a thousand on).
+-- few thousand orders (at the default it reads whole tables from about a thousand on), and every
+-- call is planned for its own orders (a plan cached for some other number of orders read whole
+-- tables for a few).
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza(p_pedidos integer[])
 RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET random_page_cost = 1.1 AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    SET random_page_cost = 1.1 SET plan_cache_mode = force_custom_plan AS $$
 BEGIN
     IF coalesce(cardinality(p_pedidos), 0) = 0 THEN
         RETURN;
@@ -255,39 +258,74 @@ BEGIN
 END;
 $$;
 
+-- An order's load alone changed (a route import, an undo: thousands of orders at once): the
+-- column is copied from the order into the rows instead of recomputing them. Locked in key order
+-- and written to every row like a recomputation (a row not pending keeps no load).
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_carga(p_pedidos integer[]) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    SET random_page_cost = 1.1 SET plan_cache_mode = force_custom_plan AS $$
+BEGIN
+    IF coalesce(cardinality(p_pedidos), 0) = 0 THEN
+        RETURN;
+    END IF;
+    LOCK TABLE norda_ven.pedido_linha_roteirizacao IN ROW EXCLUSIVE MODE;
+    PERFORM 1
+       FROM norda_ven.pedido_linha_roteirizacao l
+      WHERE l.sequencial_pedido = ANY (p_pedidos)
+      ORDER BY l.sequencial_pedido
+        FOR UPDATE;
+    UPDATE norda_ven.pedido_linha_roteirizacao l
+       SET sequencial_romaneio = CASE WHEN l.pendente THEN p.sequencial_romaneio END
+      FROM norda_ven.pedido p
+     WHERE p.sequencial_pedido = l.sequencial_pedido
+       AND p.sequencial_pedido = ANY (p_pedidos)
+       AND l.sequencial_pedido = ANY (p_pedidos);
+END;
+$$;
+
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_pedidos integer[];
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_cria(ARRAY(SELECT n.sequencial_pedido FROM novos n));
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT n.sequencial_pedido FROM novos n));
-    ELSE
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-            SELECT DISTINCT d.sequencial_pedido
-              FROM ((SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
-                            sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
-                            situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
-                            data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
-                       FROM novos
-                     EXCEPT
-                     SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
-                            sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
-                            situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
-                            data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
-                       FROM antigos)
-                    UNION ALL
-                    (SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
-                            sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
-                            situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
-                            data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
-                       FROM antigos
-                     EXCEPT
-                     SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
-                            sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
-                            situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
-                            data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
-                       FROM novos)) d));
+        v_pedidos := ARRAY(SELECT n.sequencial_pedido FROM novos n);
+        PERFORM norda_ven.pedido_linha_roteirizacao_cria(v_pedidos);
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(v_pedidos);
+        RETURN NULL;
     END IF;
+    -- Orders whose shown columns other than the load changed (a new key counts on both sides).
+    v_pedidos := ARRAY(
+        SELECT DISTINCT d.sequencial_pedido
+          FROM ((SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
+                              sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
+                              situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
+                              data_faturamento, hora_inicial, hora_final, observacao FROM novos
+                 EXCEPT
+                 SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
+                              sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
+                              situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
+                              data_faturamento, hora_inicial, hora_final, observacao FROM antigos)
+                UNION ALL
+                (SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
+                              sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
+                              situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
+                              data_faturamento, hora_inicial, hora_final, observacao FROM antigos
+                 EXCEPT
+                 SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
+                              sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
+                              situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
+                              data_faturamento, hora_inicial, hora_final, observacao FROM novos)) d);
+    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(v_pedidos);
+    -- The others whose load changed. Set operations only: the planner knows nothing of the
+    -- statement's row sets and would join them row by row.
+    PERFORM norda_ven.pedido_linha_roteirizacao_carga(ARRAY(
+        SELECT c.sequencial_pedido
+          FROM (SELECT sequencial_pedido, sequencial_romaneio FROM novos
+                EXCEPT
+                SELECT sequencial_pedido, sequencial_romaneio FROM antigos) c
+        EXCEPT
+        SELECT unnest(v_pedidos)));
     RETURN NULL;
 END;
 $$;
