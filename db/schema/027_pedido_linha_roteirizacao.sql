@@ -163,13 +163,11 @@ $$;
 -- one of them from a fresh computation. It runs with its owner's rights, so a suite role that may
 -- write orders or registers needs no right on the rows. Its statements find their rows by key;
 -- random_page_cost as for storage without seek time keeps the planner on the key indexes for a
--- few thousand orders (at the default it reads whole tables from about a thousand on), and every
--- call is planned for its own orders (a plan cached for some other number of orders read whole
--- tables for a few).
+-- few thousand orders (at the default it reads whole tables from about a thousand on).
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza(p_pedidos integer[])
 RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
-    SET random_page_cost = 1.1 SET plan_cache_mode = force_custom_plan AS $$
+    SET random_page_cost = 1.1 AS $$
 BEGIN
     IF coalesce(cardinality(p_pedidos), 0) = 0 THEN
         RETURN;
@@ -263,7 +261,7 @@ $$;
 -- and written to every row like a recomputation (a row not pending keeps no load).
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_carga(p_pedidos integer[]) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
-    SET random_page_cost = 1.1 SET plan_cache_mode = force_custom_plan AS $$
+    SET random_page_cost = 1.1 AS $$
 BEGIN
     IF coalesce(cardinality(p_pedidos), 0) = 0 THEN
         RETURN;
