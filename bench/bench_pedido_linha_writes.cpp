@@ -3,11 +3,12 @@
 // (50000 per company by default) and times each write once with the row triggers and once with
 // every one of them disabled (ALTER TABLE ... DISABLE TRIGGER USER, in the same transaction), each
 // inside a transaction rolled back afterwards so that every run writes the same data (the COMMIT
-// is not timed). RUNS (3 by default) repeats the pair. Writes: one single-item INSERT (average of
-// 1000 statements, one round trip each), 10000 items in one statement, the weight of the product
-// most items use, the name of the client with most orders, the export's registration of 5000
-// pending orders and the route import's placing of 5000 sent orders on a load (both the module's
-// own statements), and the import's coordinates of those orders' clients (no row recomputed).
+// is not timed); each figure is the best of three. RUNS (3 by default) repeats the pair. Writes:
+// one single-item INSERT (average of 1000 statements, one round trip each), 10000 items in one
+// statement, the weight of the product most items use, the name of the client with most orders,
+// the export's registration of 5000 pending orders and the route import's placing of 5000 sent
+// orders on a load (both the module's own statements), and the import's coordinates of those
+// orders' clients (no row recomputed).
 
 #include "BenchDatabase.h"
 #include "frame/Errors.h"
@@ -67,6 +68,8 @@ QString repeated(const QString &value, qsizetype count)
     QStringList texts(count, value);
     return u'{' + texts.join(u',') + u'}';
 }
+
+constexpr int kRepetitions = 3;
 
 struct Write {
     const char *name;
@@ -206,24 +209,27 @@ int main(int argc, char *argv[])
              }},
         };
 
-        std::printf("times in ms, each write in a transaction rolled back afterwards (COMMIT not timed)\n");
+        std::printf("times in ms (best of %d), each write in a transaction rolled back afterwards (COMMIT not timed)\n",
+                    kRepetitions);
         std::printf("%-45s %7s %4s | %10s %10s %7s %10s\n", "write", "orders", "run", "no trigger", "triggers",
                     "ratio", "added");
         for (const Write &write : writes) {
             for (int r = 1; r <= runs; ++r) {
-                double ms[2] = {0, 0};
-                for (int withTriggers = 0; withTriggers < 2; ++withTriggers) {
-                    if (!db.transaction())
-                        throw NordaError(db.lastError().text());
-                    if (!withTriggers)
-                        for (const QString &table : tables)
-                            run(db, QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER").arg(table));
-                    QElapsedTimer timer;
-                    timer.start();
-                    write.work();
-                    ms[withTriggers] = double(timer.nsecsElapsed()) / 1e6;
-                    if (!db.rollback())
-                        throw NordaError(db.lastError().text());
+                double ms[2] = {1e18, 1e18};
+                for (int repetition = 0; repetition < kRepetitions; ++repetition) {
+                    for (int withTriggers = 0; withTriggers < 2; ++withTriggers) {
+                        if (!db.transaction())
+                            throw NordaError(db.lastError().text());
+                        if (!withTriggers)
+                            for (const QString &table : tables)
+                                run(db, QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER").arg(table));
+                        QElapsedTimer timer;
+                        timer.start();
+                        write.work();
+                        ms[withTriggers] = std::min(ms[withTriggers], double(timer.nsecsElapsed()) / 1e6);
+                        if (!db.rollback())
+                            throw NordaError(db.lastError().text());
+                    }
                 }
                 const double divisor = write.statements;
                 std::printf("%-45s %7d %4d | %10.3f %10.3f %6.2fx %10.3f\n", write.name, write.orders, r,

@@ -253,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(column(QStringLiteral("SELECT count(*) FROM norda_ven.pedido_linha_roteirizacao")), QStringList{"14"});
         QCOMPARE(column(QStringLiteral("SELECT string_agg(sequencial_pedido::text, ' ' ORDER BY sequencial_pedido)"
                                        " FROM norda_ven.pedido_linha_roteirizacao WHERE pendente")),
-                 QStringList{"100 101 102 106 111 112"});
+                 QStringList{"100 101 102 103 106 111 112 113"});
     }
 
     // Each write is one script (several statements in one query) on the module's connection.
@@ -297,7 +297,7 @@ private Q_SLOTS:
         add("item delete of many orders", "DELETE FROM norda_ven.item_pedido WHERE sequencial_produto = 10");
         add("item key renumbered", "UPDATE norda_ven.item_pedido SET sequencial_item_pedido = sequencial_item_pedido + 1000",
             Effect::Same);
-        add("item monitoring id", kItem.arg("id_integracao_ravex = 5", "true"), Effect::Same);
+        add("item monitoring id", kItem.arg("id_integracao_ravex = 5", "true"), Effect::Untouched);
         add("item upsert", kNewItem.arg("1, 100, 10, 2, 3, NULL") + " ON CONFLICT (sequencial_item_pedido) DO UPDATE"
                                                                    " SET quantidade = 9");
         add("item merge",
@@ -314,7 +314,7 @@ private Q_SLOTS:
         add("product codigo_unidade_medida", kProduct.arg("codigo_unidade_medida = 'KG'").arg(10));
         add("product codigo_unidade_peso", kProduct.arg("codigo_unidade_peso = NULL").arg(11));
         add("product weight of every product", "UPDATE norda_ven.produto SET peso_liquido = coalesce(peso_liquido, 0) + 1");
-        add("product descricao", kProduct.arg("descricao = 'Linguiça'").arg(10), Effect::Same);
+        add("product descricao", kProduct.arg("descricao = 'Linguiça'").arg(10), Effect::Untouched);
 
         // Orders
         add("order insert with items", kNewOrder.arg(120) + u';' + kNewItem.arg("1001, 120, 10, 2, 3, NULL"));
@@ -355,29 +355,33 @@ private Q_SLOTS:
         add("order category cleared", kOrder.arg("codigo_categoria_pedido = NULL").arg(100));
         add("order load", kOrder.arg("sequencial_romaneio = 1").arg(100));
         add("order update of every order", "UPDATE norda_ven.pedido SET observacao = 'Lote ' || sequencial_pedido");
-        add("order valor", kOrder.arg("valor = 99.5").arg(100), Effect::Same);
+        add("order valor", kOrder.arg("valor = 99.5").arg(100), Effect::Untouched);
         add("order monitoring ids and load position",
-            kOrder.arg("id_integracao_ravex = 7, id_entrega_monitoramento = 8, ordem_carregamento = 3").arg(100), Effect::Same);
+            kOrder.arg("id_integracao_ravex = 7, id_entrega_monitoramento = 8, ordem_carregamento = 3").arg(100), Effect::Untouched);
         add("order delete", "DELETE FROM norda_ven.pedido WHERE sequencial_pedido = 100");
         add("order delete with several items", "DELETE FROM norda_ven.pedido WHERE sequencial_pedido = 101");
         add("order delete of a sent order", "DELETE FROM norda_ven.pedido WHERE sequencial_pedido = 103");
         add("order delete of every order", "DELETE FROM norda_ven.pedido");
+        add("order key renumbered (no items)", kOrder.arg("sequencial_pedido = 1108").arg(108));
 
-        // Register of sent orders
-        add("register insert (export)", kRegister.arg(100).arg("E"));
-        add("register insert in another state", kRegister.arg(100).arg("P"));
+        // Register of sent orders: the list statement leaves registered orders out itself, so a
+        // register write rewrites no row
+        const Effect none = Effect::Untouched;
+        add("register insert (export)", kRegister.arg(100).arg("E"), none);
+        add("register insert in another state", kRegister.arg(100).arg("P"), none);
         add("register insert of every unregistered order",
             "INSERT INTO norda_ven.pedido_integracao (sequencial_pedido, situacao_pedido, situacao_integracao, nome_arquivo)"
             " SELECT sequencial_pedido, situacao, 'E', 'x.txt' FROM norda_ven.pedido p"
-            " WHERE NOT EXISTS (SELECT 1 FROM norda_ven.pedido_integracao i WHERE i.sequencial_pedido = p.sequencial_pedido)");
+            " WHERE NOT EXISTS (SELECT 1 FROM norda_ven.pedido_integracao i WHERE i.sequencial_pedido = p.sequencial_pedido)",
+            none);
         add("register state (re-send)", "UPDATE norda_ven.pedido_integracao SET situacao_integracao = 'P'"
-                                        " WHERE sequencial_pedido = 103", Effect::Same);
-        add("register file name (rename)", "UPDATE norda_ven.pedido_integracao SET nome_arquivo = 'PED-2.txt'",
-            Effect::Same);
+                                        " WHERE sequencial_pedido = 103", none);
+        add("register file name (rename)", "UPDATE norda_ven.pedido_integracao SET nome_arquivo = 'PED-2.txt'", none);
         add("register moved to another order", "UPDATE norda_ven.pedido_integracao SET sequencial_pedido = 100"
-                                               " WHERE sequencial_pedido = 103");
-        add("register delete", "DELETE FROM norda_ven.pedido_integracao WHERE sequencial_pedido = 103");
-        add("register delete of every row", "DELETE FROM norda_ven.pedido_integracao");
+                                               " WHERE sequencial_pedido = 103", none);
+        add("register delete", "DELETE FROM norda_ven.pedido_integracao WHERE sequencial_pedido = 103", none);
+        add("register delete of every row", "DELETE FROM norda_ven.pedido_integracao", none);
+        add("truncate register", "TRUNCATE norda_ven.pedido_integracao", none);
 
         // Clients: client 1 (orders 100, 101, 103...), client 4 (delivery client of 106, client of 111)
         add("client razao_social", kClient.arg("razao_social = 'Açougue Corte Nobre Ltda'").arg(1));
@@ -405,9 +409,9 @@ private Q_SLOTS:
         add("client without entity's remark source", kClient.arg("nome_fantazia = NULL").arg(3));
         add("client update of every client", "UPDATE norda_fin.cliente SET contato = 'Compras'");
         add("client coordinates only", kClient.arg("latitude = '-23.55', longitude = '-46.63'").arg(1), Effect::Untouched);
-        add("client town register row", kClient.arg("id_cidade = 1").arg(4), Effect::Same);
+        add("client town register row", kClient.arg("id_cidade = 1").arg(4), Effect::Untouched);
         add("client insert",
-            "INSERT INTO norda_fin.cliente (codigo_cliente, razao_social, uf) VALUES (5, 'Novo Ltda', 'SP')", Effect::Same);
+            "INSERT INTO norda_fin.cliente (codigo_cliente, razao_social, uf) VALUES (5, 'Novo Ltda', 'SP')", Effect::Untouched);
 
         // Delivery place 1 (order 101)
         add("place endereco", kPlace.arg("endereco = 'Av. Santos Dumont'"));
@@ -418,7 +422,7 @@ private Q_SLOTS:
         add("place uf not registered", kPlace.arg("uf = 'EX'"));
         add("place cep", kPlace.arg("cep = '38400-100'"));
         add("place coordinates only", kPlace.arg("latitude = '-19.75', longitude = '-47.93'"), Effect::Untouched);
-        add("place descricao", kPlace.arg("descricao = 'Filial'"), Effect::Same);
+        add("place descricao", kPlace.arg("descricao = 'Filial'"), Effect::Untouched);
 
         // Registers the row shows
         add("state name of clients", "UPDATE norda_mat.estado SET nome = 'Estado de São Paulo' WHERE uf = 'SP'");
@@ -427,19 +431,19 @@ private Q_SLOTS:
         add("state registered for a delivery place", "INSERT INTO norda_mat.estado (uf, nome) VALUES ('ZZ', 'Zona')");
         add("state deleted", "DELETE FROM norda_mat.estado WHERE uf = 'MG'");
         add("state code changed", "UPDATE norda_mat.estado SET uf = 'S1' WHERE uf = 'SP'");
-        add("state IBGE code", "UPDATE norda_mat.estado SET codigo_ibge = 99", Effect::Same);
+        add("state IBGE code", "UPDATE norda_mat.estado SET codigo_ibge = 99", Effect::Untouched);
         add("region name", "UPDATE norda_fin.regiao_venda SET nome = 'Capital' WHERE sequencial_regiao_venda = 1");
         add("representative nome_fantasia", "UPDATE norda_fin.representante SET nome_fantasia = 'Jota'"
                                             " WHERE codigo_representante = 1");
-        add("representative nome", "UPDATE norda_fin.representante SET nome = 'João A. Silva'", Effect::Same);
+        add("representative nome", "UPDATE norda_fin.representante SET nome = 'João A. Silva'", Effect::Untouched);
         add("category SEFAZ check off", "UPDATE norda_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0"
                                         " WHERE codigo_categoria_pedido = 1");
         add("category SEFAZ check on", "UPDATE norda_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1"
                                        " WHERE codigo_categoria_pedido = 2");
-        add("category descricao", "UPDATE norda_ven.categoria_pedido SET descricao = 'Venda direta'", Effect::Same);
+        add("category descricao", "UPDATE norda_ven.categoria_pedido SET descricao = 'Venda direta'", Effect::Untouched);
         add("client type descricao", "UPDATE norda_fin.tipo_cliente SET descricao = 'Varejo pequeno'"
                                      " WHERE sequencial_tipo_cliente = 1");
-        add("client type monitoring id", "UPDATE norda_fin.tipo_cliente SET id_integracao_ravex = 3", Effect::Same);
+        add("client type monitoring id", "UPDATE norda_fin.tipo_cliente SET id_integracao_ravex = 3", Effect::Untouched);
 
         // Telephones: entity 1 (client 1) has main telephone 1, entity 2 (client 4) two others
         add("telephone insert, main", kTelephone.arg("10, 2, 'C', '(34) 3333-9999', 1"));
@@ -455,7 +459,6 @@ private Q_SLOTS:
 
         // Whole tables, transactions
         add("truncate items", "TRUNCATE norda_ven.item_pedido");
-        add("truncate register", "TRUNCATE norda_ven.pedido_integracao");
         add("truncate telephones", "TRUNCATE norda_ven.entidade_telefone");
         add("truncate orders", "TRUNCATE norda_ven.pedido CASCADE");
         add("truncate products", "TRUNCATE norda_ven.produto CASCADE");
@@ -497,16 +500,16 @@ private Q_SLOTS:
             << QString() << "routing/export/Q_RegistraPedidosPendentes"
             << QVariantMap{{"PEDIDOS", "{100,101,102}"}, {"SITUACOES_PEDIDO", "{F,F,F}"},
                            {"SITUACOES_INTEGRACAO", "{E,E,E}"}, {"NOME_ARQUIVO", "PED10032026_090000.txt"}}
-            << Effect::Changes;
+            << Effect::Untouched;
         QTest::newRow("re-send registers orders again")
             << QString() << "routing/export/Q_RegistraReenvio"
             << QVariantMap{{"PEDIDOS", "{103}"}, {"SITUACOES_PEDIDO", "{F}"}, {"SITUACOES_INTEGRACAO", "{E}"},
                            {"ARQUIVOS_LISTADOS", QStringLiteral("{%1}").arg(file)}, {"NOME_ARQUIVO", "PED10032026_090000.txt"}}
-            << Effect::Same;
+            << Effect::Untouched;
         QTest::newRow("export renames a registered file")
             << QString() << "routing/export/Q_RenomeiaArquivoRegistrado"
             << QVariantMap{{"PEDIDOS", "{103}"}, {"CLIENTES", "{}"}, {"ANTIGO", file}, {"NOVO", "REMESSA_PEDIDO-10-03-2026_2.txt"}}
-            << Effect::Same;
+            << Effect::Untouched;
         QTest::newRow("route import places orders on a load")
             << QStringLiteral("INSERT INTO norda_ven.retorno_roteirizador (id_retorno_roteirizador, codigo_empresa,"
                               " data_importacao) VALUES (1, 1, TIMESTAMP '2026-03-11 08:00')")
@@ -533,21 +536,21 @@ private Q_SLOTS:
             << QVariantMap{{"SITUACAO", "H"}, {"PEDIDO", 104}} << Effect::Changes;
         QTest::newRow("monitoring registers an order")
             << QString() << "monitoring/InserePedidoIntegracao"
-            << QVariantMap{{"ID_PEDIDO_INTEGRACAO", 900}, {"SEQUENCIAL_PEDIDO", 100}} << Effect::Changes;
+            << QVariantMap{{"ID_PEDIDO_INTEGRACAO", 900}, {"SEQUENCIAL_PEDIDO", 100}} << Effect::Untouched;
         QTest::newRow("monitoring marks a register row sent")
             << QString() << "monitoring/AtualizaPedidoIntegracao"
-            << QVariantMap{{"ID_PEDIDO_INTEGRACAO", 2}} << Effect::Same;
+            << QVariantMap{{"ID_PEDIDO_INTEGRACAO", 2}} << Effect::Untouched;
         QTest::newRow("monitoring id of a client")
             << QString() << "monitoring/GravaIdCliente" << QVariantMap{{"ID", 31}, {"CHAVE", 1}} << Effect::Changes;
         for (const char *name : {"GravaIdPedido", "GravaIdEntrega"})
             QTest::newRow(name) << QString() << QStringLiteral("monitoring/%1").arg(QLatin1String(name))
-                                << QVariantMap{{"ID", 31}, {"CHAVE", 100}} << Effect::Same;
+                                << QVariantMap{{"ID", 31}, {"CHAVE", 100}} << Effect::Untouched;
         QTest::newRow("GravaIdItemPedido") << QString() << "monitoring/GravaIdItemPedido"
-                                           << QVariantMap{{"ID", 31}, {"CHAVE", 1}} << Effect::Same;
+                                           << QVariantMap{{"ID", 31}, {"CHAVE", 1}} << Effect::Untouched;
         QTest::newRow("GravaIdProduto") << QString() << "monitoring/GravaIdProduto"
-                                        << QVariantMap{{"ID", 31}, {"CHAVE", 10}} << Effect::Same;
+                                        << QVariantMap{{"ID", 31}, {"CHAVE", 10}} << Effect::Untouched;
         QTest::newRow("GravaIdTipoCliente") << QString() << "monitoring/GravaIdTipoCliente"
-                                            << QVariantMap{{"ID", 31}, {"CHAVE", 1}} << Effect::Same;
+                                            << QVariantMap{{"ID", 31}, {"CHAVE", 1}} << Effect::Untouched;
     }
     void moduleStatement()
     {
@@ -619,7 +622,8 @@ private Q_SLOTS:
         fixture->exec(kItem.arg("rotulo = NULL", "sequencial_pedido = 105") + u';'
                       + kOrder.arg("situacao_sintegra = NULL").arg(104) + u';'
                       + kClient.arg("razao_social = 'Açougue Corte Nobre Ltda'").arg(1) + u';'
-                      + "DELETE FROM norda_ven.pedido_integracao WHERE sequencial_pedido = 103;"
+                      + "DELETE FROM norda_ven.pedido_integracao WHERE sequencial_pedido = 103;" + kRegister.arg(111).arg("P")
+                      + u';'
                       + kProduct.arg("peso_liquido = 3").arg(10) + u';' + kOrder.arg("codigo_empresa = 2").arg(102)
                       + u';' + kOrder.arg("data_emissao = DATE '2026-04-02'").arg(112));
         noDrift();
