@@ -166,7 +166,8 @@ $$;
 -- few thousand orders (at the default it reads whole tables from about a thousand on).
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza(p_pedidos integer[])
 RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET random_page_cost = 1.1 AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    SET random_page_cost = 1.1 AS $$
 BEGIN
     IF coalesce(cardinality(p_pedidos), 0) = 0 THEN
         RETURN;
@@ -219,76 +220,51 @@ BEGIN
 END;
 $$;
 
--- The statement triggers. Each one collects, from the statement's old and new rows, the orders
--- whose row may have changed: the rows whose columns the list reads differ (EXCEPT over those
--- columns, both ways, so a changed key counts on both sides), mapped to their orders. A write
--- that leaves those columns alone (the route import's client coordinates, an order's value or
--- load columns other than the load number) recomputes nothing.
-
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_item() RETURNS trigger
-LANGUAGE plpgsql AS $$
+-- The orders whose rows show the given rows of a table the rows read: an item's order; the orders
+-- of a product's items; the orders of a delivery place, representative or category; the orders of
+-- a client (as the client or as the delivery client), and of the clients of a sales region, client
+-- type or entity (its telephones); the orders of the clients and delivery places in a state.
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_pedidos_de(p_tabela text, p_chaves text[])
+RETURNS integer[]
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_clientes integer[];
 BEGIN
-    IF TG_OP = 'INSERT' THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT DISTINCT n.sequencial_pedido FROM novos n));
-    ELSIF TG_OP = 'DELETE' THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT DISTINCT o.sequencial_pedido FROM antigos o));
-    ELSE
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-            SELECT DISTINCT d.sequencial_pedido
-              FROM ((SELECT sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                            quantidade_expedido, quantidade_peso, peso_medio_estoque, expedido,
-                            modo_embarque, valor_unitario, rotulo FROM novos
-                     EXCEPT
-                     SELECT sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                            quantidade_expedido, quantidade_peso, peso_medio_estoque, expedido,
-                            modo_embarque, valor_unitario, rotulo FROM antigos)
-                    UNION ALL
-                    (SELECT sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                            quantidade_expedido, quantidade_peso, peso_medio_estoque, expedido,
-                            modo_embarque, valor_unitario, rotulo FROM antigos
-                     EXCEPT
-                     SELECT sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                            quantidade_expedido, quantidade_peso, peso_medio_estoque, expedido,
-                            modo_embarque, valor_unitario, rotulo FROM novos)) d));
-    END IF;
-    RETURN NULL;
-END;
-$$;
-
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido() RETURNS trigger
-LANGUAGE plpgsql AS $$
-BEGIN
-    IF TG_OP = 'INSERT' THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_cria(ARRAY(SELECT n.sequencial_pedido FROM novos n));
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(SELECT n.sequencial_pedido FROM novos n));
-    ELSE
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-            SELECT DISTINCT d.sequencial_pedido
-              FROM ((SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
-                            sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
-                            situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
-                            data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
-                       FROM novos
-                     EXCEPT
-                     SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
-                            sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
-                            situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
-                            data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
-                       FROM antigos)
-                    UNION ALL
-                    (SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
-                            sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
-                            situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
-                            data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
-                       FROM antigos
-                     EXCEPT
-                     SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
-                            sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
-                            situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
-                            data_faturamento, hora_inicial, hora_final, observacao, sequencial_romaneio
-                       FROM novos)) d));
-    END IF;
-    RETURN NULL;
+    CASE p_tabela
+    WHEN 'item_pedido' THEN
+        RETURN CAST(p_chaves AS integer[]);
+    WHEN 'produto' THEN
+        RETURN ARRAY(SELECT DISTINCT i.sequencial_pedido FROM norda_ven.item_pedido i
+                      WHERE i.sequencial_produto = ANY (CAST(p_chaves AS integer[])));
+    WHEN 'local_entrega' THEN
+        RETURN ARRAY(SELECT p.sequencial_pedido FROM norda_ven.pedido p
+                      WHERE p.sequencial_local_entrega = ANY (CAST(p_chaves AS integer[])));
+    WHEN 'representante' THEN
+        RETURN ARRAY(SELECT p.sequencial_pedido FROM norda_ven.pedido p
+                      WHERE p.codigo_representante = ANY (CAST(p_chaves AS integer[])));
+    WHEN 'categoria_pedido' THEN
+        RETURN ARRAY(SELECT p.sequencial_pedido FROM norda_ven.pedido p
+                      WHERE p.codigo_categoria_pedido = ANY (CAST(p_chaves AS integer[])));
+    WHEN 'estado' THEN
+        RETURN ARRAY(SELECT p.sequencial_pedido
+                       FROM norda_ven.pedido p
+                       JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
+                       LEFT JOIN norda_fin.local_entrega le ON le.sequencial_local_entrega = p.sequencial_local_entrega
+                      WHERE cli.uf = ANY (p_chaves) OR le.uf = ANY (p_chaves));
+    WHEN 'cliente' THEN
+        v_clientes := CAST(p_chaves AS integer[]);
+    WHEN 'regiao_venda' THEN
+        v_clientes := ARRAY(SELECT cli.codigo_cliente FROM norda_fin.cliente cli
+                             WHERE cli.sequencial_regiao_venda = ANY (CAST(p_chaves AS integer[])));
+    WHEN 'tipo_cliente' THEN
+        v_clientes := ARRAY(SELECT cli.codigo_cliente FROM norda_fin.cliente cli
+                             WHERE cli.sequencial_tipo_cliente = ANY (CAST(p_chaves AS integer[])));
+    WHEN 'entidade_telefone' THEN
+        v_clientes := ARRAY(SELECT cli.codigo_cliente FROM norda_fin.cliente cli
+                             WHERE cli.id_entidade = ANY (CAST(p_chaves AS integer[])));
+    END CASE;
+    RETURN ARRAY(SELECT p.sequencial_pedido FROM norda_ven.pedido p
+                  WHERE coalesce(p.codigo_cliente_remessa, p.codigo_cliente) = ANY (v_clientes));
 END;
 $$;
 
@@ -305,199 +281,109 @@ BEGIN
 END;
 $$;
 
--- The orders that show one of the given clients (as the client, or as the delivery client).
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_clientes(p_clientes integer[]) RETURNS void
-LANGUAGE sql AS $$
-    SELECT norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-        SELECT p.sequencial_pedido
-          FROM norda_ven.pedido p
-         WHERE coalesce(p.codigo_cliente_remessa, p.codigo_cliente) = ANY (p_clientes)))
-$$;
-
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_cliente() RETURNS trigger
-LANGUAGE plpgsql AS $$
-DECLARE
-    v_chaves integer[];
-BEGIN
-    v_chaves := ARRAY(SELECT d.codigo_cliente
-                   FROM ((SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual, e_mail, contato,
-                                id_entidade, id_integracao_ravex, endereco, numero, bairro, cidade, uf, cep,
-                                sequencial_regiao_venda, sequencial_tipo_cliente FROM novos EXCEPT SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual, e_mail, contato,
-                                id_entidade, id_integracao_ravex, endereco, numero, bairro, cidade, uf, cep,
-                                sequencial_regiao_venda, sequencial_tipo_cliente FROM antigos)
-                         UNION
-                         (SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual, e_mail, contato,
-                                id_entidade, id_integracao_ravex, endereco, numero, bairro, cidade, uf, cep,
-                                sequencial_regiao_venda, sequencial_tipo_cliente FROM antigos EXCEPT SELECT codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual, e_mail, contato,
-                                id_entidade, id_integracao_ravex, endereco, numero, bairro, cidade, uf, cep,
-                                sequencial_regiao_venda, sequencial_tipo_cliente FROM novos)) d);
-    IF cardinality(v_chaves) > 0 THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
-        PERFORM norda_ven.pedido_linha_roteirizacao_clientes(v_chaves);
-    END IF;
-    RETURN NULL;
-END;
-$$;
-
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_local_entrega() RETURNS trigger
-LANGUAGE plpgsql AS $$
-DECLARE
-    v_chaves integer[];
-BEGIN
-    v_chaves := ARRAY(SELECT d.sequencial_local_entrega
-                   FROM ((SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM novos EXCEPT SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM antigos)
-                         UNION
-                         (SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM antigos EXCEPT SELECT sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep FROM novos)) d);
-    IF cardinality(v_chaves) > 0 THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-            SELECT p.sequencial_pedido FROM norda_ven.pedido p WHERE p.sequencial_local_entrega = ANY (v_chaves)));
-    END IF;
-    RETURN NULL;
-END;
-$$;
-
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_produto() RETURNS trigger
-LANGUAGE plpgsql AS $$
-DECLARE
-    v_chaves integer[];
-BEGIN
-    v_chaves := ARRAY(SELECT d.sequencial_produto
-                   FROM ((SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida, codigo_unidade_peso, peso_liquido FROM novos EXCEPT SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida, codigo_unidade_peso, peso_liquido FROM antigos)
-                         UNION
-                         (SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida, codigo_unidade_peso, peso_liquido FROM antigos EXCEPT SELECT sequencial_produto, tipo_unidade_medida, codigo_unidade_medida, codigo_unidade_peso, peso_liquido FROM novos)) d);
-    IF cardinality(v_chaves) > 0 THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-            SELECT DISTINCT i.sequencial_pedido FROM norda_ven.item_pedido i WHERE i.sequencial_produto = ANY (v_chaves)));
-    END IF;
-    RETURN NULL;
-END;
-$$;
-
--- A state registered, renamed or removed: the clients and delivery places of that state.
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_estado() RETURNS trigger
+-- The statement trigger of every table the rows read but the orders: it collects, from the
+-- statement's old and new rows, the keys (first argument) of the rows written: all of them for an
+-- insert or a delete, for an update those whose columns the rows read (second argument) differ
+-- (EXCEPT both ways, so a changed key counts on both sides). A write that leaves those columns
+-- alone (the route import's client coordinates) recomputes nothing. Set operations only: the
+-- planner knows nothing of a statement's row sets and would join them row by row. A register's
+-- change then takes the table before its orders are looked up; an item belongs to its order,
+-- whose row the recomputation locks.
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
     v_chaves text[];
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        v_chaves := ARRAY(SELECT n.uf FROM novos n);
+        EXECUTE format('SELECT array_agg(DISTINCT CAST(%I AS text)) FROM novos', TG_ARGV[0]) INTO v_chaves;
     ELSIF TG_OP = 'DELETE' THEN
-        v_chaves := ARRAY(SELECT o.uf FROM antigos o);
+        EXECUTE format('SELECT array_agg(DISTINCT CAST(%I AS text)) FROM antigos', TG_ARGV[0]) INTO v_chaves;
     ELSE
-        v_chaves := ARRAY(SELECT d.uf
-                   FROM ((SELECT uf, nome FROM novos EXCEPT SELECT uf, nome FROM antigos)
-                         UNION
-                         (SELECT uf, nome FROM antigos EXCEPT SELECT uf, nome FROM novos)) d);
+        EXECUTE format('SELECT array_agg(DISTINCT CAST(d.%1$I AS text))'
+                       '  FROM ((SELECT %2$s FROM novos EXCEPT SELECT %2$s FROM antigos)'
+                       '        UNION ALL'
+                       '        (SELECT %2$s FROM antigos EXCEPT SELECT %2$s FROM novos)) d',
+                       TG_ARGV[0], TG_ARGV[1]) INTO v_chaves;
     END IF;
-    IF cardinality(v_chaves) > 0 THEN
+    IF coalesce(cardinality(v_chaves), 0) = 0 THEN
+        RETURN NULL;
+    END IF;
+    IF TG_TABLE_NAME <> 'item_pedido' THEN
         PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-            SELECT p.sequencial_pedido
-              FROM norda_ven.pedido p
-              JOIN norda_fin.cliente cli ON cli.codigo_cliente = coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
-              LEFT JOIN norda_fin.local_entrega le ON le.sequencial_local_entrega = p.sequencial_local_entrega
-             WHERE cli.uf = ANY (v_chaves) OR le.uf = ANY (v_chaves)));
     END IF;
+    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(norda_ven.pedido_linha_roteirizacao_pedidos_de(TG_TABLE_NAME, v_chaves));
     RETURN NULL;
 END;
 $$;
 
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_regiao_venda() RETURNS trigger
-LANGUAGE plpgsql AS $$
-DECLARE
-    v_chaves integer[];
+-- An order's load alone changed (a route import, an undo: thousands of orders at once): the
+-- column is copied from the order into the rows instead of recomputing them. Locked in key order
+-- and written to every row like a recomputation (a row not pending keeps no load).
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_carga(p_pedidos integer[]) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    SET random_page_cost = 1.1 AS $$
 BEGIN
-    v_chaves := ARRAY(SELECT d.sequencial_regiao_venda
-                   FROM ((SELECT sequencial_regiao_venda, nome FROM novos EXCEPT SELECT sequencial_regiao_venda, nome FROM antigos)
-                         UNION
-                         (SELECT sequencial_regiao_venda, nome FROM antigos EXCEPT SELECT sequencial_regiao_venda, nome FROM novos)) d);
-    IF cardinality(v_chaves) > 0 THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
-        PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
-            SELECT cli.codigo_cliente FROM norda_fin.cliente cli WHERE cli.sequencial_regiao_venda = ANY (v_chaves)));
+    IF coalesce(cardinality(p_pedidos), 0) = 0 THEN
+        RETURN;
     END IF;
-    RETURN NULL;
+    LOCK TABLE norda_ven.pedido_linha_roteirizacao IN ROW EXCLUSIVE MODE;
+    PERFORM 1
+       FROM norda_ven.pedido_linha_roteirizacao l
+      WHERE l.sequencial_pedido = ANY (p_pedidos)
+      ORDER BY l.sequencial_pedido
+        FOR UPDATE;
+    UPDATE norda_ven.pedido_linha_roteirizacao l
+       SET sequencial_romaneio = CASE WHEN l.pendente THEN p.sequencial_romaneio END
+      FROM norda_ven.pedido p
+     WHERE p.sequencial_pedido = l.sequencial_pedido
+       AND p.sequencial_pedido = ANY (p_pedidos)
+       AND l.sequencial_pedido = ANY (p_pedidos);
 END;
 $$;
 
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_tipo_cliente() RETURNS trigger
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_chaves integer[];
-BEGIN
-    v_chaves := ARRAY(SELECT d.sequencial_tipo_cliente
-                   FROM ((SELECT sequencial_tipo_cliente, descricao FROM novos EXCEPT SELECT sequencial_tipo_cliente, descricao FROM antigos)
-                         UNION
-                         (SELECT sequencial_tipo_cliente, descricao FROM antigos EXCEPT SELECT sequencial_tipo_cliente, descricao FROM novos)) d);
-    IF cardinality(v_chaves) > 0 THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
-        PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
-            SELECT cli.codigo_cliente FROM norda_fin.cliente cli WHERE cli.sequencial_tipo_cliente = ANY (v_chaves)));
-    END IF;
-    RETURN NULL;
-END;
-$$;
-
--- Any telephone written: the clients of its entity (before and after).
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_telefone() RETURNS trigger
-LANGUAGE plpgsql AS $$
-DECLARE
-    v_chaves integer[];
+    v_pedidos integer[];
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        v_chaves := ARRAY(SELECT n.id_entidade FROM novos n);
-    ELSIF TG_OP = 'DELETE' THEN
-        v_chaves := ARRAY(SELECT o.id_entidade FROM antigos o);
-    ELSE
-        v_chaves := ARRAY(SELECT d.id_entidade
-                   FROM ((SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM novos EXCEPT SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM antigos)
-                         UNION
-                         (SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM antigos EXCEPT SELECT id_entidade_telefone, id_entidade, tipo, telefone, principal FROM novos)) d);
+        v_pedidos := ARRAY(SELECT n.sequencial_pedido FROM novos n);
+        PERFORM norda_ven.pedido_linha_roteirizacao_cria(v_pedidos);
+        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(v_pedidos);
+        RETURN NULL;
     END IF;
-    IF cardinality(v_chaves) > 0 THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
-        PERFORM norda_ven.pedido_linha_roteirizacao_clientes(ARRAY(
-            SELECT cli.codigo_cliente FROM norda_fin.cliente cli WHERE cli.id_entidade = ANY (v_chaves)));
-    END IF;
-    RETURN NULL;
-END;
-$$;
-
--- The representative's display name and the category's SEFAZ flag.
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_representante() RETURNS trigger
-LANGUAGE plpgsql AS $$
-DECLARE
-    v_chaves integer[];
-BEGIN
-    v_chaves := ARRAY(SELECT d.codigo_representante
-                   FROM ((SELECT codigo_representante, nome_fantasia FROM novos EXCEPT SELECT codigo_representante, nome_fantasia FROM antigos)
-                         UNION
-                         (SELECT codigo_representante, nome_fantasia FROM antigos EXCEPT SELECT codigo_representante, nome_fantasia FROM novos)) d);
-    IF cardinality(v_chaves) > 0 THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-            SELECT p.sequencial_pedido FROM norda_ven.pedido p WHERE p.codigo_representante = ANY (v_chaves)));
-    END IF;
-    RETURN NULL;
-END;
-$$;
-
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_categoria() RETURNS trigger
-LANGUAGE plpgsql AS $$
-DECLARE
-    v_chaves integer[];
-BEGIN
-    v_chaves := ARRAY(SELECT d.codigo_categoria_pedido
-                   FROM ((SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM novos EXCEPT SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM antigos)
-                         UNION
-                         (SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM antigos EXCEPT SELECT codigo_categoria_pedido, consulta_sit_cliente_sefaz FROM novos)) d);
-    IF cardinality(v_chaves) > 0 THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
-        PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(ARRAY(
-            SELECT p.sequencial_pedido FROM norda_ven.pedido p WHERE p.codigo_categoria_pedido = ANY (v_chaves)));
-    END IF;
+    -- Orders whose shown columns other than the load changed (a new key counts on both sides).
+    v_pedidos := ARRAY(
+        SELECT DISTINCT d.sequencial_pedido
+          FROM ((SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
+                              sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
+                              situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
+                              data_faturamento, hora_inicial, hora_final, observacao FROM novos
+                 EXCEPT
+                 SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
+                              sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
+                              situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
+                              data_faturamento, hora_inicial, hora_final, observacao FROM antigos)
+                UNION ALL
+                (SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
+                              sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
+                              situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
+                              data_faturamento, hora_inicial, hora_final, observacao FROM antigos
+                 EXCEPT
+                 SELECT sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa,
+                              sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
+                              situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
+                              data_faturamento, hora_inicial, hora_final, observacao FROM novos)) d);
+    PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(v_pedidos);
+    -- The others whose load changed. Set operations only: the planner knows nothing of the
+    -- statement's row sets and would join them row by row.
+    PERFORM norda_ven.pedido_linha_roteirizacao_carga(ARRAY(
+        SELECT c.sequencial_pedido
+          FROM (SELECT sequencial_pedido, sequencial_romaneio FROM novos
+                EXCEPT
+                SELECT sequencial_pedido, sequencial_romaneio FROM antigos) c
+        EXCEPT
+        SELECT unnest(v_pedidos)));
     RETURN NULL;
 END;
 $$;
@@ -506,11 +392,14 @@ $$;
 -- of the other registers are referenced by key, so they cannot be removed while an order shows
 -- them and a new one is shown by no order yet.
 CREATE TRIGGER pedido_linha_roteirizacao_item_i AFTER INSERT ON norda_ven.item_pedido
-    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_item();
+    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('sequencial_pedido', 'sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, quantidade_expedido, quantidade_peso, peso_medio_estoque, expedido, modo_embarque, valor_unitario, rotulo');
 CREATE TRIGGER pedido_linha_roteirizacao_item_u AFTER UPDATE ON norda_ven.item_pedido
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_item();
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('sequencial_pedido', 'sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, quantidade_expedido, quantidade_peso, peso_medio_estoque, expedido, modo_embarque, valor_unitario, rotulo');
 CREATE TRIGGER pedido_linha_roteirizacao_item_d AFTER DELETE ON norda_ven.item_pedido
-    REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_item();
+    REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('sequencial_pedido', 'sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, quantidade_expedido, quantidade_peso, peso_medio_estoque, expedido, modo_embarque, valor_unitario, rotulo');
 CREATE TRIGGER pedido_linha_roteirizacao_item_t AFTER TRUNCATE ON norda_ven.item_pedido
     FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas();
 
@@ -520,36 +409,48 @@ CREATE TRIGGER pedido_linha_roteirizacao_pedido_u AFTER UPDATE ON norda_ven.pedi
     REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_pedido();
 
 CREATE TRIGGER pedido_linha_roteirizacao_cliente_u AFTER UPDATE ON norda_fin.cliente
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_cliente();
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('codigo_cliente', 'codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, inscricao_estadual, e_mail, contato, id_entidade, id_integracao_ravex, endereco, numero, bairro, cidade, uf, cep, sequencial_regiao_venda, sequencial_tipo_cliente');
 CREATE TRIGGER pedido_linha_roteirizacao_local_entrega_u AFTER UPDATE ON norda_fin.local_entrega
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_local_entrega();
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('sequencial_local_entrega', 'sequencial_local_entrega, endereco, numero, bairro, cidade, uf, cep');
 CREATE TRIGGER pedido_linha_roteirizacao_produto_u AFTER UPDATE ON norda_ven.produto
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_produto();
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('sequencial_produto', 'sequencial_produto, tipo_unidade_medida, codigo_unidade_medida, codigo_unidade_peso, peso_liquido');
+CREATE TRIGGER pedido_linha_roteirizacao_regiao_venda_u AFTER UPDATE ON norda_fin.regiao_venda
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('sequencial_regiao_venda', 'sequencial_regiao_venda, nome');
+CREATE TRIGGER pedido_linha_roteirizacao_tipo_cliente_u AFTER UPDATE ON norda_fin.tipo_cliente
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('sequencial_tipo_cliente', 'sequencial_tipo_cliente, descricao');
+CREATE TRIGGER pedido_linha_roteirizacao_representante_u AFTER UPDATE ON norda_fin.representante
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('codigo_representante', 'codigo_representante, nome_fantasia');
+CREATE TRIGGER pedido_linha_roteirizacao_categoria_u AFTER UPDATE ON norda_ven.categoria_pedido
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('codigo_categoria_pedido', 'codigo_categoria_pedido, consulta_sit_cliente_sefaz');
 
 CREATE TRIGGER pedido_linha_roteirizacao_estado_i AFTER INSERT ON norda_mat.estado
-    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_estado();
+    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('uf', 'uf, nome');
 CREATE TRIGGER pedido_linha_roteirizacao_estado_u AFTER UPDATE ON norda_mat.estado
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_estado();
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('uf', 'uf, nome');
 CREATE TRIGGER pedido_linha_roteirizacao_estado_d AFTER DELETE ON norda_mat.estado
-    REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_estado();
+    REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('uf', 'uf, nome');
 CREATE TRIGGER pedido_linha_roteirizacao_estado_t AFTER TRUNCATE ON norda_mat.estado
     FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas();
 
-CREATE TRIGGER pedido_linha_roteirizacao_regiao_venda_u AFTER UPDATE ON norda_fin.regiao_venda
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_regiao_venda();
-CREATE TRIGGER pedido_linha_roteirizacao_tipo_cliente_u AFTER UPDATE ON norda_fin.tipo_cliente
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_tipo_cliente();
-CREATE TRIGGER pedido_linha_roteirizacao_representante_u AFTER UPDATE ON norda_fin.representante
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_representante();
-CREATE TRIGGER pedido_linha_roteirizacao_categoria_u AFTER UPDATE ON norda_ven.categoria_pedido
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_categoria();
-
 CREATE TRIGGER pedido_linha_roteirizacao_telefone_i AFTER INSERT ON norda_ven.entidade_telefone
-    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_telefone();
+    REFERENCING NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('id_entidade', 'id_entidade_telefone, id_entidade, tipo, telefone, principal');
 CREATE TRIGGER pedido_linha_roteirizacao_telefone_u AFTER UPDATE ON norda_ven.entidade_telefone
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_telefone();
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('id_entidade', 'id_entidade_telefone, id_entidade, tipo, telefone, principal');
 CREATE TRIGGER pedido_linha_roteirizacao_telefone_d AFTER DELETE ON norda_ven.entidade_telefone
-    REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_telefone();
+    REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT
+    EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita('id_entidade', 'id_entidade_telefone, id_entidade, tipo, telefone, principal');
 CREATE TRIGGER pedido_linha_roteirizacao_telefone_t AFTER TRUNCATE ON norda_ven.entidade_telefone
     FOR EACH STATEMENT EXECUTE FUNCTION norda_ven.pedido_linha_roteirizacao_atualiza_todas();
 

@@ -18,8 +18,6 @@ class BackgroundOpenTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> database;
 
-    static int openCursors() { return db::Statement(QStringLiteral("SELECT count(*) FROM pg_cursors")).scalar().toInt(); }
-
 private Q_SLOTS:
     void init() { database = std::make_unique<test::TestDatabase>(); }
     void cleanup() { database.reset(); }
@@ -28,7 +26,23 @@ private Q_SLOTS:
     {
         const QString sql = QStringLiteral(
             "SELECT g AS k, CAST(:I AS integer) + g AS i, CAST(:D AS date) + g AS d, CAST(:T AS text) || g AS t,"
-            " CAST(:N AS integer) AS n, CAST(:X AS numeric(15,3)) * g AS x, g % 2 = 0 AS b, :T AS again"
+            " CAST(:N AS integer) AS n, CAST(:X AS numeric(15,3)) * g AS x, g % 2 = 0 AS b, :T AS again,"
+            // Every kind of value the driver types, each also null on the second row.
+            " CASE WHEN g <> 2 THEN CAST(g - 2 AS smallint) END AS i2,"
+            " CASE WHEN g <> 2 THEN (g - 2) * 4000000000 END AS i8,"
+            " CASE WHEN g <> 2 THEN CAST(1 AS oid) END AS o,"
+            " CASE WHEN g <> 2 THEN (ARRAY[0.1, 0, 1e300])[g] END AS f8,"
+            " CASE WHEN g <> 2 THEN CAST((ARRAY['NaN', '1', '-Infinity'])[g] AS real) END AS f4,"
+            " CASE WHEN g <> 2 THEN (ARRAY[12345678901234567890.123, 0, -0.5])[g] END AS big,"
+            " CASE WHEN g <> 2 THEN CAST('Infinity' AS numeric) END AS inf,"
+            " CASE WHEN g <> 2 THEN time '23:59:58.125' END AS tm,"
+            " CASE WHEN g <> 2 THEN CAST('10:00:00+03' AS timetz) END AS tz,"
+            " CASE WHEN g <> 2 THEN timestamp '2026-12-18 01:02:03.456' + g * interval '1 day' END AS ts,"
+            " CASE WHEN g <> 2 THEN CAST('2026-06-30 23:30:00-03' AS timestamptz) END AS tstz,"
+            " CASE WHEN g <> 2 THEN CAST(E'\\\\x00ff27' AS bytea) END AS by,"
+            " CASE WHEN g <> 2 THEN interval '1 day 2 hours' END AS iv,"
+            " CASE WHEN g <> 2 THEN CAST('{\"a\": [1, \"é\"]}' AS json) END AS js,"
+            " CASE WHEN g <> 2 THEN ARRAY[1, 2] END AS arr, CAST(NULL AS text) AS nothing"
             " FROM generate_series(1, 3) g ORDER BY g");
         auto bind = [](db::Dataset &dataset) {
             dataset.setParam(QStringLiteral("I"), 41);
@@ -48,18 +62,25 @@ private Q_SLOTS:
         QCOMPARE(background.fields(), plain.fields());
         QCOMPARE(background.rowCount(), 3);
         for (int c = 0; c < plain.fields().size(); ++c) {
-            QCOMPARE(background.fieldType(c), plain.fieldType(c));
+            QVERIFY2(background.fieldType(c) == plain.fieldType(c),
+                     qPrintable(plain.fields().at(c) + u' ' + QString::fromLatin1(background.fieldType(c).name()) + u' '
+                                + QString::fromLatin1(plain.fieldType(c).name())));
             for (int r = 0; r < plain.rowCount(); ++r) {
-                QCOMPARE(background.value(r, c).metaType(), plain.value(r, c).metaType());
-                QCOMPARE(background.value(r, c), plain.value(r, c));
+                const QString where = plain.fields().at(c) + u' ' + QString::number(r) + u' ';
+                QVERIFY2(background.value(r, c).metaType() == plain.value(r, c).metaType(),
+                         qPrintable(where + QString::fromLatin1(background.value(r, c).typeName()) + u' '
+                                    + QString::fromLatin1(plain.value(r, c).typeName())));
+                const bool bothNaN = plain.value(r, c).typeId() == QMetaType::Double && qIsNaN(plain.value(r, c).toDouble())
+                    && qIsNaN(background.value(r, c).toDouble());
+                QVERIFY2(background.value(r, c) == plain.value(r, c) || bothNaN,
+                         qPrintable(where + background.value(r, c).toString() + u" | " + plain.value(r, c).toString()));
             }
         }
         QCOMPARE(background.value(2, QStringLiteral("D")), QVariant(QDate(2026, 4, 3)));
         QCOMPARE(background.value(0, QStringLiteral("AGAIN")), QVariant(QStringLiteral("ação 'x'")));
-        QCOMPARE(openCursors(), 0);
-        // The cursor is planned for all its rows; the session's own setting is back.
-        QCOMPARE(db::Statement(QStringLiteral("SELECT current_setting('cursor_tuple_fraction')")).scalar().toString(),
-                 QStringLiteral("0.1"));
+        QCOMPARE(background.value(1, QStringLiteral("TS")), plain.value(1, QStringLiteral("TS")));
+        QVERIFY(background.value(1, QStringLiteral("TS")).isNull());
+        QVERIFY(!background.value(0, QStringLiteral("TS")).isNull());
     }
 
     // Numbers go out as the layer writes them everywhere (a double in its shortest exact form, a
@@ -78,7 +99,6 @@ private Q_SLOTS:
         text.setParam(QStringLiteral("T"), QStringLiteral("a\0b"));
         QVERIFY_THROWS_EXCEPTION(NordaError, db::BackgroundOpen().open(text));
         QVERIFY(!text.isOpen());
-        QCOMPARE(openCursors(), 0);
     }
 
     void eventsRunWhileTheServerWorks()
@@ -106,11 +126,10 @@ private Q_SLOTS:
         QVERIFY(!open.isRunning());
         // The server gave up the 30 s statement at once, and the connection is free and clean.
         QCOMPARE(db::Statement(QStringLiteral("SELECT 7")).scalar().toInt(), 7);
-        QCOMPARE(openCursors(), 0);
     }
 
     // A cancel may reach the server just after the statement finished: the open still reports a
-    // cancel, and neither the cursor nor the late cancel request is left behind.
+    // cancel, and the late cancel request does not stop the next statement.
     void cancelRacingTheEnd()
     {
         for (int round = 0; round < 20; ++round) {
@@ -119,9 +138,7 @@ private Q_SLOTS:
             connect(&open, &db::BackgroundOpen::started, &open, &db::BackgroundOpen::cancel);
             QVERIFY(!open.open(quick));
             QVERIFY(!quick.isOpen());
-            QCOMPARE(openCursors(), 0);
-            QCOMPARE(db::Statement(QStringLiteral("SELECT current_setting('cursor_tuple_fraction')")).scalar().toString(),
-                     QStringLiteral("0.1"));
+            QCOMPARE(db::Statement(QStringLiteral("SELECT 7")).scalar().toInt(), 7);
         }
     }
 
@@ -145,7 +162,6 @@ private Q_SLOTS:
         QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
         QVERIFY(!slow.isOpen());
         QCOMPARE(db::Statement(QStringLiteral("SELECT 7")).scalar().toInt(), 7);
-        QCOMPARE(openCursors(), 0);
     }
 
     void failureThrowsAndLeavesTheConnectionUsable()
@@ -161,7 +177,6 @@ private Q_SLOTS:
         }
         QVERIFY(!failing.isOpen());
         QCOMPARE(db::Statement(QStringLiteral("SELECT 7")).scalar().toInt(), 7);
-        QCOMPARE(openCursors(), 0);
     }
 
     void insideATransactionOpensAsUsual()
@@ -173,7 +188,6 @@ private Q_SLOTS:
         QVERIFY(db::BackgroundOpen().open(inside));
         QCOMPARE(inside.value(0, QStringLiteral("V")).toInt(), 5);
         QVERIFY(connection.rollback());
-        QCOMPARE(openCursors(), 0);
     }
 };
 

@@ -53,13 +53,13 @@ class OrderListSearchTest : public QObject {
         query.exec("ROLLBACK");
         blocked = false;
     }
-    // The module's statements the server is running (or waiting to run) right now.
+    // The module's statements waiting at the server for the lock right now.
     int serverSearches() const
     {
         QSqlQuery query(blockerDb());
         query.exec("SELECT pg_stat_clear_snapshot()");  // the lock's transaction would keep its first view
         query.exec("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND state = 'active'"
-                   " AND query LIKE 'DECLARE%'");
+                   " AND wait_event_type = 'Lock' AND pid <> pg_backend_pid()");
         return query.next() ? query.value(0).toInt() : -1;
     }
 

@@ -4,7 +4,7 @@
 #include "Dataset.h"
 #include "Decimal.h"
 #include "NamedSql.h"
-#include "Statement.h"
+#include "ResultRows.h"
 #include "frame/Errors.h"
 
 #include <QDate>
@@ -13,8 +13,6 @@
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTime>
 
 #include <libpq-fe.h>
@@ -25,7 +23,6 @@ namespace norda::db {
 
 namespace {
 
-const char kCursor[] = "norda_abertura_em_segundo_plano";
 const char kQueryCanceled[] = "57014";
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
@@ -85,11 +82,11 @@ bool wasCancelled(const PGresult *result)
 
 // Runs a short command of the background open itself and waits for it. A cancel request that
 // reached the server only after the statement had finished may cancel this command instead: it is
-// then sent again.
-Result runOwn(PGconn *connection, const char *sql, const char *param = nullptr)
+// then sent again, so that no later statement of the module meets that request.
+Result runOwn(PGconn *connection, const char *sql)
 {
     for (int attempt = 1;; ++attempt) {
-        Result result(PQexecParams(connection, sql, param ? 1 : 0, nullptr, &param, nullptr, nullptr, 0), &PQclear);
+        Result result(PQexec(connection, sql), &PQclear);
         const ExecStatusType status = PQresultStatus(result.get());
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || !wasCancelled(result.get()) || attempt == 3)
             return result;
@@ -117,23 +114,8 @@ bool BackgroundOpen::open(Dataset &dataset)
         texts << (value.isNull() ? QByteArray() : parameterText(value));
         values << (value.isNull() ? nullptr : texts.constLast().constData());
     }
-    const QByteArray declare = QByteArray("DECLARE ") + kCursor + " NO SCROLL CURSOR WITH HOLD FOR "
-        + parsed.numbered.toUtf8();
-    // A cursor is planned for its first rows unless told otherwise (cursor_tuple_fraction 0.1),
-    // which turns the lists' hash joins into nested loops that ran for minutes: every row is read
-    // here, so the cursor gets the plan the statement gets on its own. The session's setting is
-    // restored afterwards.
-    const Result setting(runOwn(handle, "SELECT current_setting('cursor_tuple_fraction')"));
-    if (PQresultStatus(setting.get()) != PGRES_TUPLES_OK) {
-        dataset.close();
-        throw DatabaseError(errorText(setting.get(), handle), dataset.sql());
-    }
-    const QByteArray fraction(PQgetvalue(setting.get(), 0, 0));
-    runOwn(handle, "SELECT set_config('cursor_tuple_fraction', '1', false)");
-    const auto restored = qScopeGuard([handle, &fraction] {
-        runOwn(handle, "SELECT set_config('cursor_tuple_fraction', $1, false)", fraction.constData());
-    });
-    const bool sent = PQsendQueryParams(handle, declare.constData(), int(values.size()), nullptr, values.constData(),
+    const QByteArray statement = parsed.numbered.toUtf8();
+    const bool sent = PQsendQueryParams(handle, statement.constData(), int(values.size()), nullptr, values.constData(),
                                         nullptr, nullptr, 0);
     // The previous rows are let go while the server works on the statement.
     dataset.close();
@@ -163,28 +145,16 @@ bool BackgroundOpen::open(Dataset &dataset)
     Result result(PQgetResult(handle), &PQclear);
     while (Result(PQgetResult(handle), &PQclear))
         ;
-    const bool declared = PQresultStatus(result.get()) == PGRES_COMMAND_OK;
-    if (!declared) {
-        if (m_cancelRequested && wasCancelled(result.get())) {
-            dataset.close();
+    if (m_cancelRequested)
+        runOwn(handle, "SELECT 1");
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+        if (m_cancelRequested && wasCancelled(result.get()))
             return false;
-        }
         throw DatabaseError(errorText(result.get(), handle), dataset.sql());
     }
-    const QByteArray close = QByteArray("CLOSE ") + kCursor;
-    const auto closed = qScopeGuard([handle, &close] { runOwn(handle, close.constData()); });
-    if (m_cancelRequested) {
-        dataset.close();
+    if (m_cancelRequested)
         return false;
-    }
-    QSqlQuery fetch = moduleQuery(QSql::HighPrecision);
-    if (!fetch.exec(QStringLiteral("FETCH ALL FROM ") + QLatin1String(kCursor))) {
-        const QSqlError error = fetch.lastError();
-        throw DatabaseError((error.databaseText().isEmpty() ? error.text() : error.databaseText()).trimmed(),
-                            dataset.sql());
-    }
-    dataset.openFrom(fetch);
-    fetch.finish();
+    dataset.openFrom(readResultRows(result.get()));
     return true;
 }
 

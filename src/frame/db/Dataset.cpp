@@ -1,6 +1,7 @@
 #include "Dataset.h"
 
 #include "Decimal.h"
+#include "ResultRows.h"
 #include "Statement.h"
 #include "frame/Errors.h"
 
@@ -31,42 +32,47 @@ void Dataset::open()
 
 void Dataset::openFrom(QSqlQuery &query)
 {
-    close();
+    ResultRows read;
     const QSqlRecord record = query.record();
+    for (int c = 0; c < record.count(); ++c) {
+        read.fields << record.fieldName(c);
+        read.types << record.field(c).metaType();
+    }
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(read.fields.size());
+        for (int c = 0; c < read.fields.size(); ++c)
+            row.emplaceBack(exactValue(query.value(c), read.types.at(c)));
+        read.rows << std::move(row);
+    }
+    openFrom(std::move(read));
+}
+
+void Dataset::openFrom(ResultRows read)
+{
+    close();
     QStringList fields;
-    QStringList serverFields;
-    QList<QMetaType> types;
     QHash<QString, int> index;
     QHash<QString, int> serverIndex;
-    for (int c = 0; c < record.count(); ++c) {
-        serverFields << record.fieldName(c);
-        types << record.field(c).metaType();
-        fields << record.fieldName(c).toUpper();
+    for (int c = 0; c < read.fields.size(); ++c) {
+        fields << read.fields.at(c).toUpper();
         // The first of the columns that differ only by case answers the upper-case name.
         index.insert(fields.last(), index.value(fields.last(), c));
-        serverIndex.insert(serverFields.last(), serverIndex.value(serverFields.last(), c));
+        serverIndex.insert(read.fields.at(c), serverIndex.value(read.fields.at(c), c));
     }
     // Columns that differ only by case are listed by their own names.
     const QStringList upper = fields;
     for (int c = 0; c < fields.size(); ++c)
-        if (upper.count(upper.at(c)) > 1 && serverFields.count(serverFields.at(c)) == 1)
-            fields[c] = serverFields.at(c);
-    QList<QVariantList> rows;
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(fields.size());
-        for (int c = 0; c < fields.size(); ++c)
-            row.emplaceBack(exactValue(query.value(c), types.at(c)));
-        rows << std::move(row);
-    }
+        if (upper.count(upper.at(c)) > 1 && read.fields.count(read.fields.at(c)) == 1)
+            fields[c] = read.fields.at(c);
 
     Q_EMIT aboutToReset();
     m_fields = std::move(fields);
-    m_serverFields = std::move(serverFields);
-    m_types = std::move(types);
+    m_serverFields = std::move(read.fields);
+    m_types = std::move(read.types);
     m_index = std::move(index);
     m_serverIndex = std::move(serverIndex);
-    m_rows = std::move(rows);
+    m_rows = std::move(read.rows);
     m_current = 0;
     m_open = true;
     Q_EMIT opened();

@@ -11,6 +11,8 @@ class QSqlQuery;
 
 namespace norda::db {
 
+struct ResultRows;
+
 // A named query of a window: SQL text, named parameters, its rows held in memory and a current
 // row. Field names are upper case, but for columns that differ only by case ("a" and "A"), which
 // keep the server's names; a name looks up the column the server names exactly so, else the first
@@ -30,9 +32,10 @@ public:
     // Runs the statement and holds its rows. On failure the dataset stays closed and the error
     // propagates.
     void open();
-    // Holds the rows of a statement the caller has already run (a FETCH of a cursor, say), in
-    // place of running its own; the parameters stay as they were set.
+    // Holds the rows of a statement the caller has already run, in place of running its own: read
+    // from a query, or read already (ResultRows.h). The parameters stay as they were set.
     void openFrom(QSqlQuery &query);
+    void openFrom(ResultRows read);
     void close();
     bool isOpen() const { return m_open; }
 
