@@ -8,7 +8,8 @@
 // statement, the weight of the product most items use, the name of the client with most orders,
 // the export's registration of 5000 pending orders and the route import's placing of 5000 sent
 // orders on a load (both the module's own statements), and the import's coordinates of those
-// orders' clients (no row recomputed).
+// orders' clients (no row recomputed). All in one session, in that order: the bulk writes meet the
+// plans the single inserts left cached, as in a clerk's session.
 
 #include "BenchDatabase.h"
 #include "frame/Errors.h"
