@@ -11,14 +11,18 @@
 -- The rows never drift from the tables they are computed from: every statement that writes one
 -- of those tables recomputes, before it ends, the rows of the orders it touched, through one
 -- routine (pedido_linha_roteirizacao_atualiza) and one computation
--- (pedido_linha_roteirizacao_calculada). The routine first takes the table (ROW EXCLUSIVE) and
--- locks the orders' rows in key order, and computes in a later statement, so under READ COMMITTED
--- it sees every write committed by a session that held those rows before; it always writes each
--- row it recomputes, so a REPEATABLE READ or SERIALIZABLE transaction whose snapshot misses such
--- a write fails with a serialization error instead of storing a stale row. A change of a register
--- row the list shows (a client's name, a product's weight) first waits for the table (SHARE ROW
--- EXCLUSIVE) and then looks up the orders that show it, so an order that another session is
--- pointing at that row is either seen by the lookup or recomputed after this change.
+-- (pedido_linha_roteirizacao_calculada). The routine first locks the orders' rows in key order
+-- and computes in a later statement, so under READ COMMITTED it sees every write committed by a
+-- session that held those rows before; it always writes each row it recomputes, so a REPEATABLE
+-- READ or SERIALIZABLE transaction whose snapshot misses such a write fails with a serialization
+-- error instead of storing a stale row. A statement that makes orders show register rows (an item
+-- of a product, an order given a client, a client given a region) holds those rows FOR SHARE
+-- before its orders' rows, and a change of a register row holds the row itself before it looks up
+-- its orders: of two sessions touching the same register row, the second waits for the first and
+-- then looks up or computes with a fresh snapshot. A register change made in REPEATABLE READ looks
+-- its orders up in its old snapshot and can miss an order another session has just pointed at
+-- that row: register writes are meant to run in READ COMMITTED, the suite's and the module's
+-- level.
 
 CREATE TABLE norda_ven.pedido_linha_roteirizacao (
     sequencial_pedido       integer      PRIMARY KEY REFERENCES norda_ven.pedido ON DELETE CASCADE ON UPDATE CASCADE,
@@ -172,7 +176,6 @@ BEGIN
     IF coalesce(cardinality(p_pedidos), 0) = 0 THEN
         RETURN;
     END IF;
-    LOCK TABLE norda_ven.pedido_linha_roteirizacao IN ROW EXCLUSIVE MODE;
     PERFORM 1
        FROM norda_ven.pedido_linha_roteirizacao l
       WHERE l.sequencial_pedido = ANY (p_pedidos)
@@ -192,8 +195,7 @@ BEGIN
             c.cidade, c.uf, c.estado, c.cep, c.telefone, c.sequencial_regiao_venda, c.nome, c.representante,
             c.codigo_representante, c.consulta_sefaz, c.descricao_tipo_cliente)
       FROM norda_ven.pedido_linha_roteirizacao_calculada(p_pedidos) c
-     WHERE l.sequencial_pedido = c.sequencial_pedido
-       AND l.sequencial_pedido = ANY (p_pedidos);
+     WHERE l.sequencial_pedido = c.sequencial_pedido;
 END;
 $$;
 
@@ -268,16 +270,86 @@ BEGIN
 END;
 $$;
 
--- A register row the list shows has changed. Before the orders that show it are looked up, this
--- waits for every open transaction that wrote list rows, and keeps any other from writing them
--- until this transaction ends: the lookup then sees every committed change of which orders show
--- the row (an order given another client, an item of another product, a client moved to another
--- state), and a recomputation that comes later sees this change. Register writes that leave the
--- shown columns alone (a client's coordinates) take no such lock.
-CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_trava_cadastro() RETURNS void
+-- The register rows an order's row is computed from are held FOR SHARE before the order's row is
+-- locked and computed: a write of one of them (which holds the row itself) waits for this
+-- transaction, or this one waits for it, and whichever comes second looks its orders up or
+-- computes with a fresh snapshot. A state is held by a shared transaction advisory lock on its uf
+-- (a state not registered yet has no row to lock); the state trigger takes it exclusively, and the
+-- telephone trigger takes its entities FOR NO KEY UPDATE, before they look up their orders. Only
+-- sessions that touch the same register row wait for each other.
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_trava_ufs(p_ufs text[]) RETURNS void
+LANGUAGE sql AS $$
+    SELECT count(pg_advisory_xact_lock_shared(hashtext('norda_mat.estado'), hashtext(u)))
+      FROM (SELECT DISTINCT u FROM unnest(p_ufs) u WHERE u IS NOT NULL ORDER BY u) d
+$$;
+
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_trava_clientes(p_clientes integer[]) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-    LOCK TABLE norda_ven.pedido_linha_roteirizacao IN SHARE ROW EXCLUSIVE MODE;
+    PERFORM 1 FROM norda_fin.regiao_venda r
+      WHERE r.sequencial_regiao_venda IN (SELECT c.sequencial_regiao_venda FROM norda_fin.cliente c WHERE c.codigo_cliente = ANY (p_clientes))
+      ORDER BY r.sequencial_regiao_venda FOR SHARE;
+    PERFORM 1 FROM norda_fin.tipo_cliente t
+      WHERE t.sequencial_tipo_cliente IN (SELECT c.sequencial_tipo_cliente FROM norda_fin.cliente c WHERE c.codigo_cliente = ANY (p_clientes))
+      ORDER BY t.sequencial_tipo_cliente FOR SHARE;
+    PERFORM 1 FROM norda_ven.entidade e
+      WHERE e.id_entidade IN (SELECT c.id_entidade FROM norda_fin.cliente c WHERE c.codigo_cliente = ANY (p_clientes))
+      ORDER BY e.id_entidade FOR SHARE;
+    PERFORM norda_ven.pedido_linha_roteirizacao_trava_ufs(ARRAY(
+        SELECT c.uf FROM norda_fin.cliente c WHERE c.codigo_cliente = ANY (p_clientes)));
+END;
+$$;
+
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_trava_pedidos(p_pedidos integer[]) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_clientes integer[] := ARRAY(SELECT DISTINCT coalesce(p.codigo_cliente_remessa, p.codigo_cliente)
+                                    FROM norda_ven.pedido p WHERE p.sequencial_pedido = ANY (p_pedidos));
+BEGIN
+    IF coalesce(cardinality(p_pedidos), 0) = 0 THEN
+        RETURN;
+    END IF;
+    PERFORM 1 FROM norda_fin.cliente c WHERE c.codigo_cliente = ANY (v_clientes) ORDER BY c.codigo_cliente FOR SHARE;
+    PERFORM 1 FROM norda_fin.local_entrega l
+      WHERE l.sequencial_local_entrega IN (SELECT p.sequencial_local_entrega FROM norda_ven.pedido p WHERE p.sequencial_pedido = ANY (p_pedidos))
+      ORDER BY l.sequencial_local_entrega FOR SHARE;
+    PERFORM 1 FROM norda_fin.representante r
+      WHERE r.codigo_representante IN (SELECT p.codigo_representante FROM norda_ven.pedido p WHERE p.sequencial_pedido = ANY (p_pedidos))
+      ORDER BY r.codigo_representante FOR SHARE;
+    PERFORM 1 FROM norda_ven.categoria_pedido k
+      WHERE k.codigo_categoria_pedido IN (SELECT p.codigo_categoria_pedido FROM norda_ven.pedido p WHERE p.sequencial_pedido = ANY (p_pedidos))
+      ORDER BY k.codigo_categoria_pedido FOR SHARE;
+    PERFORM norda_ven.pedido_linha_roteirizacao_trava_clientes(v_clientes);
+    PERFORM norda_ven.pedido_linha_roteirizacao_trava_ufs(ARRAY(
+        SELECT l.uf FROM norda_fin.local_entrega l
+         WHERE l.sequencial_local_entrega IN (SELECT p.sequencial_local_entrega FROM norda_ven.pedido p WHERE p.sequencial_pedido = ANY (p_pedidos))));
+END;
+$$;
+
+-- The register side of those locks, taken before the orders are looked up.
+CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_trava_cadastro(p_tabela text, p_chaves text[]) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    CASE p_tabela
+    WHEN 'item_pedido' THEN
+        PERFORM 1 FROM norda_ven.produto pr
+          WHERE pr.sequencial_produto IN (SELECT i.sequencial_produto FROM norda_ven.item_pedido i
+                                           WHERE i.sequencial_pedido = ANY (CAST(p_chaves AS integer[])))
+          ORDER BY pr.sequencial_produto FOR SHARE;
+    WHEN 'cliente' THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_trava_clientes(CAST(p_chaves AS integer[]));
+    WHEN 'local_entrega' THEN
+        PERFORM norda_ven.pedido_linha_roteirizacao_trava_ufs(ARRAY(
+            SELECT l.uf FROM norda_fin.local_entrega l WHERE l.sequencial_local_entrega = ANY (CAST(p_chaves AS integer[]))));
+    WHEN 'estado' THEN
+        PERFORM count(pg_advisory_xact_lock(hashtext('norda_mat.estado'), hashtext(u)))
+           FROM (SELECT DISTINCT u FROM unnest(p_chaves) u ORDER BY u) d;
+    WHEN 'entidade_telefone' THEN
+        PERFORM 1 FROM norda_ven.entidade e WHERE e.id_entidade = ANY (CAST(p_chaves AS integer[]))
+          ORDER BY e.id_entidade FOR NO KEY UPDATE;
+    ELSE
+        NULL;
+    END CASE;
 END;
 $$;
 
@@ -308,9 +380,7 @@ BEGIN
     IF coalesce(cardinality(v_chaves), 0) = 0 THEN
         RETURN NULL;
     END IF;
-    IF TG_TABLE_NAME <> 'item_pedido' THEN
-        PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro();
-    END IF;
+    PERFORM norda_ven.pedido_linha_roteirizacao_trava_cadastro(TG_TABLE_NAME, v_chaves);
     PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(norda_ven.pedido_linha_roteirizacao_pedidos_de(TG_TABLE_NAME, v_chaves));
     RETURN NULL;
 END;
@@ -326,7 +396,6 @@ BEGIN
     IF coalesce(cardinality(p_pedidos), 0) = 0 THEN
         RETURN;
     END IF;
-    LOCK TABLE norda_ven.pedido_linha_roteirizacao IN ROW EXCLUSIVE MODE;
     PERFORM 1
        FROM norda_ven.pedido_linha_roteirizacao l
       WHERE l.sequencial_pedido = ANY (p_pedidos)
@@ -348,6 +417,7 @@ DECLARE
 BEGIN
     IF TG_OP = 'INSERT' THEN
         v_pedidos := ARRAY(SELECT n.sequencial_pedido FROM novos n);
+        PERFORM norda_ven.pedido_linha_roteirizacao_trava_pedidos(v_pedidos);
         PERFORM norda_ven.pedido_linha_roteirizacao_cria(v_pedidos);
         PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(v_pedidos);
         RETURN NULL;
@@ -374,6 +444,7 @@ BEGIN
                               sequencial_local_entrega, codigo_representante, codigo_categoria_pedido,
                               situacao, situacao_sintegra, fechado, data_emissao, data_entrega,
                               data_faturamento, hora_inicial, hora_final, observacao FROM novos)) d);
+    PERFORM norda_ven.pedido_linha_roteirizacao_trava_pedidos(v_pedidos);
     PERFORM norda_ven.pedido_linha_roteirizacao_atualiza(v_pedidos);
     -- The others whose load changed. Set operations only: the planner knows nothing of the
     -- statement's row sets and would join them row by row.

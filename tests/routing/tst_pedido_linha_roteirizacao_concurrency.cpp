@@ -162,6 +162,27 @@ private Q_SLOTS:
         }
     }
 
+    // Two sessions on unrelated orders and clients, each writing an item of its order and then its
+    // client's name in one transaction: neither waits for the other.
+    void unrelatedItemThenClient()
+    {
+        fixture->addPendingOrder(200);
+        fixture->exec(QStringLiteral("UPDATE norda_ven.pedido SET codigo_cliente = 3 WHERE sequencial_pedido = 200"));
+        for (int round = 1; round <= kRounds; ++round) {
+            const QString n = QString::number(round);
+            const auto steps = [&](int order, int client) {
+                return QStringList{QStringLiteral("UPDATE norda_ven.item_pedido SET quantidade = %1 + 1 WHERE sequencial_pedido = %2").arg(n).arg(order),
+                                   QStringLiteral("BARRIER"),
+                                   QStringLiteral("UPDATE norda_fin.cliente SET razao_social = 'Cliente %1' WHERE codigo_cliente = %2").arg(n).arg(client)};
+            };
+            const QList<fault::ChildResult> results = fault::runTogether({child(steps(100, 1)), child(steps(200, 3))});
+            for (const fault::ChildResult &r : results)
+                QVERIFY2(r.out.trimmed() == "committed", QByteArray("round " + n.toUtf8() + ": " + r.out).constData());
+            const QStringList drift = routingRowsDrift();
+            QVERIFY2(drift.isEmpty(), qPrintable(drift.join(u'\n')));
+        }
+    }
+
     // A session in REPEATABLE READ whose snapshot misses the other's recompute of the row it
     // recomputes ends with a serialization failure instead of storing a stale row.
     void repeatableRead_data()
