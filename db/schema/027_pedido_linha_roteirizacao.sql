@@ -358,9 +358,9 @@ $$;
 -- insert or a delete, for an update those whose columns the rows read (second argument) differ
 -- (EXCEPT both ways, so a changed key counts on both sides). A write that leaves those columns
 -- alone (the route import's client coordinates) recomputes nothing. Set operations only: the
--- planner knows nothing of a statement's row sets and would join them row by row. A register's
--- change then takes the table before its orders are looked up; an item belongs to its order,
--- whose row the recomputation locks.
+-- planner knows nothing of a statement's row sets and would join them row by row. The register
+-- rows the write concerns are then held (pedido_linha_roteirizacao_trava_cadastro) before its
+-- orders are looked up and recomputed.
 CREATE FUNCTION norda_ven.pedido_linha_roteirizacao_escrita() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
