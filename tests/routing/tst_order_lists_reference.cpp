@@ -1,3 +1,4 @@
+#include "OrderListRows.h"
 #include "TestDatabase.h"
 #include "frame/db/Dataset.h"
 #include "frame/db/Statement.h"
@@ -20,31 +21,6 @@ class OrderListsReferenceTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> database;
     QDate today;
-
-    static QString referenceSql(OrderList kind)
-    {
-        const char *name = kind == OrderList::Pending ? "Q_Pedidos"
-            : kind == OrderList::Blocked              ? "Q_PedidosInconsistente"
-                                                      : "Q_PedidosEnviados";
-        QFile file(QStringLiteral(ROUTING_TEST_DATA "/order_lists_reference/%1.sql").arg(QLatin1String(name)));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("missing reference statement %s", qPrintable(file.fileName()));
-        return QString::fromUtf8(file.readAll());
-    }
-
-    // Each row of the statement's result as the server writes the row out, in the statement's order.
-    static QStringList rowTexts(const QString &sql, const QVariant &company, const QDate &from, const QDate &to)
-    {
-        db::Statement statement(QStringLiteral("SELECT t::text FROM (\n%1\n) t").arg(sql));
-        statement.bind(QStringLiteral("CODIGO_EMPRESA"), company)
-            .bind(QStringLiteral("DATA_INICIAL"), from)
-            .bind(QStringLiteral("DATA_FINAL"), to);
-        QSqlQuery query = statement.exec();
-        QStringList rows;
-        while (query.next())
-            rows << query.value(0).toString();
-        return rows;
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -95,8 +71,8 @@ private Q_SLOTS:
         const QDate from = today.addDays(-fromDaysAgo);
         const QDate to = today.addDays(-toDaysAgo);
         std::unique_ptr<db::Dataset> list(routing::createOrderList(kind, nullptr));
-        const QStringList actual = rowTexts(list->sql(), company, from, to);
-        const QStringList expected = rowTexts(referenceSql(kind), company, from, to);
+        const QStringList actual = test::orderListRowTexts(list->sql(), company, from, to);
+        const QStringList expected = test::orderListRowTexts(test::referenceListSql(kind), company, from, to);
         QCOMPARE(actual.size(), expected.size());
         for (int row = 0; row < actual.size(); ++row)
             QCOMPARE(actual.at(row), expected.at(row));

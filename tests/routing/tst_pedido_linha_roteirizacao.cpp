@@ -6,6 +6,7 @@
 // that misses its target shows. Then the pending list itself against the statement it replaced,
 // on the fixture and on demo data, and the module's export and re-send run through its code.
 
+#include "OrderListRows.h"
 #include "RoutingFixture.h"
 #include "RoutingRowsDrift.h"
 #include "TestDatabase.h"
@@ -131,28 +132,6 @@ QStringList storedVersions()
                                  " ORDER BY sequencial_pedido"));
 }
 
-// Each row of a list statement as the server writes it out, in the statement's order.
-QStringList listRows(const QString &sql, int company, const QDate &from, const QDate &to)
-{
-    db::Statement statement(QStringLiteral("SELECT t::text FROM (\n%1\n) t").arg(sql));
-    statement.bind(QStringLiteral("CODIGO_EMPRESA"), company)
-        .bind(QStringLiteral("DATA_INICIAL"), from)
-        .bind(QStringLiteral("DATA_FINAL"), to);
-    QSqlQuery query = statement.exec();
-    QStringList rows;
-    while (query.next())
-        rows << query.value(0).toString();
-    return rows;
-}
-
-QString referencePendingSql()
-{
-    QFile file(QStringLiteral(ROUTING_TEST_DATA "/order_lists_reference/Q_Pedidos.sql"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing reference statement %s", qPrintable(file.fileName()));
-    return QString::fromUtf8(file.readAll());
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Effect)
@@ -172,8 +151,8 @@ class PedidoLinhaRoteirizacaoTest : public QObject {
     static void pendingListAsReference(int company, const QDate &from, const QDate &to)
     {
         std::unique_ptr<db::Dataset> list(routing::createOrderList(OrderList::Pending, nullptr));
-        const QStringList actual = listRows(list->sql(), company, from, to);
-        const QStringList expected = listRows(referencePendingSql(), company, from, to);
+        const QStringList actual = test::orderListRowTexts(list->sql(), company, from, to);
+        const QStringList expected = test::orderListRowTexts(test::referenceListSql(OrderList::Pending), company, from, to);
         QCOMPARE(actual.join(u'\n'), expected.join(u'\n'));
     }
 
@@ -642,7 +621,7 @@ private Q_SLOTS:
                                      "UPDATE norda_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 100"));
         noDrift();
         pendingListAsReference(1, from, to);
-        QVERIFY(!listRows(referencePendingSql(), 2, from, to).isEmpty());
+        QVERIFY(!test::orderListRowTexts(test::referenceListSql(OrderList::Pending), 2, from, to).isEmpty());
     }
 
     // Demo data (every order fate) after multi-row writes of the kinds a day brings: no drift, and
@@ -666,7 +645,7 @@ private Q_SLOTS:
         const QDate today = db::Statement(QStringLiteral("SELECT current_date")).scalar().toDate();
         for (int company : {1, 3, 5})
             pendingListAsReference(company, today.addDays(-30), today);
-        QVERIFY(listRows(referencePendingSql(), 1, today.addDays(-30), today).size() > 10);
+        QVERIFY(test::orderListRowTexts(test::referenceListSql(OrderList::Pending), 1, today.addDays(-30), today).size() > 10);
     }
 };
 
